@@ -1,0 +1,31 @@
+#include "kit/MessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+void Show(QMessageBox::Icon icon, const QString& title, const std::string& text)
+{
+    QMessageBox box(icon, title, Text(text), QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+} // namespace
+
+void TMessageBoxes::ShowMessage(const std::string& text)
+{
+    Show(QMessageBox::NoIcon, QApplication::applicationName(), text);
+}
+
+void TMessageBoxes::ErrorDialog(const std::string& text)
+{
+    Show(QMessageBox::Critical, QStringLiteral("Error"), text);
+}
+
+void TMessageBoxes::ReportFault(const std::string& text)
+{
+    Show(QMessageBox::Critical, QApplication::applicationName(), text);
+}

@@ -1,0 +1,232 @@
+#include "panel/ControlPanel.h"
+
+#include "draw/Draw2DWindow.h"
+#include "kit/Dialogs.h"
+#include "kit/Fonts.h"
+#include "kit/Widgets.h"
+#include "panel/Presets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cstdlib>
+#include <memory>
+
+TControl_Panel* Control_Panel = nullptr;
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+std::string S(const QString& text) { return text.toUtf8().toStdString(); }
+
+// Places a control at its designed position and size, widened where this
+// platform's font needs more room for the text.
+template <class Control>
+Control* Place(Control* control, int left, int top, int width, int height, const QFont& font)
+{
+    control->setFont(font);
+    control->setGeometry(left, top, std::max(width, control->sizeHint().width()), height);
+    return control;
+}
+
+} // namespace
+
+TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent)
+{
+    BuildLayout();
+    SetDraw2D();
+}
+
+TControl_Panel::~TControl_Panel()
+{
+    if (Draw2D == &drawWindow_->Surface) Draw2D = nullptr;
+    delete drawWindow_;
+}
+
+void TControl_Panel::BuildLayout()
+{
+    setWindowTitle(QStringLiteral("Interpolace"));
+    move(106, 7);
+    setFixedSize(773, 184); // the designed outer size, 781 by 211, less the frame
+    const QFont form = FormFont();
+    const QFont bold = BoldFont();
+    setFont(form);
+
+    SpinEdit1 = Place(new TSpinEdit(2, 10, 3, this), 368, 88, 41, 22, form);
+    Button1 = Place(new QPushButton(QStringLiteral("Vymaž graf"), this), 608, 116, 97, 25, bold);
+    Button2 = Place(new QPushButton(QStringLiteral("Konec"), this), 608, 144, 97, 25, bold);
+    Button3 = Place(new QPushButton(QStringLiteral("Konstrukce"), this), 608, 88, 97, 25, bold);
+    StringGrid1 = new TStringGrid(10, 2, this);
+    StringGrid1->setFont(form);
+    StringGrid1->setGeometry(8, 0, 697, 57);
+    Edit1 = new QLineEdit(this);
+    Edit1->setFont(form);
+    Edit1->setGeometry(64, 64, 641, 21);
+    Edit1->setText(QStringLiteral(
+        "2*(x-1)*(x-2)/(-3-1)/(-3-2)+(x+3)*(x-2)/(1+3)/(1-2)+3*(x+3)*(x-1)/(2+3)/(2-1)"));
+    Label1 = Place(new QLabel(QStringLiteral("počet bodů"), this), 416, 88, 79, 16, bold);
+    Label2 = Place(new QLabel(QStringLiteral("f(x)="), this), 8, 64, 30, 16, bold);
+    Label3 = Place(new QLabel(QStringLiteral("D(f) ="), this), 8, 86, 38, 16, bold);
+    auto edit = [this, &form](const char* text, int left, int top) {
+        auto* box = new QLineEdit(QString::fromUtf8(text), this);
+        box->setFont(form);
+        box->setGeometry(left, top, 57, 21);
+        return box;
+    };
+    EditDX1 = edit("-5", 64, 86);
+    EditDX2 = edit("5", 128, 86);
+    Label4 = Place(new QLabel(QStringLiteral("Měřítko pro graf:"), this), 40, 110, 114, 16, bold);
+    Label5 = Place(new QLabel(QStringLiteral("<x1;x2> "), this), 8, 130, 55, 16, bold);
+    Label6 = Place(new QLabel(QStringLiteral("<y1;y2> "), this), 8, 154, 57, 16, bold);
+    EditX1 = edit("-5", 64, 130);
+    EditX2 = edit("5", 128, 130);
+    EditY1 = edit("-5", 64, 154);
+    EditY2 = edit("5", 128, 154);
+    Label7 = Place(new QLabel(QStringLiteral("body zadány"), this), 400, 110, 90, 16, bold);
+    RadioButton1 = Place(new QRadioButton(QStringLiteral("tabulkou"), this), 400, 128, 97, 17, bold);
+    RadioButton2 = Place(new QRadioButton(QStringLiteral("myší"), this), 400, 144, 81, 17, bold);
+    RadioButton1->setChecked(true);
+    Label8 = Place(new QLabel(QStringLiteral("Sestroj"), this), 224, 86, 50, 16, bold);
+    CheckBox1 = Place(new QCheckBox(QStringLiteral("zadané body"), this), 224, 112, 121, 17, bold);
+    CheckBox2 = Place(new QCheckBox(QStringLiteral("zadanou funkci"), this), 224, 128, 121, 17, bold);
+    CheckBox3 = Place(new QCheckBox(QStringLiteral("interpolační polynom"), this), 224, 144, 169, 17, bold);
+    CheckBox4 = Place(new QCheckBox(QStringLiteral("kubický splajn"), this), 224, 160, 121, 17, bold);
+    CheckBox1->setChecked(true);
+    CheckBox2->setChecked(true);
+    auto shape = [this](QColor fill, int top) {
+        auto* swatch = new TShape(fill, this);
+        swatch->setGeometry(192, top, 25, 13);
+        return swatch;
+    };
+    Shape1 = shape(QColor(0, 128, 0), 114);
+    Shape2 = shape(QColor(255, 0, 0), 130);
+    Shape3 = shape(QColor(0, 0, 255), 146);
+    Shape4 = shape(QColor(255, 0, 255), 162);
+    RadioGroup1 = new TRadioGroup(QStringLiteral("zadání"),
+                                  {QStringLiteral("původní"), QStringLiteral("odmocnina"),
+                                   QStringLiteral("Rungeova fce")},
+                                  this);
+    RadioGroup1->setFont(form);
+    RadioGroup1->setGeometry(504, 88, 97, 81);
+    RadioGroup1->SetItemIndex(0);
+
+    for (QPushButton* button : {Button1, Button2, Button3}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    QWidget* order[] = {SpinEdit1, Button1, Button2, Button3, StringGrid1, Edit1, EditDX1, EditDX2,
+                        EditX1, EditX2, EditY1, EditY2, RadioButton1, RadioButton2, CheckBox1, CheckBox2,
+                        CheckBox3, CheckBox4, RadioGroup1->Item(0), RadioGroup1->Item(1), RadioGroup1->Item(2)};
+    for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
+
+    connect(SpinEdit1, &TSpinEdit::Changed, this, [this] { Bind(&TControl_Panel::SpinEdit1Change); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Bind(&TControl_Panel::ClearImage); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Bind(&TControl_Panel::Button2Click); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Bind(&TControl_Panel::Interpolation); });
+    connect(RadioGroup1, &TRadioGroup::Click, this, [this] { Bind(&TControl_Panel::RadioGroup1Click); });
+}
+
+// Every event handler runs under the application's one top-level catch.
+template <class Handler>
+void TControl_Panel::Bind(Handler handler)
+{
+    RunGuarded([&] { (this->*handler)(); });
+}
+
+void TControl_Panel::SetDraw2D()
+{
+    drawWindow_ = new TDraw2DWindow;
+    Draw2D = &drawWindow_->Surface;
+    Draw2D->InitImage(500, 500);
+    Draw2D->FillImage(255, 255, 255);
+    Draw2D->SetCaption("Interpolace");
+    Draw2D->SetVisible(true);
+    GraphX1 = -5.0;
+    GraphX2 = 5.0;
+    GraphY1 = -6.0;
+    GraphY2 = 6.0;
+    Draw2D->SetScale(GraphX1, GraphX2, GraphY1, GraphY2);
+    Draw2D->DrawXAxis(GraphX1, GraphX2, 0, 200, 0, 0);
+    Draw2D->DrawYAxis(GraphY1, GraphY2, 0, 200, 0, 0);
+    MouseCount = 0;
+    StringGrid1->SetColCount(4);
+    StringGrid1->SetCell(0, 0, QStringLiteral("x(i)"));
+    StringGrid1->SetCell(1, 0, QStringLiteral("-3"));
+    StringGrid1->SetCell(2, 0, QStringLiteral("1"));
+    StringGrid1->SetCell(3, 0, QStringLiteral("2"));
+    StringGrid1->SetCell(0, 1, QStringLiteral("y(i)"));
+    StringGrid1->SetCell(1, 1, QStringLiteral("2"));
+    StringGrid1->SetCell(2, 1, QStringLiteral("1"));
+    StringGrid1->SetCell(3, 1, QStringLiteral("3"));
+}
+
+// Uses the world window and mapping as they stand; the window boxes take
+// effect only at the next construction.
+void TControl_Panel::ClearImage()
+{
+    Draw2D->FillImage(255, 255, 255);
+    Draw2D->DrawXAxis(GraphX1, GraphX2, 0, 200, 0, 0);
+    Draw2D->DrawYAxis(GraphY1, GraphY2, 0, 200, 0, 0);
+    MouseCount = 0;
+}
+
+void TControl_Panel::Button2Click() { QCoreApplication::quit(); }
+
+void TControl_Panel::Finish()
+{
+    Draw2D->SetVisible(false);
+    std::exit(0);
+}
+
+void TControl_Panel::SpinEdit1Change() { StringGrid1->SetColCount(SpinEdit1->Value() + 1); }
+
+TPanelInput TControl_Panel::ReadInput() const
+{
+    TPanelInput input;
+    input.EditX1 = S(EditX1->text());
+    input.EditX2 = S(EditX2->text());
+    input.EditY1 = S(EditY1->text());
+    input.EditY2 = S(EditY2->text());
+    input.MouseNodes = RadioButton2->isChecked();
+    input.NodeCount = SpinEdit1->Value();
+    const TStringGrid* grid = StringGrid1;
+    input.Cell = [grid](int column, int row) { return S(grid->Cell(column, row)); };
+    input.DrawNodes = CheckBox1->isChecked();
+    input.DrawFunction = CheckBox2->isChecked();
+    input.DrawLagrange = CheckBox3->isChecked();
+    input.DrawSpline = CheckBox4->isChecked();
+    input.EditDX1 = S(EditDX1->text());
+    input.EditDX2 = S(EditDX2->text());
+    input.Formula = S(Edit1->text());
+    return input;
+}
+
+void TControl_Panel::Interpolation()
+{
+    auto construction = std::make_unique<TConstruction>(*Draw2D);
+    construction->Run(ReadInput());
+}
+
+void TControl_Panel::RadioGroup1Click()
+{
+    const int index = RadioGroup1->ItemIndex();
+    if (index < 0 || index >= kPresetCount) return;
+    const TPresetTexts preset = PresetTexts(index);
+    StringGrid1->SetColCount(preset.NodeCount + 1);
+    SpinEdit1->SetValue(preset.NodeCount);
+    for (int row = 0; row < 2; ++row) {
+        const auto& texts = row == 0 ? preset.XCells : preset.YCells;
+        for (int column = 0; column <= preset.NodeCount; ++column) StringGrid1->SetCell(column, row, Q(texts[column]));
+    }
+    Edit1->setText(Q(preset.Formula));
+    EditDX1->setText(Q(preset.DomainX1));
+    EditDX2->setText(Q(preset.DomainX2));
+    EditX1->setText(Q(preset.WindowX1));
+    EditX2->setText(Q(preset.WindowX2));
+    EditY1->setText(Q(preset.WindowY1));
+    EditY2->setText(Q(preset.WindowY2));
+}
