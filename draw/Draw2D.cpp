@@ -3,6 +3,9 @@
 #include "expr/Evaluate.h"
 #include "kit/FloatFault.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // The low 32 bits of a truncated pixel value.
@@ -35,10 +38,26 @@ void TDraw2D::FillImage(std::uint8_t R, std::uint8_t G, std::uint8_t B)
 {
     const int height = std::min(Image1.Height, Image1.Picture.Height());
     const int width = std::min(Image1.Width, Image1.Picture.Width());
+    // Eight pixels make 24 bytes, three 64-bit words: the row is written a
+    // word at a time, the last pixels byte by byte.
+    std::uint8_t pattern[24];
+    for (int k = 0; k < 8; ++k) {
+        pattern[3 * k] = B;
+        pattern[3 * k + 1] = G;
+        pattern[3 * k + 2] = R;
+    }
+    std::uint64_t words[3];
+    std::memcpy(words, pattern, sizeof words);
+    const int groups = width / 8;
     for (int row = 0; row < height; ++row) {
         CurrentRow = Image1.Picture.ScanLine(row);
         std::uint8_t* pixel = CurrentRow;
-        for (int column = 0; column < width; ++column, pixel += 3) {
+        for (int group = 0; group < groups; ++group, pixel += 24) {
+            std::memcpy(pixel, &words[0], 8);
+            std::memcpy(pixel + 8, &words[1], 8);
+            std::memcpy(pixel + 16, &words[2], 8);
+        }
+        for (int column = groups * 8; column < width; ++column, pixel += 3) {
             pixel[0] = B;
             pixel[1] = G;
             pixel[2] = R;

@@ -4,6 +4,8 @@
 #include "expr/Normalize.h"
 #include "kit/NumberText.h"
 
+#include <algorithm>
+
 namespace {
 
 // The double with the bit pattern 400921FB54442D18.
@@ -136,12 +138,14 @@ bool ReadToken(std::string_view text, int position, double& value, unsigned char
 void CompileExpression(std::string_view formula, std::string& errorText, TPostfixProgram& program)
 {
     const std::string text = NormalizeExpression(formula);
+    int count = 0;
     if (text == Msg::BadExpression) {
         errorText = text;
-        return;
+    } else {
+        TCompiler compiler(program);
+        errorText = compiler.Run(text);
+        count = compiler.Count();
     }
-    TCompiler compiler(program);
-    errorText = compiler.Run(text);
     // Every slot behind the items is an end tag.
-    for (int k = compiler.Count(); k < kProgramSlots; ++k) program[k] = TPostfixItem{};
+    std::fill(program.begin() + count, program.end(), kEndItem);
 }

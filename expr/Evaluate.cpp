@@ -37,8 +37,6 @@ double VariableValue(unsigned char tag)
     }
 }
 
-bool IsWhole(double v) { return RoundToInt64(v) == v; }
-
 long double SineOf(double v) { return std::fabs(v) >= kTwoTo63 ? 0.0L : std::sin(static_cast<long double>(v)); }
 long double CosineOf(double v) { return std::fabs(v) >= kTwoTo63 ? 0.0L : std::cos(static_cast<long double>(v)); }
 
@@ -55,7 +53,7 @@ const char* ApplyBinary(unsigned char tag, double a, double b, double& result)
         return nullptr;
     default: // '^'
         if (std::fabs(static_cast<long double>(a)) < kEpsilon && b < 0) return Msg::BadPowerBase;
-        if (IsWhole(b)) {
+        if (IsWholeNumber(b)) {
             result = PowerInt(a, static_cast<std::int64_t>(b));
             return nullptr;
         }
@@ -104,7 +102,7 @@ const char* ApplyUnary(unsigned char tag, double v, double& result)
         else result = StoreDouble(kHalfPi - std::atan(x / std::sqrt(1 - x * x)));
         return nullptr;
     default: // Code::Factorial
-        if (v < 0 || !IsWhole(v)) return Msg::BadFactorial;
+        if (v < 0 || !IsWholeNumber(v)) return Msg::BadFactorial;
         result = Factorial(static_cast<std::int64_t>(v));
         return nullptr;
     }

@@ -6,4 +6,6 @@ void TBitmap::Resize(int width, int height)
     height_ = height < 0 ? 0 : height;
     image_ = QImage(width_, height_, QImage::Format_BGR888);
     image_.fill(Qt::white);
+    bits_ = image_.bits();
+    stride_ = image_.bytesPerLine();
 }

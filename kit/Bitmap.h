@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <cstddef>
 #include <cstdint>
 
 // A 24-bit bitmap with row access: row 0 at the top, three bytes per pixel in
@@ -15,8 +16,8 @@ public:
     void SetHeight(int height) { Resize(width_, height); }
 
     // Address of the first byte of a row; the caller keeps within the bitmap.
-    std::uint8_t* ScanLine(int row) { return image_.scanLine(row); }
-    const std::uint8_t* ScanLine(int row) const { return image_.constScanLine(row); }
+    std::uint8_t* ScanLine(int row) { return bits_ + static_cast<std::ptrdiff_t>(row) * stride_; }
+    const std::uint8_t* ScanLine(int row) const { return bits_ + static_cast<std::ptrdiff_t>(row) * stride_; }
 
     const QImage& Image() const { return image_; }
 
@@ -24,6 +25,10 @@ private:
     void Resize(int width, int height);
 
     QImage image_;
+    // The image's own pixel memory, fetched once: QImage::scanLine checks for
+    // sharing on every call, too slow for pixel-by-pixel drawing.
+    std::uint8_t* bits_ = nullptr;
+    std::ptrdiff_t stride_ = 0;
     int width_ = 0;
     int height_ = 0;
 };

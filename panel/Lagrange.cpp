@@ -3,19 +3,22 @@
 #include "kit/FloatFault.h"
 
 // Evaluated afresh in Lagrange form for every sample, N * N steps, each
-// partial product and sum rounded to double where it is stored.
+// partial product and sum rounded to double where it is stored. The N products
+// are built side by side, each still over j in increasing order, so that the
+// divisions of different products overlap.
 double TConstruction::LagrangeValue(double x) const
 {
-    double sum = 0;
-    for (int i = 0; i < NodeCount; ++i) {
-        double p = 1;
-        for (int j = 0; j < NodeCount; ++j) {
-            if (j == i) continue;
-            p = StoreDouble(CheckedDivide((static_cast<long double>(x) - LagrangeX[j]) * p,
-                                          static_cast<long double>(LagrangeX[i]) - LagrangeX[j]));
+    double p[kMaxNodes];
+    for (int i = 0; i < NodeCount; ++i) p[i] = 1;
+    for (int j = 0; j < NodeCount; ++j) {
+        const long double factor = static_cast<long double>(x) - LagrangeX[j];
+        for (int i = 0; i < NodeCount; ++i) {
+            if (i == j) continue;
+            p[i] = StoreDouble(CheckedDivide(factor * p[i], static_cast<long double>(LagrangeX[i]) - LagrangeX[j]));
         }
-        sum = StoreDouble(static_cast<long double>(LagrangeY[i]) * p + sum);
     }
+    double sum = 0;
+    for (int i = 0; i < NodeCount; ++i) sum = StoreDouble(static_cast<long double>(LagrangeY[i]) * p[i] + sum);
     return sum;
 }
 

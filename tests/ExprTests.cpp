@@ -360,7 +360,7 @@ TEST_F(Evaluate, VariablesAreReadWhenTheItemRuns)
 
 TEST_F(Evaluate, RunLeavesACompilationFailureAlone)
 {
-    TPostfixProgram program;
+    TPostfixProgram program{};
     std::string error = Msg::BadNumber;
     RunPostfix(program, error);
     EXPECT_EQ(error, Msg::BadNumber);

@@ -264,6 +264,27 @@ private slots:
         QCOMPARE(panel->Edit1->text(), QString("x"));
     }
 
+    void konstrukceDrawsTheRungeExample()
+    {
+        Click(panel->RadioGroup1->Item(2));
+        panel->CheckBox3->setChecked(true);
+        panel->CheckBox4->setChecked(true);
+        Click(panel->Button3);
+        QVERIFY(dialogs->Shown.empty());
+        QCOMPARE(GraphX1, -1.5);
+        QCOMPARE(GraphY2, 2.0);
+        int counts[4] = {};
+        const TRgb colours[4] = {{0, 150, 0}, {0, 0, 200}, {170, 0, 170}, {150, 0, 0}};
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 500; ++x)
+                for (int k = 0; k < 4; ++k) counts[k] += PixelAt(Surface(), x, y) == colours[k];
+        QVERIFY2(counts[0] > 30, "markers");
+        QVERIFY2(counts[1] > 300, "polynomial");
+        QVERIFY2(counts[2] > 50, "spline");
+        QVERIFY2(counts[3] > 300, "graph of f");
+        QVERIFY(HasColour(Surface(), 249, 156, {150, 0, 0})); // f(0) = 1, drawn last
+    }
+
     void faultsAreReportedAndTheProgramGoesOn()
     {
         panel->EditX2->setText("-5"); // an empty world window

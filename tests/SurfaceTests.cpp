@@ -225,14 +225,6 @@ std::vector<int> TickColumns(TDraw2D& surface, int row)
     return columns;
 }
 
-std::vector<int> TickRows(TDraw2D& surface, int column)
-{
-    std::vector<int> rows;
-    for (int y = 0; y < 500; ++y)
-        if (PixelAt(surface, column - 3, y) == kAxis) rows.push_back(y);
-    return rows;
-}
-
 TEST_F(Surface, StartupAxes)
 {
     // A grey background shows where each white text box starts.
