@@ -1,5 +1,6 @@
 // Interpolace: the Lagrange polynomial and the natural cubic spline beside the
 // graph of a formula.
+#include "app/Export.h"
 #include "kit/MessageBoxes.h"
 #include "panel/ControlPanel.h"
 
@@ -7,6 +8,8 @@
 
 int main(int argc, char** argv)
 {
+    if (WantsExport(argc, argv)) return RunExport(argc, argv);
+
     QApplication application(argc, argv);
     // The drawing window ends the program when it closes; the panel only hides.
     application.setQuitOnLastWindowClosed(false);

@@ -1,0 +1,273 @@
+#include "app/Export.h"
+
+#include "draw/Draw2D.h"
+#include "kit/Dialogs.h"
+#include "kit/FloatFault.h"
+#include "kit/NumberText.h"
+#include "panel/Construction.h"
+#include "panel/Presets.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QSaveFile>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kUsage =
+    "Usage: interpolace [--export FILE.png] [--csv FILE] [options]\n"
+    "Draws one construction without a window, as \"Konstrukce\" draws it.\n"
+    "With no arguments the program opens its windows.\n"
+    "\n"
+    "  --export FILE.png      write the 500 x 500 picture\n"
+    "  --csv FILE             write the sampled points of every curve drawn (curve,x,y)\n"
+    "  --preset NAME          puvodni, odmocnina or runge: the panel's examples\n"
+    "  --formula TEXT         f(x), in the formula language of the panel\n"
+    "  --domain A B           the domain of f\n"
+    "  --window X1 X2 Y1 Y2   the world window\n"
+    "  --nodes \"x,y;x,y;...\"  2 to 10 nodes\n"
+    "  --draw LIST            any of nodes,function,lagrange,spline (default nodes,function)\n"
+    "  --help                 this text\n"
+    "  --version              the program's version\n"
+    "\n"
+    "Defaults are the panel's start-up values; a preset's values come before the other options.\n"
+    "Exit status: 0 done, 1 a message or fault in the construction (the files are still written)\n"
+    "or a file that cannot be written, 2 bad options.\n";
+
+struct TUsageError {
+    std::string text;
+};
+
+struct TOptions {
+    std::string picture;
+    std::string table;
+    TPanelInput input;
+    std::vector<std::pair<std::string, std::string>> nodes; // texts, as the table holds them
+};
+
+// A number given on the command line must be one, unlike a typed box.
+std::string CheckedNumber(const std::string& text, const char* option)
+{
+    int errorPosition = 0;
+    try {
+        TextToFloat(text, errorPosition);
+    } catch (const EFloatFault&) {
+        throw TUsageError{std::string(option) + ": number out of range: '" + text + "'"};
+    }
+    if (errorPosition != 0 || text.empty()) throw TUsageError{std::string(option) + ": not a number: '" + text + "'"};
+    return text;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) return parts;
+        start = end + 1;
+    }
+}
+
+void ApplyPreset(TOptions& options, const std::string& name)
+{
+    static const std::map<std::string, int> kNames = {{"puvodni", 0}, {"odmocnina", 1}, {"runge", 2}};
+    const auto found = kNames.find(name);
+    if (found == kNames.end()) throw TUsageError{"--preset: unknown example '" + name + "'"};
+    const TPresetTexts preset = PresetTexts(found->second);
+    TPanelInput& in = options.input;
+    in.Formula = preset.Formula;
+    in.EditDX1 = preset.DomainX1;
+    in.EditDX2 = preset.DomainX2;
+    in.EditX1 = preset.WindowX1;
+    in.EditX2 = preset.WindowX2;
+    in.EditY1 = preset.WindowY1;
+    in.EditY2 = preset.WindowY2;
+    options.nodes.clear();
+    for (int i = 1; i <= preset.NodeCount; ++i) options.nodes.emplace_back(preset.XCells[i], preset.YCells[i]);
+}
+
+TOptions Parse(int argc, char** argv)
+{
+    TOptions options;
+    ApplyPreset(options, "puvodni");
+
+    std::vector<std::string> args(argv + 1, argv + argc);
+    // A preset first, whatever its place, so that the other options refine it.
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        if (args[k] == "--preset") {
+            if (k + 1 >= args.size()) throw TUsageError{"--preset needs a value"};
+            ApplyPreset(options, args[k + 1]);
+        }
+    }
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string& option = args[k];
+        auto value = [&](int index = 1) -> const std::string& {
+            if (k + index >= args.size()) throw TUsageError{option + " needs " + (index == 1 ? "a value" : "more values")};
+            return args[k + index];
+        };
+        TPanelInput& in = options.input;
+        if (option == "--export") {
+            options.picture = value();
+            k += 1;
+        } else if (option == "--csv") {
+            options.table = value();
+            k += 1;
+        } else if (option == "--preset") {
+            k += 1;
+        } else if (option == "--formula") {
+            in.Formula = value();
+            k += 1;
+        } else if (option == "--domain") {
+            in.EditDX1 = CheckedNumber(value(1), "--domain");
+            in.EditDX2 = CheckedNumber(value(2), "--domain");
+            k += 2;
+        } else if (option == "--window") {
+            in.EditX1 = CheckedNumber(value(1), "--window");
+            in.EditX2 = CheckedNumber(value(2), "--window");
+            in.EditY1 = CheckedNumber(value(3), "--window");
+            in.EditY2 = CheckedNumber(value(4), "--window");
+            k += 4;
+        } else if (option == "--nodes") {
+            options.nodes.clear();
+            for (const std::string& node : Split(value(), ';')) {
+                const std::vector<std::string> xy = Split(node, ',');
+                if (xy.size() != 2) throw TUsageError{"--nodes: a node is 'x,y', not '" + node + "'"};
+                options.nodes.emplace_back(CheckedNumber(xy[0], "--nodes"), CheckedNumber(xy[1], "--nodes"));
+            }
+            if (options.nodes.size() < 2 || options.nodes.size() > 10)
+                throw TUsageError{"--nodes: give 2 to 10 nodes, not " + std::to_string(options.nodes.size())};
+            k += 1;
+        } else if (option == "--draw") {
+            in.DrawNodes = in.DrawFunction = in.DrawLagrange = in.DrawSpline = false;
+            for (const std::string& item : Split(value(), ',')) {
+                if (item == "nodes") in.DrawNodes = true;
+                else if (item == "function") in.DrawFunction = true;
+                else if (item == "lagrange") in.DrawLagrange = true;
+                else if (item == "spline") in.DrawSpline = true;
+                else if (!item.empty()) throw TUsageError{"--draw: unknown item '" + item + "'"};
+            }
+            k += 1;
+        } else {
+            throw TUsageError{"unknown option '" + option + "'"};
+        }
+    }
+    if (options.picture.empty() && options.table.empty()) throw TUsageError{"give --export FILE.png or --csv FILE"};
+    options.input.NodeCount = static_cast<std::int32_t>(options.nodes.size());
+    return options;
+}
+
+// Messages and faults go to standard error, each as the same text a box would show.
+class TStderrDialogs : public TDialogSink {
+public:
+    void ShowMessage(const std::string& text) override { Report(text); }
+    void ErrorDialog(const std::string& text) override { Report(text); }
+    void ReportFault(const std::string& text) override { Report(text); }
+    bool Reported() const { return reported_; }
+
+private:
+    void Report(const std::string& text)
+    {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        reported_ = true;
+    }
+    bool reported_ = false;
+};
+
+std::string NumberText(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// Writes through a temporary file renamed into place only when complete, so
+// that a failed run never leaves a damaged or half-written file behind.
+bool WriteFile(const std::string& path, const std::function<bool(QIODevice&)>& write)
+{
+    QSaveFile file(QString::fromLocal8Bit(path.c_str()));
+    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit()) {
+        std::fprintf(stderr, "interpolace: cannot write '%s': %s\n", path.c_str(), file.errorString().toLocal8Bit().constData());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool WantsExport(int argc, char** argv) { return argc > 1 && std::strncmp(argv[1], "--", 2) == 0; }
+
+int RunExport(int argc, char** argv)
+{
+    for (int k = 1; k < argc; ++k) {
+        if (std::strcmp(argv[k], "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[k], "--version") == 0) {
+            std::puts("interpolace 1.0.0");
+            return 0;
+        }
+    }
+    TOptions options;
+    try {
+        options = Parse(argc, argv);
+    } catch (const TUsageError& error) {
+        std::fprintf(stderr, "interpolace: %s (see interpolace --help)\n", error.text.c_str());
+        return 2;
+    }
+
+    // Fonts need a GUI application; the offscreen platform needs no display.
+    // Qt's own chatter about the session would only confuse a script's output.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    });
+    int qtArgc = 1;
+    QGuiApplication application(qtArgc, argv);
+
+    TStderrDialogs dialogs;
+    SetDialogSink(&dialogs);
+    auto surface = std::make_unique<TDraw2D>();
+    Draw2D = surface.get();
+    surface->InitImage(500, 500);
+    surface->FillImage(255, 255, 255);
+
+    const auto& nodes = options.nodes;
+    options.input.Cell = [&nodes](int column, int row) {
+        if (column < 1 || column > static_cast<int>(nodes.size())) return std::string();
+        return row == 0 ? nodes[column - 1].first : nodes[column - 1].second;
+    };
+    std::string csv = "curve,x,y\n";
+    if (options.input.DrawNodes) {
+        for (const auto& [x, y] : nodes) csv += "nodes," + NumberText(ReadNumber(x)) + "," + NumberText(ReadNumber(y)) + "\n";
+    }
+    auto construction = std::make_unique<TConstruction>(*surface);
+    construction->OnCurve = [&csv](const char* name, const TCurve& curve, int count) {
+        for (int k = 0; k < count; ++k) csv += std::string(name) + "," + NumberText(curve[k].x) + "," + NumberText(curve[k].y) + "\n";
+    };
+    RunGuarded([&] { construction->Run(options.input); });
+
+    bool written = true;
+    if (!options.picture.empty()) {
+        written &= WriteFile(options.picture, [&](QIODevice& device) { return surface->Image1.Picture.Image().save(&device, "PNG"); });
+    }
+    if (!options.table.empty()) {
+        written &= WriteFile(options.table, [&](QIODevice& device) {
+            return device.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size());
+        });
+    }
+    SetDialogSink(nullptr);
+    Draw2D = nullptr;
+    return dialogs.Reported() || !written ? 1 : 0;
+}

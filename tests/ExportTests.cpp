@@ -1,0 +1,214 @@
+// The command-line export, run as a separate process without any display.
+#include "PixelAssert.h"
+
+#include "panel/Construction.h"
+#include "panel/Presets.h"
+#include "expr/Evaluate.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TResult {
+    int status = -1;
+    std::string err;
+};
+
+// Runs the program with DISPLAY and QT_QPA_PLATFORM removed from its environment.
+TResult RunProgram(const std::vector<std::string>& args)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) env.emplace_back(*e);
+    }
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> all = {INTERPOLACE_BINARY};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const fs::path errPath = fs::temp_directory_path() / ("export-stderr-" + std::to_string(getpid()));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    TResult result;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream err(errPath);
+    std::stringstream text;
+    text << err.rdbuf();
+    result.err = text.str();
+    fs::remove(errPath);
+    return result;
+}
+
+class Export : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("export-test-" + std::to_string(getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string PathOf(const char* name) { return (dir / name).string(); }
+
+    fs::path dir;
+};
+
+// The same construction drawn in this process, headless.
+QImage Construct(int preset, bool allItems)
+{
+    ResetSharedState();
+    TDraw2D surface;
+    surface.InitImage(500, 500);
+    surface.FillImage(255, 255, 255);
+    const TPresetTexts p = PresetTexts(preset);
+    TPanelInput input;
+    input.EditX1 = p.WindowX1;
+    input.EditX2 = p.WindowX2;
+    input.EditY1 = p.WindowY1;
+    input.EditY2 = p.WindowY2;
+    input.NodeCount = p.NodeCount;
+    input.Cell = [&p](int column, int row) { return row == 0 ? p.XCells[column] : p.YCells[column]; };
+    input.DrawLagrange = input.DrawSpline = allItems;
+    input.EditDX1 = p.DomainX1;
+    input.EditDX2 = p.DomainX2;
+    input.Formula = p.Formula;
+    TConstruction construction(surface);
+    construction.Run(input);
+    return surface.Image1.Picture.Image().copy();
+}
+
+TEST_F(Export, PicturesMatchTheHeadlessConstructionByteForByte)
+{
+    const char* names[] = {"puvodni", "odmocnina", "runge"};
+    for (int preset = 0; preset < 3; ++preset) {
+        const std::string png = PathOf("picture.png");
+        const TResult result = RunProgram({"--preset", names[preset], "--draw", "nodes,function,lagrange,spline",
+                                           "--export", png});
+        ASSERT_EQ(result.status, 0) << names[preset] << ": " << result.err;
+        const QImage written = QImage(QString::fromStdString(png)).convertToFormat(QImage::Format_BGR888);
+        const QImage expected = Construct(preset, true);
+        ASSERT_EQ(written.size(), QSize(500, 500));
+        for (int y = 0; y < 500; ++y) {
+            ASSERT_EQ(std::memcmp(written.constScanLine(y), expected.constScanLine(y), 1500), 0)
+                << names[preset] << ": row " << y << " differs";
+        }
+    }
+}
+
+TEST_F(Export, CsvHoldsTheSampledCurves)
+{
+    const std::string csv = PathOf("runge.csv");
+    const TResult result = RunProgram({"--preset", "runge", "--csv", csv});
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::ifstream in(csv);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "curve,x,y");
+    int nodes = 0, samples = 0;
+    while (std::getline(in, line)) {
+        const auto first = line.find(',');
+        const auto second = line.find(',', first + 1);
+        const std::string curve = line.substr(0, first);
+        const double x = std::stod(line.substr(first + 1, second - first - 1));
+        const double y = std::stod(line.substr(second + 1));
+        if (curve == "nodes") {
+            ++nodes;
+            continue;
+        }
+        ASSERT_EQ(curve, "function");
+        ++samples;
+        VarX = x;
+        std::string error;
+        EXPECT_EQ(EvaluateExpression("1/(1+25*x^2)", error), y) << line;
+    }
+    EXPECT_EQ(nodes, 9);
+    EXPECT_TRUE(samples == 200 || samples == 201);
+}
+
+TEST_F(Export, ErrorsAndExitStatus)
+{
+    const std::string png = PathOf("out.png");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err; // a part of standard error
+        bool pictureWritten;
+    };
+    const Case cases[] = {
+        {{"--formula", "sqrt(x)", "--export", png}, 1, "Záporný argument odmocniny\n", true},
+        {{"--nodes", "1,1;1,2", "--draw", "lagrange", "--export", png}, 1, "Floating point division by zero\n", true},
+        {{"--window", "1", "1", "0", "1", "--export", png}, 1, "Floating point division by zero\n", true},
+        {{"--bogus", "--export", png}, 2, "unknown option '--bogus'", false},
+        {{"--nodes", "1,2", "--export", png}, 2, "give 2 to 10 nodes", false},
+        {{"--domain", "0", "abc", "--export", png}, 2, "not a number", false},
+        {{"--preset", "nic", "--export", png}, 2, "unknown example", false},
+        {{"--draw", "nodes"}, 2, "give --export", false},
+        {{"--export", PathOf("missing/dir/out.png")}, 1, "No such file or directory", false},
+    };
+    for (const auto& c : cases) {
+        fs::remove(png);
+        const TResult result = RunProgram(c.args);
+        EXPECT_EQ(result.status, c.status) << c.args[0] << " ...: " << result.err;
+        EXPECT_NE(result.err.find(c.err), std::string::npos) << "stderr: " << result.err;
+        EXPECT_EQ(fs::exists(png), c.pictureWritten) << c.args[0];
+    }
+}
+
+TEST_F(Export, FailuresLeaveAnExistingFileWhole)
+{
+    const std::string png = PathOf("keep.png");
+    ASSERT_EQ(RunProgram({"--export", png}).status, 0);
+    const auto before = fs::file_size(png);
+    const auto stamp = fs::last_write_time(png);
+
+    EXPECT_EQ(RunProgram({"--preset", "runge", "--nodes", "1,2", "--export", png}).status, 2);
+    // The CSV cannot be written (its path is a folder): the picture still is, whole.
+    fs::create_directories(dir / "folder.csv");
+    const TResult result = RunProgram({"--preset", "runge", "--export", png, "--csv", PathOf("folder.csv")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("cannot write"), std::string::npos) << result.err;
+    EXPECT_NE(fs::file_size(png), before); // replaced by the Runge picture
+    EXPECT_GE(fs::last_write_time(png), stamp);
+    EXPECT_EQ(QImage(QString::fromStdString(png)).width(), 500);
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        EXPECT_EQ(entry.path().string().find(".png."), std::string::npos) << "a temporary file stayed: " << entry.path();
+    }
+}
+
+TEST(ExportHelp, HelpAndVersion)
+{
+    EXPECT_EQ(RunProgram({"--help"}).status, 0);
+    EXPECT_EQ(RunProgram({"--version"}).status, 0);
+}
+
+} // namespace
