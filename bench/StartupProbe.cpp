@@ -1,0 +1,70 @@
+// Start-up to the first painted drawing window, for the start-up comparison:
+// "app" starts the program as its main does; "minimal" is the least Qt widget
+// program that shows a 500 x 500 image. Both print the milliseconds from the
+// launch time given as the second argument (nanoseconds since the epoch) to
+// that first paint, and quit.
+#include "draw/Draw2DWindow.h"
+#include "kit/MessageBoxes.h"
+#include "panel/ControlPanel.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+long long gLaunched = 0;
+
+class TQuitAfterPaint : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                      std::chrono::system_clock::now().time_since_epoch())
+                                      .count();
+            std::printf("%.2f\n", (now - gLaunched) / 1e6);
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            return false;
+        }
+        return false;
+    }
+
+private:
+    bool done_ = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool minimal = argc > 1 && std::strcmp(argv[1], "minimal") == 0;
+    gLaunched = argc > 2 ? std::atoll(argv[2]) : 0;
+    QApplication application(argc, argv);
+    TQuitAfterPaint quitter;
+    if (minimal) {
+        QImage image(500, 500, QImage::Format_BGR888);
+        image.fill(Qt::white);
+        QLabel label;
+        label.setPixmap(QPixmap::fromImage(image));
+        label.installEventFilter(&quitter);
+        label.show();
+        return application.exec();
+    }
+    application.setQuitOnLastWindowClosed(false);
+    TMessageBoxes boxes;
+    SetDialogSink(&boxes);
+    Control_Panel = new TControl_Panel;
+    Control_Panel->DrawWindow()->Image1->installEventFilter(&quitter);
+    Control_Panel->show();
+    application.exec();
+    delete Control_Panel;
+    return 0;
+}
