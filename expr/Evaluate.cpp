@@ -23,44 +23,34 @@ constexpr long double kTwoTo63 = 9223372036854775808.0L;
 // this many the loop gives way to one extended-precision power.
 constexpr std::uint64_t kExactPowerSteps = 65536;
 
-double VariableValue(unsigned char tag)
+double SineOf(double v) { return std::fabs(v) >= kTwoTo63 ? 0.0 : std::sin(v); }
+double CosineOf(double v) { return std::fabs(v) >= kTwoTo63 ? 0.0 : std::cos(v); }
+
+// No double lies between the extended threshold and the double nearest 1e-15,
+// so for a double v, |v| < kEpsilon exactly when |v| < kEpsilonDouble.
+constexpr double kEpsilonDouble = 1e-15;
+static_assert(static_cast<long double>(kEpsilonDouble) > kEpsilon);
+
+// A single operation's exact result rounded once to the double it is stored
+// as; a result beyond the double range is the Overflow fault.
+double Stored(double result)
 {
-    switch (tag) {
-    case 'X': return VarX;
-    case 'Y': return VarY;
-    case 'T': return VarT;
-    case 'R': return VarR;
-    case 'S': return VarS;
-    case 'K': return VarK;
-    case 'N': return VarN;
-    default: return 0; // Z has no storage
-    }
+    if (!std::isfinite(result)) [[unlikely]]
+        RaiseFloatFault(TFloatFaultKind::Overflow);
+    return result;
 }
 
-long double SineOf(double v) { return std::fabs(v) >= kTwoTo63 ? 0.0L : std::sin(static_cast<long double>(v)); }
-long double CosineOf(double v) { return std::fabs(v) >= kTwoTo63 ? 0.0L : std::cos(static_cast<long double>(v)); }
-
-// A binary operator; returns the message text of a failed check, or nullptr.
-const char* ApplyBinary(unsigned char tag, double a, double b, double& result)
+// A to the power B; returns the message text of a failed check, or nullptr.
+inline const char* ApplyPower(double a, double b, double& result)
 {
-    switch (tag) {
-    case '+': result = StoreDouble(static_cast<long double>(a) + b); return nullptr;
-    case '-': result = StoreDouble(static_cast<long double>(a) - b); return nullptr;
-    case '*': result = StoreDouble(static_cast<long double>(a) * b); return nullptr;
-    case '/':
-        if (std::fabs(static_cast<long double>(b)) < kEpsilon) return Msg::DivisionByZero;
-        result = StoreDouble(static_cast<long double>(a) / b);
-        return nullptr;
-    default: // '^'
-        if (std::fabs(static_cast<long double>(a)) < kEpsilon && b < 0) return Msg::BadPowerBase;
-        if (IsWholeNumber(b)) {
-            result = PowerInt(a, static_cast<std::int64_t>(b));
-            return nullptr;
-        }
-        if (a <= kEpsilon) return Msg::BadPowerBase;
-        result = StoreDouble(std::exp(static_cast<long double>(b) * std::log(static_cast<long double>(a))));
+    if (std::fabs(a) < kEpsilonDouble && b < 0) return Msg::BadPowerBase;
+    if (IsWholeNumber(b)) {
+        result = PowerInt(a, static_cast<std::int64_t>(b));
         return nullptr;
     }
+    if (a < kEpsilonDouble) return Msg::BadPowerBase; // a <= the extended threshold
+    result = StoreDouble(std::exp(static_cast<long double>(b) * std::log(static_cast<long double>(a))));
+    return nullptr;
 }
 
 // A unary minus or a function; returns the message text of a failed check, or nullptr.
@@ -68,25 +58,24 @@ const char* ApplyUnary(unsigned char tag, double v, double& result)
 {
     const long double x = v;
     switch (tag) {
-    case Code::UnaryMinus: result = -v; return nullptr;
-    case Code::Sin: result = StoreDouble(SineOf(v)); return nullptr;
-    case Code::Cos: result = StoreDouble(CosineOf(v)); return nullptr;
-    case Code::Exp: result = StoreDouble(std::exp(x)); return nullptr;
+    case Code::Sin: result = SineOf(v); return nullptr;
+    case Code::Cos: result = CosineOf(v); return nullptr;
+    case Code::Exp: result = Stored(std::exp(v)); return nullptr;
     case Code::Ln:
-        if (x <= kEpsilon) return Msg::BadLogarithm;
-        result = StoreDouble(std::log(x));
+        if (v < kEpsilonDouble) return Msg::BadLogarithm; // v <= the extended threshold
+        result = std::log(v);
         return nullptr;
-    case Code::Arctan: result = StoreDouble(std::atan(x)); return nullptr;
+    case Code::Arctan: result = std::atan(v); return nullptr;
     case Code::Tan: {
-        const long double c = CosineOf(v);
-        if (std::fabs(c) <= kEpsilon) return Msg::UndefinedTangent;
-        result = StoreDouble(SineOf(v) / c);
+        const double c = CosineOf(v);
+        if (std::fabs(c) < kEpsilonDouble) return Msg::UndefinedTangent; // |c| <= the extended threshold
+        result = Stored(SineOf(v) / c);
         return nullptr;
     }
-    case Code::Sqr: result = StoreDouble(x * x); return nullptr;
+    case Code::Sqr: result = Stored(v * v); return nullptr;
     case Code::Sqrt:
-        if (x < 0) return Msg::NegativeRoot;
-        result = StoreDouble(std::sqrt(x));
+        if (v < 0) return Msg::NegativeRoot;
+        result = std::sqrt(v);
         return nullptr;
     case Code::Abs: result = std::fabs(v); return nullptr;
     case Code::Arcsin:
@@ -122,14 +111,17 @@ double PowerInt(double x, std::int64_t n)
             // With |x| >= 2 the product overflows, and with |x| <= 0.5 it reaches
             // 0, within about 1100 steps; both end the loop.
             for (std::uint64_t k = 0; k < count; ++k) {
-                r = StoreDouble(static_cast<long double>(r) * x);
+                r = Stored(r * x);
                 if (r == 0) break;
             }
         }
     } else {
         r = StoreDouble(std::pow(static_cast<long double>(x), static_cast<long double>(count)));
     }
-    if (n < 0) return StoreDouble(CheckedDivide(1.0L, r));
+    if (n < 0) {
+        if (r == 0) RaiseFloatFault(TFloatFaultKind::DivideByZero);
+        return Stored(1 / r);
+    }
     return r;
 }
 
@@ -147,33 +139,78 @@ double RunPostfix(const TPostfixProgram& program, std::string& errorText)
     if (errorText == Msg::BadExpression || errorText == Msg::BadNumber) return 0;
     errorText.clear();
 
+    // The stack never holds more values than the program has items.
     double stack[kProgramSlots];
     int top = -1;
+    const char* failure = nullptr;
     for (const TPostfixItem& item : program) {
         const unsigned char tag = item.Tag;
-        const char* failure = nullptr;
-        if (tag == '%') {
+        switch (tag) {
+        case '%':
             if (top != 0) { // more than one value left, or none
                 errorText = Msg::BadEvaluation;
                 return 0;
             }
             return stack[0];
-        } else if (tag == '$') {
-            stack[++top] = item.Value;
-        } else if (tag == '+' || tag == '-' || tag == '*' || tag == '/' || tag == '^') {
-            if (top < 1) failure = Msg::BadEvaluation;
-            else failure = ApplyBinary(tag, stack[top - 1], stack[top], stack[top - 1]);
+        case '$': stack[++top] = item.Value; continue;
+        case 'X': stack[++top] = VarX; continue;
+        case 'Y': stack[++top] = VarY; continue;
+        case 'T': stack[++top] = VarT; continue;
+        case 'R': stack[++top] = VarR; continue;
+        case 'S': stack[++top] = VarS; continue;
+        case 'K': stack[++top] = VarK; continue;
+        case 'N': stack[++top] = VarN; continue;
+        case 'Z': stack[++top] = item.Value; continue; // no storage: the item's 0
+        // The four arithmetic operators in line: they are most of every program.
+        case '+':
+            if (top < 1) break;
+            stack[top - 1] = Stored(stack[top - 1] + stack[top]);
             --top;
-        } else if (tag >= Code::UnaryMinus && tag <= Code::Factorial) {
-            if (top < 0) failure = Msg::BadEvaluation;
-            else failure = ApplyUnary(tag, stack[top], stack[top]);
-        } else {
-            stack[++top] = VariableValue(tag);
+            continue;
+        case '-':
+            if (top < 1) break;
+            stack[top - 1] = Stored(stack[top - 1] - stack[top]);
+            --top;
+            continue;
+        case '*':
+            if (top < 1) break;
+            stack[top - 1] = Stored(stack[top - 1] * stack[top]);
+            --top;
+            continue;
+        case '/':
+            if (top < 1) break;
+            if (std::fabs(stack[top]) < kEpsilonDouble) {
+                failure = Msg::DivisionByZero;
+                break;
+            }
+            stack[top - 1] = Stored(stack[top - 1] / stack[top]);
+            --top;
+            continue;
+        case Code::UnaryMinus:
+            if (top < 0) break;
+            stack[top] = -stack[top];
+            continue;
+        case '^':
+            if (top < 1) {
+                failure = Msg::BadEvaluation;
+                break;
+            }
+            failure = ApplyPower(stack[top - 1], stack[top], stack[top - 1]);
+            --top;
+            if (failure == nullptr) continue;
+            break;
+        default:
+            if (tag < Code::UnaryMinus || tag > Code::Factorial || top < 0) {
+                failure = Msg::BadEvaluation;
+                break;
+            }
+            failure = ApplyUnary(tag, stack[top], stack[top]);
+            if (failure == nullptr) continue;
+            break;
         }
-        if (failure != nullptr) {
-            errorText = failure;
-            return 0;
-        }
+        // Reached only by a failed operation; a short stack has no message of its own.
+        errorText = failure != nullptr ? failure : Msg::BadEvaluation;
+        return 0;
     }
     // Unreachable for a compiled program: its last slot is always an end tag.
     errorText = Msg::BadEvaluation;

@@ -373,8 +373,8 @@ TEST(PowerInt, MatchesRepeatedRoundedMultiplication)
     };
     for (const auto& [x, n] : cases) {
         double r = 1;
-        for (std::int64_t k = 0; k < (n < 0 ? -n : n); ++k) r = static_cast<double>(static_cast<long double>(r) * x);
-        if (n < 0) r = static_cast<double>(1.0L / r);
+        for (std::int64_t k = 0; k < (n < 0 ? -n : n); ++k) r = r * x;
+        if (n < 0) r = 1 / r;
         EXPECT_EQ(PowerInt(x, n), r) << x << "^" << n;
     }
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build
   qt6-base-dev libgl-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libmuparser-dev pkg-config
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick
 )

@@ -1,0 +1,112 @@
+// The formula engine side by side with muparser, a general-purpose parser, on
+// the same formulas; the closing lines print the ratios.
+#include "draw/Graph2D_Inter.h"
+#include "expr/Evaluate.h"
+
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+struct TFormula {
+    const char* name;
+    const char* text;
+};
+
+const TFormula kFormulas[] = {
+    {"runge", "1/(1+25*x^2)"},
+    {"mixed", "sin(x)*exp(-x^2/2)+sqrt(abs(x))"},
+    {"startup", "2*(x-1)*(x-2)/(-3-1)/(-3-2)+(x+3)*(x-2)/(1+3)/(1-2)+3*(x+3)*(x-1)/(2+3)/(2-1)"},
+};
+
+void OursCompileAndRun(benchmark::State& state, const char* formula)
+{
+    std::string error;
+    VarX = 0.3;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(EvaluateExpression(formula, error));
+        VarX += 1e-9;
+    }
+}
+
+void OursRun(benchmark::State& state, const char* formula)
+{
+    std::string error;
+    TPostfixProgram program;
+    CompileExpression(formula, error, program);
+    VarX = 0.3;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RunPostfix(program, error));
+        VarX += 1e-9;
+    }
+}
+
+void PeerParseAndEval(benchmark::State& state, const char* formula)
+{
+    double x = 0.3;
+    mu::Parser parser;
+    parser.DefineVar("x", &x);
+    for (auto _ : state) {
+        parser.SetExpr(formula);
+        benchmark::DoNotOptimize(parser.Eval());
+        x += 1e-9;
+    }
+}
+
+void PeerEval(benchmark::State& state, const char* formula)
+{
+    double x = 0.3;
+    mu::Parser parser;
+    parser.DefineVar("x", &x);
+    parser.SetExpr(formula);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(parser.Eval());
+        x += 1e-9;
+    }
+}
+
+// Keeps each benchmark's time per iteration for the ratios at the end.
+class TRatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (const TFormula& f : kFormulas) {
+        benchmark::RegisterBenchmark((std::string("ours/compile+run/") + f.name).c_str(), OursCompileAndRun, f.text);
+        benchmark::RegisterBenchmark((std::string("muparser/SetExpr+Eval/") + f.name).c_str(), PeerParseAndEval, f.text);
+        benchmark::RegisterBenchmark((std::string("ours/run/") + f.name).c_str(), OursRun, f.text);
+        benchmark::RegisterBenchmark((std::string("muparser/Eval/") + f.name).c_str(), PeerEval, f.text);
+    }
+    benchmark::Initialize(&argc, argv);
+    TRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\nRatios (goals: compile+run at least 15x faster than SetExpr+Eval; run within 1.5x of Eval)\n");
+    for (const TFormula& f : kFormulas) {
+        const std::string name = f.name;
+        auto at = [&](const std::string& key) {
+            const auto found = reporter.times.find(key);
+            return found == reporter.times.end() ? 0.0 : found->second;
+        };
+        const double ours = at("ours/compile+run/" + name), peer = at("muparser/SetExpr+Eval/" + name);
+        const double oursRun = at("ours/run/" + name), peerRun = at("muparser/Eval/" + name);
+        if (ours > 0 && peer > 0 && oursRun > 0 && peerRun > 0)
+            std::printf("  %-8s compile+run %5.1fx faster than SetExpr+Eval; run %4.2fx the time of Eval\n", f.name,
+                        peer / ours, oursRun / peerRun);
+    }
+    return 0;
+}
