@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev libmuparser-dev pkg-config
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick
+  clang libclang-rt-14-dev
 )
 
 missing=()

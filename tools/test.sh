@@ -14,3 +14,24 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DINTERPOLACE_SANITIZE=ON -DINTERPOLACE_BENCHMARKS=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ctest --output-on-failure -j"$jobs" -LE end-to-end)
+
+# Fuzzing: each target for a bounded time from the seed corpus; any crash,
+# sanitizer report, leak of time (a slow input) or memory fails the run.
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DINTERPOLACE_FUZZ=ON -DINTERPOLACE_TESTS=OFF -DINTERPOLACE_BENCHMARKS=OFF >/dev/null
+cmake --build build-fuzz -j"$jobs" --target fuzz_formula fuzz_construction
+seconds="${FUZZ_SECONDS:-60}"
+for target in formula construction; do
+  corpus="build-fuzz/corpus-$target"
+  mkdir -p "$corpus"
+  log="build-fuzz/fuzz-$target.log"
+  if ! QT_QPA_PLATFORM=offscreen "build-fuzz/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="build-fuzz/$target-" \
+    "$corpus" "tests/fuzz/corpus/$target" >"$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "fuzz_$target found a failing input (saved under build-fuzz/)"
+    exit 1
+  fi
+  echo "fuzz_$target: $(grep -E '^Done' "$log")"
+done
+echo "fuzzing: no findings"
