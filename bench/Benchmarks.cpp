@@ -1,6 +1,6 @@
-// Speed of the formula engine, the drawing surface and a whole construction.
+// Speed of the drawing surface and of a whole construction (the formula engine
+// has its own, beside muparser).
 #include "draw/Draw2D.h"
-#include "expr/Evaluate.h"
 #include "panel/Construction.h"
 #include "panel/Presets.h"
 
@@ -12,38 +12,6 @@
 #include <vector>
 
 namespace {
-
-const char* const kRunge = "1/(1+25*x^2)";
-const char* const kStartup = "2*(x-1)*(x-2)/(-3-1)/(-3-2)+(x+3)*(x-2)/(1+3)/(1-2)+3*(x+3)*(x-1)/(2+3)/(2-1)";
-const char* const kMixed = "sin(x)*exp(-x^2/2)+sqrt(abs(x))";
-
-void EvaluateText(benchmark::State& state, const char* formula)
-{
-    std::string error;
-    VarX = 0.3;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(EvaluateExpression(formula, error));
-        VarX += 1e-9;
-    }
-}
-BENCHMARK_CAPTURE(EvaluateText, runge, kRunge);
-BENCHMARK_CAPTURE(EvaluateText, startup, kStartup);
-BENCHMARK_CAPTURE(EvaluateText, mixed, kMixed);
-
-void RunCompiled(benchmark::State& state, const char* formula)
-{
-    std::string error;
-    TPostfixProgram program;
-    CompileExpression(formula, error, program);
-    VarX = 0.3;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(RunPostfix(program, error));
-        VarX += 1e-9;
-    }
-}
-BENCHMARK_CAPTURE(RunCompiled, runge, kRunge);
-BENCHMARK_CAPTURE(RunCompiled, startup, kStartup);
-BENCHMARK_CAPTURE(RunCompiled, mixed, kMixed);
 
 void FillImage500(benchmark::State& state)
 {
@@ -99,18 +67,8 @@ void RungeConstruction(benchmark::State& state)
 {
     TDraw2D surface;
     surface.InitImage(500, 500);
-    const TPresetTexts preset = PresetTexts(2);
-    TPanelInput input;
-    input.EditX1 = preset.WindowX1;
-    input.EditX2 = preset.WindowX2;
-    input.EditY1 = preset.WindowY1;
-    input.EditY2 = preset.WindowY2;
-    input.NodeCount = preset.NodeCount;
-    input.Cell = [&](int column, int row) { return row == 0 ? preset.XCells[column] : preset.YCells[column]; };
+    TPanelInput input = PresetInput(PresetTexts(2));
     input.DrawLagrange = input.DrawSpline = true;
-    input.EditDX1 = preset.DomainX1;
-    input.EditDX2 = preset.DomainX2;
-    input.Formula = preset.Formula;
     auto construction = std::make_unique<TConstruction>(surface);
     for (auto _ : state) construction->Run(input);
 }

@@ -122,6 +122,25 @@ void ForVisibleTicks(std::int64_t first, std::int64_t last, std::int64_t size, P
     }
 }
 
+// What both axes share after their line: the colours, the step with its power
+// and the range of tick indices.
+struct TAxisTicks {
+    double step = 0;
+    int power = 0;
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+};
+
+TAxisTicks PrepareAxis(TCanvas& canvas, double from, double to, std::uint8_t R, std::uint8_t G, std::uint8_t B)
+{
+    canvas.FontColor = RGBColor(R, G, B);
+    canvas.PenColor = RGBColor(R, G, B);
+    TAxisTicks ticks;
+    AxisStep(from, to, ticks.step, ticks.power);
+    TickIndices(from, to, ticks.step, ticks.first, ticks.last);
+    return ticks;
+}
+
 } // namespace
 
 void TDraw2D::CanvasLine(const TCurvePoint& first, const TCurvePoint& second, std::uint8_t R, std::uint8_t G,
@@ -149,20 +168,11 @@ void TDraw2D::DrawXAxis(double x1, double x2, double y, std::uint8_t R, std::uin
 {
     CanvasHLine(x1, x2, y, R, G, B);
     TCanvas& canvas = Image1.Canvas;
-    canvas.FontColor = RGBColor(R, G, B);
-    canvas.PenColor = RGBColor(R, G, B);
-
-    double step = 0;
-    int k = 0;
-    AxisStep(x1, x2, step, k);
-    std::int64_t first = 0;
-    std::int64_t last = 0;
-    TickIndices(x1, x2, step, first, last);
-
+    const TAxisTicks ticks = PrepareAxis(canvas, x1, x2, R, G, B);
     const std::int64_t ty = ToScreenY(y);
     ForVisibleTicks(
-        first, last, Image1.Width,
-        [&](std::int64_t i) { return PixelX(static_cast<double>(Multiple(i, step))); },
+        ticks.first, ticks.last, Image1.Width,
+        [&](std::int64_t i) { return PixelX(static_cast<double>(Multiple(i, ticks.step))); },
         [&](std::int64_t i, std::int64_t pixel) {
             const std::int32_t tx = Wrap32(pixel);
             canvas.MoveTo(tx, Wrap32(ty - 3));
@@ -172,27 +182,18 @@ void TDraw2D::DrawXAxis(double x1, double x2, double y, std::uint8_t R, std::uin
 
     const std::int64_t endX = ToScreenX(x2);
     canvas.TextOut(Wrap32(endX - 40), Wrap32(ty + 5), "*10");
-    canvas.TextOut(Wrap32(endX - 20), Wrap32(ty + 1), IntToText(k));
+    canvas.TextOut(Wrap32(endX - 20), Wrap32(ty + 1), IntToText(ticks.power));
 }
 
 void TDraw2D::DrawYAxis(double y1, double y2, double x, std::uint8_t R, std::uint8_t G, std::uint8_t B)
 {
     CanvasVLine(y1, y2, x, R, G, B);
     TCanvas& canvas = Image1.Canvas;
-    canvas.FontColor = RGBColor(R, G, B);
-    canvas.PenColor = RGBColor(R, G, B);
-
-    double step = 0;
-    int k = 0;
-    AxisStep(y1, y2, step, k);
-    std::int64_t first = 0;
-    std::int64_t last = 0;
-    TickIndices(y1, y2, step, first, last);
-
+    const TAxisTicks ticks = PrepareAxis(canvas, y1, y2, R, G, B);
     const std::int64_t tx = ToScreenX(x);
     ForVisibleTicks(
-        first, last, Image1.Height,
-        [&](std::int64_t i) { return PixelY(static_cast<double>(Multiple(i, step))); },
+        ticks.first, ticks.last, Image1.Height,
+        [&](std::int64_t i) { return PixelY(static_cast<double>(Multiple(i, ticks.step))); },
         [&](std::int64_t i, std::int64_t pixel) {
             const std::int32_t ty = Wrap32(pixel);
             canvas.MoveTo(Wrap32(tx - 3), ty);
@@ -204,5 +205,5 @@ void TDraw2D::DrawYAxis(double y1, double y2, double x, std::uint8_t R, std::uin
     // The blanks clear the box before "*10" is drawn over it.
     canvas.TextOut(Wrap32(tx + 5), Wrap32(topY + 10), "    ");
     canvas.TextOut(Wrap32(tx + 5), Wrap32(topY + 10), "*10");
-    canvas.TextOut(Wrap32(tx + 25), Wrap32(topY + 3), IntToText(k));
+    canvas.TextOut(Wrap32(tx + 25), Wrap32(topY + 3), IntToText(ticks.power));
 }

@@ -70,3 +70,21 @@ TPresetTexts PresetTexts(int index)
         return Runge();
     }
 }
+
+TPanelInput PresetInput(const TPresetTexts& preset)
+{
+    TPanelInput input;
+    input.EditX1 = preset.WindowX1;
+    input.EditX2 = preset.WindowX2;
+    input.EditY1 = preset.WindowY1;
+    input.EditY2 = preset.WindowY2;
+    input.NodeCount = preset.NodeCount;
+    input.Cell = [xs = preset.XCells, ys = preset.YCells](int column, int row) {
+        if (column < 0 || column >= static_cast<int>(xs.size())) return std::string();
+        return row == 0 ? xs[column] : ys[column];
+    };
+    input.EditDX1 = preset.DomainX1;
+    input.EditDX2 = preset.DomainX2;
+    input.Formula = preset.Formula;
+    return input;
+}

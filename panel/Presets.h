@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panel/Construction.h"
+
 #include <array>
 #include <string>
 
@@ -19,3 +21,7 @@ constexpr int kPresetCount = 3;
 // The Runge table is computed with the formula engine, which leaves VarX at
 // 1.25, StepH at 0.25 and VarY at the value of the last node.
 TPresetTexts PresetTexts(int index);
+
+// The panel's controls after the preset, as the construction reads them (the
+// four check boxes and the node source as the panel starts).
+TPanelInput PresetInput(const TPresetTexts& preset);

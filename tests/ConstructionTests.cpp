@@ -57,20 +57,7 @@ protected:
         };
     }
 
-    void UsePreset(int index)
-    {
-        const TPresetTexts preset = PresetTexts(index);
-        std::vector<std::string> xs(preset.XCells.begin() + 1, preset.XCells.begin() + 1 + preset.NodeCount);
-        std::vector<std::string> ys(preset.YCells.begin() + 1, preset.YCells.begin() + 1 + preset.NodeCount);
-        UseTable(xs, ys);
-        input.Formula = preset.Formula;
-        input.EditDX1 = preset.DomainX1;
-        input.EditDX2 = preset.DomainX2;
-        input.EditX1 = preset.WindowX1;
-        input.EditX2 = preset.WindowX2;
-        input.EditY1 = preset.WindowY1;
-        input.EditY2 = preset.WindowY2;
-    }
+    void UsePreset(int index) { input = PresetInput(PresetTexts(index)); }
 
     void Run() { construction->Run(input); }
 
@@ -140,7 +127,9 @@ TEST_F(Construction, StartupPolynomialAndSpline)
     EXPECT_NEAR(spline.front().y, 2, 1e-15);
     // Samples on node abscissae carry the node's ordinate.
     for (const auto& p : spline) {
-        if (p.x == 1) EXPECT_NEAR(p.y, 1, 1e-12);
+        if (p.x == 1) {
+            EXPECT_NEAR(p.y, 1, 1e-12);
+        }
     }
     ExpectSamplesIn("spline", kSpline);
     EXPECT_GT(CountColour(surface, kPolynomial), 50);
