@@ -134,86 +134,110 @@ std::int32_t Factorial(std::int64_t n)
     return static_cast<std::int32_t>(product);
 }
 
+// Threaded dispatch: each operation jumps straight to the next one's code,
+// which the branch predictor follows far better than one shared switch.
 double RunPostfix(const TPostfixProgram& program, std::string& errorText)
 {
     if (errorText == Msg::BadExpression || errorText == Msg::BadNumber) return 0;
     errorText.clear();
 
+    static const auto kDispatch = [] {
+        std::array<int, 256> kinds{}; // 0: not an item
+        kinds['%'] = 1;
+        kinds['$'] = 2;
+        kinds['Z'] = 2;
+        kinds['X'] = 3;
+        kinds['Y'] = 4;
+        for (unsigned char v : {'T', 'R', 'S', 'K', 'N'}) kinds[v] = 5;
+        kinds['+'] = 6;
+        kinds['-'] = 7;
+        kinds['*'] = 8;
+        kinds['/'] = 9;
+        kinds['^'] = 10;
+        kinds[Code::UnaryMinus] = 11;
+        for (int code = Code::Sin; code <= Code::Factorial; ++code) kinds[code] = 12;
+        return kinds;
+    }();
+    static void* const kLabels[] = {&&bad,  &&end,   &&number, &&x,     &&y,     &&other, &&plus,
+                                    &&minus, &&times, &&divide, &&power, &&negate, &&function};
+
     // The stack never holds more values than the program has items.
     double stack[kProgramSlots];
     int top = -1;
     const char* failure = nullptr;
-    for (const TPostfixItem& item : program) {
-        const unsigned char tag = item.Tag;
-        switch (tag) {
-        case '%':
-            if (top != 0) { // more than one value left, or none
-                errorText = Msg::BadEvaluation;
-                return 0;
-            }
-            return stack[0];
-        case '$': stack[++top] = item.Value; continue;
-        case 'X': stack[++top] = VarX; continue;
-        case 'Y': stack[++top] = VarY; continue;
-        case 'T': stack[++top] = VarT; continue;
-        case 'R': stack[++top] = VarR; continue;
-        case 'S': stack[++top] = VarS; continue;
-        case 'K': stack[++top] = VarK; continue;
-        case 'N': stack[++top] = VarN; continue;
-        case 'Z': stack[++top] = item.Value; continue; // no storage: the item's 0
-        // The four arithmetic operators in line: they are most of every program.
-        case '+':
-            if (top < 1) break;
-            stack[top - 1] = Stored(stack[top - 1] + stack[top]);
-            --top;
-            continue;
-        case '-':
-            if (top < 1) break;
-            stack[top - 1] = Stored(stack[top - 1] - stack[top]);
-            --top;
-            continue;
-        case '*':
-            if (top < 1) break;
-            stack[top - 1] = Stored(stack[top - 1] * stack[top]);
-            --top;
-            continue;
-        case '/':
-            if (top < 1) break;
-            if (std::fabs(stack[top]) < kEpsilonDouble) {
-                failure = Msg::DivisionByZero;
-                break;
-            }
-            stack[top - 1] = Stored(stack[top - 1] / stack[top]);
-            --top;
-            continue;
-        case Code::UnaryMinus:
-            if (top < 0) break;
-            stack[top] = -stack[top];
-            continue;
-        case '^':
-            if (top < 1) {
-                failure = Msg::BadEvaluation;
-                break;
-            }
-            failure = ApplyPower(stack[top - 1], stack[top], stack[top - 1]);
-            --top;
-            if (failure == nullptr) continue;
-            break;
-        default:
-            if (tag < Code::UnaryMinus || tag > Code::Factorial || top < 0) {
-                failure = Msg::BadEvaluation;
-                break;
-            }
-            failure = ApplyUnary(tag, stack[top], stack[top]);
-            if (failure == nullptr) continue;
-            break;
-        }
-        // Reached only by a failed operation; a short stack has no message of its own.
-        errorText = failure != nullptr ? failure : Msg::BadEvaluation;
-        return 0;
+    const TPostfixItem* item = program.data();
+    // A compiled program always ends in an end tag; one made otherwise must
+    // still not lead the run past its last slot.
+    const TPostfixItem* const last = program.data() + kProgramSlots - 1;
+#define NEXT                                  \
+    if (item == last) goto bad;               \
+    goto* kLabels[kDispatch[(++item)->Tag]]
+    goto* kLabels[kDispatch[item->Tag]];
+
+number:
+    stack[++top] = item->Value;
+    NEXT;
+x:
+    stack[++top] = VarX;
+    NEXT;
+y:
+    stack[++top] = VarY;
+    NEXT;
+other:
+    switch (item->Tag) {
+    case 'T': stack[++top] = VarT; break;
+    case 'R': stack[++top] = VarR; break;
+    case 'S': stack[++top] = VarS; break;
+    case 'K': stack[++top] = VarK; break;
+    default: stack[++top] = VarN; break;
     }
-    // Unreachable for a compiled program: its last slot is always an end tag.
-    errorText = Msg::BadEvaluation;
+    NEXT;
+plus:
+    if (top < 1) goto bad;
+    stack[top - 1] = Stored(stack[top - 1] + stack[top]);
+    --top;
+    NEXT;
+minus:
+    if (top < 1) goto bad;
+    stack[top - 1] = Stored(stack[top - 1] - stack[top]);
+    --top;
+    NEXT;
+times:
+    if (top < 1) goto bad;
+    stack[top - 1] = Stored(stack[top - 1] * stack[top]);
+    --top;
+    NEXT;
+divide:
+    if (top < 1) goto bad;
+    if (std::fabs(stack[top]) < kEpsilonDouble) {
+        failure = Msg::DivisionByZero;
+        goto bad;
+    }
+    stack[top - 1] = Stored(stack[top - 1] / stack[top]);
+    --top;
+    NEXT;
+power:
+    if (top < 1) goto bad;
+    failure = ApplyPower(stack[top - 1], stack[top], stack[top - 1]);
+    --top;
+    if (failure != nullptr) goto bad;
+    NEXT;
+negate:
+    if (top < 0) goto bad;
+    stack[top] = -stack[top];
+    NEXT;
+function:
+    if (top < 0) goto bad;
+    failure = ApplyUnary(item->Tag, stack[top], stack[top]);
+    if (failure != nullptr) goto bad;
+    NEXT;
+#undef NEXT
+end:
+    if (top != 0) goto bad; // more than one value left, or none
+    return stack[0];
+bad:
+    // A failed operation, or a short stack, which has no message of its own.
+    errorText = failure != nullptr ? failure : Msg::BadEvaluation;
     return 0;
 }
 

@@ -366,6 +366,20 @@ TEST_F(Evaluate, RunLeavesACompilationFailureAlone)
     EXPECT_EQ(error, Msg::BadNumber);
 }
 
+TEST_F(Evaluate, ProgramsNotMadeByTheCompilerStayInBounds)
+{
+    TPostfixProgram program;
+    program.fill(TPostfixItem{'$', 1}); // no end tag at all
+    std::string error;
+    RunPostfix(program, error);
+    EXPECT_EQ(error, Msg::BadEvaluation);
+
+    program.fill(kEndItem);
+    program[0] = TPostfixItem{'Q', 0}; // a tag no program holds
+    RunPostfix(program, error);
+    EXPECT_EQ(error, Msg::BadEvaluation);
+}
+
 TEST(PowerInt, MatchesRepeatedRoundedMultiplication)
 {
     const std::pair<double, std::int64_t> cases[] = {
