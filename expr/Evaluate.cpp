@@ -15,8 +15,8 @@ constexpr long double kEpsilon = 1e-15L;
 constexpr long double kHalfPi = 1.57079632679489661923132169163975144L;
 constexpr double kHalfPiDouble = 1.5707963267948966;
 constexpr double kPiDouble = 3.141592653589793;
-// Beyond this the x87 sine and cosine leave their argument unreduced; the
-// engine has always given 0 there.
+// From 2^63 on the sine and cosine are taken as 0 (the hardware's sine leaves
+// such arguments unreduced), so the tangent is undefined there.
 constexpr long double kTwoTo63 = 9223372036854775808.0L;
 
 // Exact repetition costs one multiplication per unit of the exponent; beyond
@@ -53,7 +53,7 @@ inline const char* ApplyPower(double a, double b, double& result)
     return nullptr;
 }
 
-// A unary minus or a function; returns the message text of a failed check, or nullptr.
+// A function; returns the message text of a failed check, or nullptr.
 const char* ApplyUnary(unsigned char tag, double v, double& result)
 {
     const long double x = v;
