@@ -9,6 +9,7 @@
 namespace {
 
 constexpr TColor kBrushColor = RGBColor(255, 255, 255);
+constexpr std::size_t kMaxCachedTexts = 4096;
 
 // Bresenham's minor coordinate after t major steps: the exact line rounded to
 // the nearest pixel, halves away from the start.
@@ -100,6 +101,8 @@ const TCanvas::TTextMask& TCanvas::MaskOf(const std::string& text)
 {
     const auto found = masks_.find(text);
     if (found != masks_.end()) return found->second;
+    // Tick labels of ever new windows would grow the cache without end.
+    if (masks_.size() >= kMaxCachedTexts) masks_.clear();
 
     if (!fontReady_) {
         font_ = DefaultFont();
