@@ -11,15 +11,16 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 unset QT_QPA_PLATFORM
 
-median_ms() { # mode
-  for _ in $(seq "$runs"); do
-    "$probe" "$1" "$(date +%s%N)" 2>/dev/null
-  done | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]}'
-}
+# The two programs take turns, so that a change in the machine's load falls on both alike.
+times=$(mktemp)
+for _ in $(seq "$runs"); do
+  echo "minimal $("$probe" minimal "$(date +%s%N)" 2>/dev/null)" >>"$times"
+  echo "app $("$probe" app "$(date +%s%N)" 2>/dev/null)" >>"$times"
+done
+median() { grep "^$1 " "$times" | cut -d' ' -f2 | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]}'; }
 
-"$probe" minimal >/dev/null 2>&1 # warm the caches once
-"$probe" app >/dev/null 2>&1
-minimal=$(median_ms minimal)
-app=$(median_ms app)
-echo "first paint, median of $runs runs: interpolace ${app} ms, minimal Qt program ${minimal} ms"
+minimal=$(median minimal)
+app=$(median app)
+rm -f "$times"
+echo "first paint, median of $runs runs each: interpolace ${app} ms, minimal Qt program ${minimal} ms"
 awk -v a="$app" -v m="$minimal" 'BEGIN {printf "ratio %.2f (goal: at most 1.30)\n", a / m}'
