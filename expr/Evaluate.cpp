@@ -141,25 +141,26 @@ double RunPostfix(const TPostfixProgram& program, std::string& errorText)
     if (errorText == Msg::BadExpression || errorText == Msg::BadNumber) return 0;
     errorText.clear();
 
-    static const auto kDispatch = [] {
-        std::array<int, 256> kinds{}; // 0: not an item
-        kinds['%'] = 1;
-        kinds['$'] = 2;
-        kinds['Z'] = 2;
-        kinds['X'] = 3;
-        kinds['Y'] = 4;
-        for (unsigned char v : {'T', 'R', 'S', 'K', 'N'}) kinds[v] = 5;
-        kinds['+'] = 6;
-        kinds['-'] = 7;
-        kinds['*'] = 8;
-        kinds['/'] = 9;
-        kinds['^'] = 10;
-        kinds[Code::UnaryMinus] = 11;
-        for (int code = Code::Sin; code <= Code::Factorial; ++code) kinds[code] = 12;
-        return kinds;
-    }();
-    static void* const kLabels[] = {&&bad,  &&end,   &&number, &&x,     &&y,     &&other, &&plus,
-                                    &&minus, &&times, &&divide, &&power, &&negate, &&function};
+    // One jump target for every tag byte, filled on the first run.
+    static void* kJump[256];
+    static bool jumpReady = false;
+    if (!jumpReady) {
+        for (void*& target : kJump) target = &&bad;
+        kJump['%'] = &&end;
+        kJump['$'] = &&number;
+        kJump['Z'] = &&number; // no storage: the item's 0
+        kJump['X'] = &&x;
+        kJump['Y'] = &&y;
+        for (unsigned char v : {'T', 'R', 'S', 'K', 'N'}) kJump[v] = &&other;
+        kJump['+'] = &&plus;
+        kJump['-'] = &&minus;
+        kJump['*'] = &&times;
+        kJump['/'] = &&divide;
+        kJump['^'] = &&power;
+        kJump[Code::UnaryMinus] = &&negate;
+        for (int code = Code::Sin; code <= Code::Factorial; ++code) kJump[code] = &&function;
+        jumpReady = true;
+    }
 
     // The stack never holds more values than the program has items.
     double stack[kProgramSlots];
@@ -169,10 +170,10 @@ double RunPostfix(const TPostfixProgram& program, std::string& errorText)
     // A compiled program always ends in an end tag; one made otherwise must
     // still not lead the run past its last slot.
     const TPostfixItem* const last = program.data() + kProgramSlots - 1;
-#define NEXT                                  \
-    if (item == last) goto bad;               \
-    goto* kLabels[kDispatch[(++item)->Tag]]
-    goto* kLabels[kDispatch[item->Tag]];
+#define NEXT                    \
+    if (item == last) goto bad; \
+    goto* kJump[(++item)->Tag]
+    goto* kJump[item->Tag];
 
 number:
     stack[++top] = item->Value;
