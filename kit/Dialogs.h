@@ -19,14 +19,12 @@ TDialogSink* DialogSink();
 void ShowMessage(const std::string& text);
 void MessageDlgError(const std::string& text);
 
+// Reports the exception being handled in the general error box.
+void ReportEscapedException();
+
 // Runs an event handler under the one top-level catch: a fault (or any other
 // escaping exception) is reported in the general error box, what was drawn so
 // far stays, and the caller goes on with the next event.
-template <class Handler>
-void RunGuarded(Handler&& handler);
-
-void ReportEscapedException();
-
 template <class Handler>
 void RunGuarded(Handler&& handler)
 {

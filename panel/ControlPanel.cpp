@@ -123,18 +123,13 @@ void TControl_Panel::BuildLayout()
                         CheckBox3, CheckBox4, RadioGroup1->Item(0), RadioGroup1->Item(1), RadioGroup1->Item(2)};
     for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
 
-    connect(SpinEdit1, &TSpinEdit::Changed, this, [this] { Bind(&TControl_Panel::SpinEdit1Change); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Bind(&TControl_Panel::ClearImage); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Bind(&TControl_Panel::Button2Click); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Bind(&TControl_Panel::Interpolation); });
-    connect(RadioGroup1, &TRadioGroup::Click, this, [this] { Bind(&TControl_Panel::RadioGroup1Click); });
-}
+    // Every event handler runs under the application's one top-level catch.
 
-// Every event handler runs under the application's one top-level catch.
-template <class Handler>
-void TControl_Panel::Bind(Handler handler)
-{
-    RunGuarded([&] { (this->*handler)(); });
+    connect(SpinEdit1, &TSpinEdit::Changed, this, [this] { RunGuarded([this] { SpinEdit1Change(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { ClearImage(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button2Click(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { RunGuarded([this] { Interpolation(); }); });
+    connect(RadioGroup1, &TRadioGroup::Click, this, [this] { RunGuarded([this] { RadioGroup1Click(); }); });
 }
 
 void TControl_Panel::SetDraw2D()

@@ -70,8 +70,6 @@ public:
 
 private:
     void BuildLayout();
-    template <class Handler>
-    void Bind(Handler handler);
 
     TDraw2DWindow* drawWindow_ = nullptr;
 };
