@@ -134,8 +134,9 @@ std::int32_t Factorial(std::int64_t n)
     return static_cast<std::int32_t>(product);
 }
 
-// Threaded dispatch: each operation jumps straight to the next one's code,
-// which the branch predictor follows far better than one shared switch.
+// Threaded dispatch: each operation goes straight on to the next one's code.
+// A number or x, half of most programs, is reached by a plain test, which the
+// predictor follows better still than the indirect jump through the table.
 double RunPostfix(const TPostfixProgram& program, std::string& errorText)
 {
     if (errorText == Msg::BadExpression || errorText == Msg::BadNumber) return 0;
@@ -162,80 +163,101 @@ double RunPostfix(const TPostfixProgram& program, std::string& errorText)
         jumpReady = true;
     }
 
-    // The stack never holds more values than the program has items.
-    double stack[kProgramSlots];
+    // The two top values of the stack live in registers and the rest in
+    // memory: an operand pushed and used at once never makes the round trip
+    // through memory that would otherwise hold up every operation after it.
+    // slots[0] and slots[1] take the spills of a stack of fewer than two.
+    double slots[kProgramSlots + 2];
+    double* const stack = slots + 2;
+    double tos = 0; // the value at `top`
+    double nos = 0; // the value below it
+    double result;
     int top = -1;
     const char* failure = nullptr;
     const TPostfixItem* item = program.data();
     // A compiled program always ends in an end tag; one made otherwise must
     // still not lead the run past its last slot.
     const TPostfixItem* const last = program.data() + kProgramSlots - 1;
-#define NEXT                    \
-    if (item == last) goto bad; \
-    goto* kJump[(++item)->Tag]
+#define NEXT                               \
+    if (item == last) goto bad;            \
+    if ((++item)->Tag == '$') goto number; \
+    if (item->Tag == 'X') goto x;          \
+    goto* kJump[item->Tag]
+#define PUSH(value)       \
+    stack[top - 1] = nos; \
+    nos = tos;            \
+    tos = (value);        \
+    ++top
+#define POP               \
+    nos = stack[top - 2]; \
+    --top
     goto* kJump[item->Tag];
 
 number:
-    stack[++top] = item->Value;
+    PUSH(item->Value);
     NEXT;
 x:
-    stack[++top] = VarX;
+    PUSH(VarX);
     NEXT;
 y:
-    stack[++top] = VarY;
+    PUSH(VarY);
     NEXT;
 other:
     switch (item->Tag) {
-    case 'T': stack[++top] = VarT; break;
-    case 'R': stack[++top] = VarR; break;
-    case 'S': stack[++top] = VarS; break;
-    case 'K': stack[++top] = VarK; break;
-    default: stack[++top] = VarN; break;
+    case 'T': PUSH(VarT); break;
+    case 'R': PUSH(VarR); break;
+    case 'S': PUSH(VarS); break;
+    case 'K': PUSH(VarK); break;
+    default: PUSH(VarN); break;
     }
     NEXT;
 plus:
     if (top < 1) goto bad;
-    stack[top - 1] = Stored(stack[top - 1] + stack[top]);
-    --top;
+    tos = Stored(nos + tos);
+    POP;
     NEXT;
 minus:
     if (top < 1) goto bad;
-    stack[top - 1] = Stored(stack[top - 1] - stack[top]);
-    --top;
+    tos = Stored(nos - tos);
+    POP;
     NEXT;
 times:
     if (top < 1) goto bad;
-    stack[top - 1] = Stored(stack[top - 1] * stack[top]);
-    --top;
+    tos = Stored(nos * tos);
+    POP;
     NEXT;
 divide:
     if (top < 1) goto bad;
-    if (std::fabs(stack[top]) < kEpsilonDouble) {
+    if (std::fabs(tos) < kEpsilonDouble) {
         failure = Msg::DivisionByZero;
         goto bad;
     }
-    stack[top - 1] = Stored(stack[top - 1] / stack[top]);
-    --top;
+    tos = Stored(nos / tos);
+    POP;
     NEXT;
 power:
     if (top < 1) goto bad;
-    failure = ApplyPower(stack[top - 1], stack[top], stack[top - 1]);
-    --top;
+    failure = ApplyPower(nos, tos, result);
     if (failure != nullptr) goto bad;
+    tos = result;
+    POP;
     NEXT;
 negate:
     if (top < 0) goto bad;
-    stack[top] = -stack[top];
+    tos = -tos;
     NEXT;
 function:
     if (top < 0) goto bad;
-    failure = ApplyUnary(item->Tag, stack[top], stack[top]);
+    failure = ApplyUnary(item->Tag, tos, result);
     if (failure != nullptr) goto bad;
+    tos = result;
     NEXT;
+#undef POP
+#undef PUSH
 #undef NEXT
 end:
     if (top != 0) goto bad; // more than one value left, or none
-    return stack[0];
+    return tos;
 bad:
     // A failed operation, or a short stack, which has no message of its own.
     errorText = failure != nullptr ? failure : Msg::BadEvaluation;

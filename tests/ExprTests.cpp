@@ -263,6 +263,10 @@ TEST_F(Evaluate, Values)
         {"x^0.5", std::sqrt(3.0), 1e-15},
         {"2*(x-1)*(x-2)/(-3-1)/(-3-2)+(x+3)*(x-2)/(1+3)/(1-2)+3*(x+3)*(x-1)/(2+3)/(2-1)", 5.9, 1e-13},
         {"0^2", 0, 0},
+        // Left operands that wait deep in the stack while the right ones are built.
+        {"1/(2/(3/(4/(5/(6/x)))))", 0.9375, 1e-15},
+        {"x-(1-(2-(3-(4-(5-(6-x))))))", 3, 0},
+        {"2^(x-(1+(1+x^2)))", std::pow(2.0, -8.0), 0},
         {"x^2000000000", INFINITY, -1}, // overflow: see the fault table
     };
     for (const auto& c : cases) {
@@ -330,6 +334,9 @@ TEST_F(Evaluate, FaultsRaiseTheOneExceptionWithAnEmptyErrorText)
         {"2^(10^19)", TFloatFaultKind::InvalidOperation},
         {"fa(10^19)", TFloatFaultKind::InvalidOperation},
         {"10^300/0.000000000000001", TFloatFaultKind::Overflow},
+        // The first failure ends the run, whatever would come after it.
+        {"10^200*10^200+ln(0)", TFloatFaultKind::Overflow},
+        {"10^200*10^200*0", TFloatFaultKind::Overflow},
     };
     for (const auto& [formula, kind] : cases) {
         std::string error = "stale";
