@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,6 +70,47 @@ void PeerEval(benchmark::State& state, const char* formula)
     }
 }
 
+// The lab's inner loop: one formula over the 2001 samples of a domain. Time is
+// per sample, so it compares with the one-sample runs above.
+constexpr int kSamples = 2001;
+
+std::vector<double> SampleGrid()
+{
+    std::vector<double> xs(kSamples);
+    for (int k = 0; k < kSamples; ++k) xs[k] = -1 + 2.0 * k / (kSamples - 1);
+    return xs;
+}
+
+void OursBatch(benchmark::State& state, const char* formula)
+{
+    std::string error;
+    TPostfixProgram program;
+    CompileExpression(formula, error, program);
+    const std::vector<double> xs = SampleGrid();
+    std::vector<double> values(kSamples);
+    std::vector<TSampleStatus> statuses(kSamples);
+    for (auto _ : state) {
+        RunPostfixBatch(program, xs, values, statuses);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kSamples);
+}
+
+// muparser's bulk mode: the variable is an array, one result per entry.
+void PeerBulk(benchmark::State& state, const char* formula)
+{
+    std::vector<double> xs = SampleGrid();
+    std::vector<double> values(kSamples);
+    mu::Parser parser;
+    parser.DefineVar("x", xs.data());
+    parser.SetExpr(formula);
+    for (auto _ : state) {
+        parser.Eval(values.data(), kSamples);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kSamples);
+}
+
 // Keeps each benchmark's time per iteration for the ratios at the end.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -89,6 +131,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((std::string("muparser/SetExpr+Eval/") + f.name).c_str(), PeerParseAndEval, f.text);
         benchmark::RegisterBenchmark((std::string("ours/run/") + f.name).c_str(), OursRun, f.text);
         benchmark::RegisterBenchmark((std::string("muparser/Eval/") + f.name).c_str(), PeerEval, f.text);
+        benchmark::RegisterBenchmark((std::string("ours/batch2001/") + f.name).c_str(), OursBatch, f.text);
+        benchmark::RegisterBenchmark((std::string("muparser/bulk2001/") + f.name).c_str(), PeerBulk, f.text);
     }
     benchmark::Initialize(&argc, argv);
     TRatioReporter reporter;
@@ -107,6 +151,20 @@ int main(int argc, char** argv)
         if (ours > 0 && peer > 0 && oursRun > 0 && peerRun > 0)
             std::printf("  %-8s compile+run %5.1fx faster than SetExpr+Eval; run %4.2fx the time of Eval\n", f.name,
                         peer / ours, oursRun / peerRun);
+    }
+    std::printf("\nBatch of %d samples, per sample (goals on runge: at most 0.25x of Eval, ahead of muparser's bulk)\n",
+                kSamples);
+    for (const TFormula& f : kFormulas) {
+        const std::string name = f.name;
+        auto at = [&](const std::string& key) {
+            const auto found = reporter.times.find(key);
+            return found == reporter.times.end() ? 0.0 : found->second;
+        };
+        const double batch = at("ours/batch2001/" + name) / kSamples, bulk = at("muparser/bulk2001/" + name) / kSamples;
+        const double peerRun = at("muparser/Eval/" + name);
+        if (batch > 0 && bulk > 0 && peerRun > 0)
+            std::printf("  %-8s %5.2f ns a sample: %4.2fx the time of Eval, %4.2fx the time of muparser's bulk\n", f.name,
+                        batch, batch / peerRun, batch / bulk);
     }
     return 0;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "expr/Compile.h"
+#include "kit/FloatFault.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,3 +23,35 @@ double PowerInt(double x, std::int64_t n);
 
 // 1 for n <= 1, otherwise 2 * 3 * ... * n in 32-bit two's-complement arithmetic.
 std::int32_t Factorial(std::int64_t n);
+
+// What one sample of a batch came to: its value, one of the evaluator's
+// message texts, or a floating-point fault.
+enum class TSampleStatus : std::uint8_t {
+    Value,
+    BadEvaluation,
+    DivisionByZero,
+    BadPowerBase,
+    BadLogarithm,
+    UndefinedTangent,
+    NegativeRoot,
+    BadArcsin,
+    BadArccos,
+    BadFactorial,
+    DivideByZeroFault,
+    OverflowFault,
+    InvalidOperationFault,
+};
+
+// The message text of a status, or the fault's text; empty for Value.
+const char* SampleStatusText(TSampleStatus status);
+inline bool IsFault(TSampleStatus status) { return status >= TSampleStatus::DivideByZeroFault; }
+TSampleStatus FaultStatus(TFloatFaultKind kind);
+
+// Runs a program that compiled without error once for every x of xs, with X
+// taking that value and the other variables their current ones. Each sample
+// comes out exactly as RunPostfix would give it alone: values[i] bit for bit
+// when statuses[i] is Value (0 otherwise), the same message, or the fault that
+// run would raise; a sample that fails does not stop the others. VarX is not
+// touched. values and statuses hold at least xs.size() entries.
+void RunPostfixBatch(const TPostfixProgram& program, std::span<const double> xs, std::span<double> values,
+                     std::span<TSampleStatus> statuses);

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-namespace {
-
-const char* FaultText(TFloatFaultKind kind)
+const char* FloatFaultText(TFloatFaultKind kind)
 {
     switch (kind) {
     case TFloatFaultKind::DivideByZero: return "Floating point division by zero";
@@ -14,8 +12,6 @@ const char* FaultText(TFloatFaultKind kind)
     return "Invalid floating point operation";
 }
 
-} // namespace
-
-EFloatFault::EFloatFault(TFloatFaultKind kind) : std::runtime_error(FaultText(kind)), kind_(kind) {}
+EFloatFault::EFloatFault(TFloatFaultKind kind) : std::runtime_error(FloatFaultText(kind)), kind_(kind) {}
 
 void RaiseFloatFault(TFloatFaultKind kind) { throw EFloatFault(kind); }

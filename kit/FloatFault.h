@@ -20,6 +20,9 @@ private:
 
 [[noreturn]] void RaiseFloatFault(TFloatFaultKind kind);
 
+// The text the general error report shows for a fault.
+const char* FloatFaultText(TFloatFaultKind kind);
+
 // Rounds an extended intermediate to the double it is stored as.
 // Raises Overflow when the value lies beyond the double range, and
 // InvalidOperation for a NaN (which only an invalid operation can make).
