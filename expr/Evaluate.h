@@ -24,6 +24,11 @@ double PowerInt(double x, std::int64_t n);
 // 1 for n <= 1, otherwise 2 * 3 * ... * n in 32-bit two's-complement arithmetic.
 std::int32_t Factorial(std::int64_t n);
 
+// Whether runs of the program end with the one value they must leave, unless a
+// check stops them first. The stack's shape does not depend on the values, so
+// a program that fails this gives "Chybný výraz" for every x that reaches the end.
+bool ProgramIsWellFormed(const TPostfixProgram& program);
+
 // What one sample of a batch came to: its value, one of the evaluator's
 // message texts, or a floating-point fault.
 enum class TSampleStatus : std::uint8_t {

@@ -477,6 +477,8 @@ TSampleStatus FaultStatus(TFloatFaultKind kind)
     return TSampleStatus::InvalidOperationFault;
 }
 
+bool ProgramIsWellFormed(const TPostfixProgram& program) { return ShapeOf(program).completes; }
+
 void RunPostfixBatch(const TPostfixProgram& program, std::span<const double> xs, std::span<double> values,
                      std::span<TSampleStatus> statuses)
 {

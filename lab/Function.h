@@ -1,0 +1,33 @@
+#pragma once
+
+#include "expr/Compile.h"
+#include "expr/Evaluate.h"
+#include "lab/LabResult.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// The formula f, compiled once and run as often as the lab needs.
+class TLabFunction {
+public:
+    // The formula engine's message for a text it rejects.
+    static TLabResult<TLabFunction> Compile(std::string_view text);
+
+    const std::string& Text() const { return text_; }
+
+    // f at every x: exactly what the engine gives each sample alone.
+    void Sample(std::span<const double> xs, std::span<double> values, std::span<TSampleStatus> statuses) const;
+
+    // f at one x, or the text of why it has no value there.
+    TLabResult<double> At(double x) const;
+
+private:
+    TLabFunction() = default;
+    std::string text_;
+    TPostfixProgram program_{};
+};
+
+// What the lab says of a sample without a value: the engine's message, or
+// for a fault a text of the lab's own.
+std::string SampleProblemText(TSampleStatus status);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "lab/Nodes.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+enum class TMethod {
+    Lagrange, // the polynomial of degree n - 1, in barycentric form
+    Spline,   // the natural cubic spline
+    NotAKnot, // the not-a-knot cubic spline
+    Linear,   // the broken line
+};
+
+inline constexpr TMethod kAllMethods[] = {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear};
+
+std::string_view MethodName(TMethod method);      // "lagrange", as on the command line
+std::string_view MethodCzechName(TMethod method); // "polynom", as the window shows it
+std::optional<TMethod> ParseMethod(std::string_view name);
+
+// One interpolant through a node set. Beyond the outer nodes the end pieces
+// of the splines and of the broken line go on; the polynomial is what it is.
+// A value may come out infinite or NaN where the nodes drive it beyond the
+// double range; nothing throws.
+class TInterpolant {
+public:
+    TInterpolant(const TNodeSet& nodes, TMethod method);
+
+    TMethod Method() const { return method_; }
+    double At(double t) const;
+    // Values at ascending t, in one pass over the pieces.
+    void AtAscending(std::span<const double> t, std::span<double> values) const;
+
+    // The barycentric weights, scaled to at most 1 in magnitude.
+    const std::vector<double>& Weights() const { return weights_; }
+
+private:
+    // These take u, the scaled abscissa.
+    double LagrangeAt(double u) const;
+    double PieceAt(std::size_t piece, double u) const;
+    std::size_t PieceOf(double u) const;
+    void BarycentricWeights(const TNodeSet& nodes);
+    void SplineCoefficients(bool notAKnot);
+
+    TMethod method_;
+    // Abscissae are kept multiplied by a power of two that brings the span
+    // near 1: exact, and no difference of nodes can overflow or underflow.
+    double scale_ = 1;
+    std::vector<double> x_, y_;
+    std::vector<double> weights_;
+    // Piece k on [x_k, x_k+1]: y_k + s (b_k + s (c_k + s d_k)), s = t - x_k.
+    std::vector<double> b_, c_, d_;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+// Which input a message is about, so that a window can show it beside the
+// control that caused it.
+enum class TLabField { None, Formula, Domain, Count, Nodes };
+
+struct TLabMessage {
+    TLabField Field = TLabField::None;
+    std::string Text;
+};
+
+// A value, or the message that says why there is none. The lab reports every
+// failure this way: nothing in it throws or opens a dialog.
+template <class T>
+class TLabResult {
+public:
+    TLabResult(T value) : value_(std::move(value)) {}
+    TLabResult(TLabMessage message) : message_(std::move(message)) {}
+
+    explicit operator bool() const { return value_.has_value(); }
+    const T& operator*() const& { return *value_; }
+    T& operator*() & { return *value_; }
+    T&& operator*() && { return std::move(*value_); }
+    const T* operator->() const { return &*value_; }
+    T* operator->() { return &*value_; }
+    const TLabMessage& Message() const { return message_; }
+
+private:
+    std::optional<T> value_;
+    TLabMessage message_;
+};
+
+// The lab's own texts, in the program's language.
+namespace LabMsg {
+inline constexpr const char* SameX = "Dva uzly mají stejné x";
+inline constexpr const char* UndefinedNode = "Funkce není v uzlu definována";
+inline constexpr const char* EmptyDomain = "Prázdný definiční obor: začátek musí být menší než konec";
+inline constexpr const char* InfiniteDomain = "Definiční obor musí být konečný";
+inline constexpr const char* CountRange = "Počet uzlů musí být 2 až 100";
+inline constexpr const char* TooFewNodes = "Zadejte alespoň 2 uzly";
+inline constexpr const char* TooManyNodes = "Nejvýše 100 uzlů";
+inline constexpr const char* NodeNotFinite = "Uzel musí mít konečné souřadnice";
+inline constexpr const char* Overflow = "Přetečení: číslo je mimo rozsah";
+inline constexpr const char* InvalidOperation = "Neplatná operace s čísly";
+} // namespace LabMsg

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "expr/Evaluate.h"
+#include "lab/Function.h"
+#include "lab/Interpolant.h"
+#include "lab/Nodes.h"
+
+#include <span>
+#include <vector>
+
+// The samples on which errors are measured: 2001 equally spaced points of
+// the domain, both ends included.
+constexpr int kErrorSamples = 2001;
+
+// count equally spaced points from a to b, both ends exact.
+std::vector<double> SampleGrid(TDomain domain, int count = kErrorSamples);
+
+// f on the sample grid, computed once per formula and domain.
+struct TSampledFunction {
+    TDomain Domain;
+    std::vector<double> T;
+    std::vector<double> F;                // 0 where f has no value
+    std::vector<TSampleStatus> Status;    // why it has none
+    int Undefined = 0;                    // samples without a value
+
+    bool Defined(std::size_t k) const { return Status[k] == TSampleStatus::Value; }
+};
+
+TSampledFunction SampleFunction(const TLabFunction& f, TDomain domain, int count = kErrorSamples);
+
+// One interpolant measured against f on the grid.
+struct TErrorCurve {
+    TMethod Method = TMethod::Lagrange;
+    std::vector<double> S;     // the interpolant on the grid
+    std::vector<double> Error; // |f - s|; NaN where f has no value, +inf where s has none
+    double MaxError = 0;       // the largest error over the samples where f has a value; NaN if there are none
+    double MaxAt = 0;          // where it is reached
+    int Undefined = 0;         // samples left out because f has no value there
+};
+
+TErrorCurve MeasureError(const TSampledFunction& f, const TInterpolant& s);
+
+// One row of a convergence table.
+struct TConvergenceRow {
+    int Count = 0;
+    TFamily Family = TFamily::Equidistant;
+    TMethod Method = TMethod::Lagrange;
+    double MaxError = 0;     // NaN when the nodes could not be made
+    std::string Problem;     // why not, for such a row
+};
+
+// max_error for n = 2 .. maxCount, every family and every method, in that
+// order of nesting (n outermost). A family whose nodes fail at some n (f
+// undefined at a node) gives rows with the reason instead of a number.
+std::vector<TConvergenceRow> ConvergenceTable(const TLabFunction& f, const TSampledFunction& sampled,
+                                              std::span<const TFamily> families, std::span<const TMethod> methods,
+                                              int maxCount, std::uint64_t seed);
