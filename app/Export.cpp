@@ -1,5 +1,6 @@
 #include "app/Export.h"
 
+#include "app/LabCommand.h"
 #include "draw/Draw2D.h"
 #include "kit/Dialogs.h"
 #include "kit/FloatFault.h"
@@ -204,6 +205,14 @@ bool WriteFile(const std::string& path, const std::function<bool(QIODevice&)>& w
 
 } // namespace
 
+bool AsksForHelp(int argc, char** argv)
+{
+    for (int k = 1; k < argc; ++k) {
+        if (std::strcmp(argv[k], "--help") == 0 || std::strcmp(argv[k], "--version") == 0) return true;
+    }
+    return false;
+}
+
 bool WantsExport(int argc, char** argv) { return argc > 1 && std::strncmp(argv[1], "--", 2) == 0; }
 
 int RunExport(int argc, char** argv)
@@ -211,6 +220,7 @@ int RunExport(int argc, char** argv)
     for (int k = 1; k < argc; ++k) {
         if (std::strcmp(argv[k], "--help") == 0) {
             std::fputs(kUsage, stdout);
+            std::fputs(kLabUsage, stdout);
             return 0;
         }
         if (std::strcmp(argv[k], "--version") == 0) {

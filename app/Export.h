@@ -9,3 +9,7 @@ int RunExport(int argc, char** argv);
 
 // Whether the arguments ask for the command-line mode rather than the windows.
 bool WantsExport(int argc, char** argv);
+
+// Whether the arguments ask for --help or --version, which RunExport answers
+// whatever else they hold.
+bool AsksForHelp(int argc, char** argv);

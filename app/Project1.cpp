@@ -1,6 +1,7 @@
 // Interpolace: the Lagrange polynomial and the natural cubic spline beside the
 // graph of a formula.
 #include "app/Export.h"
+#include "app/LabCommand.h"
 #include "kit/MessageBoxes.h"
 #include "panel/ControlPanel.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    if (WantsLab(argc, argv) && !AsksForHelp(argc, argv)) return RunLabCommand(argc, argv);
     if (WantsExport(argc, argv)) return RunExport(argc, argv);
 
     QApplication application(argc, argv);

@@ -57,7 +57,7 @@ std::vector<TConvergenceRow> ConvergenceTable(const TLabFunction& f, const TSamp
                                               int maxCount, std::uint64_t seed)
 {
     std::vector<TConvergenceRow> rows;
-    for (int n = kMinNodes; n <= maxCount; ++n) {
+    for (int n = kLabMinNodes; n <= maxCount; ++n) {
         for (TFamily family : families) {
             const auto nodes = FamilyNodes(f, family, sampled.Domain, n, seed);
             for (TMethod method : methods) {

@@ -77,7 +77,7 @@ std::optional<TLabMessage> CheckDomain(TDomain domain)
 TLabResult<std::vector<double>> FamilyAbscissae(TFamily family, TDomain domain, int count, std::uint64_t seed)
 {
     if (auto problem = CheckDomain(domain)) return *problem;
-    if (count < kMinNodes || count > kMaxNodes) return TLabMessage{TLabField::Count, LabMsg::CountRange};
+    if (count < kLabMinNodes || count > kLabMaxNodes) return TLabMessage{TLabField::Count, LabMsg::CountRange};
     const double a = domain.A, b = domain.B;
     const double centre = a / 2 + b / 2;
     const double radius = b / 2 - a / 2;
@@ -141,8 +141,8 @@ TLabResult<TNodeSet> FamilyNodes(const TLabFunction& f, TFamily family, TDomain 
 
 TLabResult<TNodeSet> CustomNodes(std::vector<TNode> given)
 {
-    if (given.size() < static_cast<std::size_t>(kMinNodes)) return TLabMessage{TLabField::Nodes, LabMsg::TooFewNodes};
-    if (given.size() > static_cast<std::size_t>(kMaxNodes)) return TLabMessage{TLabField::Nodes, LabMsg::TooManyNodes};
+    if (given.size() < static_cast<std::size_t>(kLabMinNodes)) return TLabMessage{TLabField::Nodes, LabMsg::TooFewNodes};
+    if (given.size() > static_cast<std::size_t>(kLabMaxNodes)) return TLabMessage{TLabField::Nodes, LabMsg::TooManyNodes};
     for (const TNode& node : given) {
         if (!std::isfinite(node.X) || !std::isfinite(node.Y)) return TLabMessage{TLabField::Nodes, LabMsg::NodeNotFinite};
     }

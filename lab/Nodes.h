@@ -21,8 +21,8 @@ enum class TFamily {
 inline constexpr TFamily kAllFamilies[] = {TFamily::Equidistant, TFamily::Chebyshev, TFamily::Lobatto,
                                            TFamily::Random, TFamily::Custom};
 
-constexpr int kMinNodes = 2;
-constexpr int kMaxNodes = 100;
+constexpr int kLabMinNodes = 2;
+constexpr int kLabMaxNodes = 100;
 
 std::string_view FamilyName(TFamily family);      // "equidistant", as on the command line
 std::string_view FamilyCzechName(TFamily family); // "ekvidistantní", as the window shows it

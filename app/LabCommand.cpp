@@ -1,0 +1,292 @@
+#include "app/LabCommand.h"
+
+#include "kit/FloatFault.h"
+#include "kit/NumberText.h"
+#include "lab/Tables.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <limits>
+
+const char* const kLabUsage =
+    "\n"
+    "The node lab: interpolation nodes by family, up to 100 of them, with measured errors.\n"
+    "  --lab                    with no file option below, opens the lab window\n"
+    "  --formula TEXT           f(x) (default 1/(1+25*x^2), the Runge function)\n"
+    "  --domain A B             the domain of f (default -1 1)\n"
+    "  --family NAME            equidistant, chebyshev, lobatto (Chebyshev extrema), random or custom\n"
+    "  --count N                2 to 100 nodes (default 11)\n"
+    "  --nodes \"x,y;x,y;...\"    given nodes, in any order (implies --family custom)\n"
+    "  --methods LIST           of lagrange,spline,notaknot,linear (default lagrange,spline)\n"
+    "  --seed S                 the random family's seed (default 1)\n"
+    "  --table FILE.csv         the convergence table: n,family,method,max_error\n"
+    "  --max-count N            its largest n (default 40)\n"
+    "  --families LIST          its families (default equidistant,chebyshev)\n"
+    "  --errors FILE.csv        the 2001 error samples of each method: t,f,method,value,error\n"
+    "  --export FILE            the figure as .png, .svg or .pdf\n"
+    "  --format NAME            png, svg or pdf, whatever the file's name (- is PNG without it)\n"
+    "  --size W H               its size in pixels (default 1200 800)\n"
+    "  --show LIST              of function,nodes,errors,convergence (default function,nodes,errors)\n"
+    "  --linear-errors          the error plot on a linear scale (default logarithmic)\n"
+    "A FILE of - means standard output.\n";
+
+namespace {
+
+struct TBadOption {
+    std::string reason;
+};
+
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) return parts;
+        start = end + 1;
+    }
+}
+
+double Number(const std::string& text, const std::string& option)
+{
+    int errorPosition = 0;
+    double value = 0;
+    try {
+        value = TextToFloat(text, errorPosition);
+    } catch (const EFloatFault&) {
+        throw TBadOption{option + ": number out of range: '" + text + "'"};
+    }
+    if (errorPosition != 0 || text.empty()) throw TBadOption{option + ": not a number: '" + text + "'"};
+    return value;
+}
+
+long long Whole(const std::string& text, const std::string& option, long long low, long long high)
+{
+    long long value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < low || value > high)
+        throw TBadOption{option + ": give a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+                         ", not '" + text + "'"};
+    return value;
+}
+
+TFamily Family(const std::string& name, const std::string& option)
+{
+    if (const auto family = ParseFamily(name)) return *family;
+    throw TBadOption{option + ": unknown family '" + name + "'"};
+}
+
+std::vector<TMethod> Methods(const std::string& list)
+{
+    std::vector<TMethod> methods;
+    for (const std::string& name : Split(list, ',')) {
+        const auto method = ParseMethod(name);
+        if (!method) throw TBadOption{"--methods: unknown method '" + name + "'"};
+        if (std::find(methods.begin(), methods.end(), *method) == methods.end()) methods.push_back(*method);
+    }
+    return methods;
+}
+
+void Parse(const std::vector<std::string>& args, TLabCommand& command)
+{
+    bool familyGiven = false, nodesGiven = false;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string& option = args[k];
+        auto value = [&](std::size_t index = 1) -> const std::string& {
+            if (k + index >= args.size()) throw TBadOption{option + (index == 1 ? " needs a value" : " needs more values")};
+            return args[k + index];
+        };
+        TLabSettings& settings = command.Settings;
+        if (option == "--lab") {
+            continue;
+        } else if (option == "--formula") {
+            settings.Formula = value();
+        } else if (option == "--domain") {
+            settings.Domain = {Number(value(1), option), Number(value(2), option)};
+            ++k;
+        } else if (option == "--family") {
+            settings.Family = Family(value(), option);
+            familyGiven = true;
+        } else if (option == "--count") {
+            settings.Count = static_cast<int>(Whole(value(), option, kLabMinNodes, kLabMaxNodes));
+        } else if (option == "--nodes") {
+            settings.CustomNodes.clear();
+            for (const std::string& node : Split(value(), ';')) {
+                const std::vector<std::string> xy = Split(node, ',');
+                if (xy.size() != 2) throw TBadOption{"--nodes: a node is 'x,y', not '" + node + "'"};
+                settings.CustomNodes.push_back({Number(xy[0], option), Number(xy[1], option)});
+            }
+            if (settings.CustomNodes.size() < static_cast<std::size_t>(kLabMinNodes) ||
+                settings.CustomNodes.size() > static_cast<std::size_t>(kLabMaxNodes))
+                throw TBadOption{"--nodes: give 2 to 100 nodes, not " + std::to_string(settings.CustomNodes.size())};
+            nodesGiven = true;
+        } else if (option == "--methods") {
+            settings.Methods = Methods(value());
+        } else if (option == "--seed") {
+            const std::string& text = value();
+            std::uint64_t seed = 0;
+            const auto result = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty())
+                throw TBadOption{"--seed: give a whole number from 0 to 18446744073709551615, not '" + text + "'"};
+            settings.Seed = seed;
+        } else if (option == "--table") {
+            command.Table = value();
+        } else if (option == "--max-count") {
+            command.MaxCount = static_cast<int>(Whole(value(), option, kLabMinNodes, kLabMaxNodes));
+        } else if (option == "--families") {
+            command.Families.clear();
+            for (const std::string& name : Split(value(), ',')) {
+                const TFamily family = Family(name, option);
+                if (family == TFamily::Custom) throw TBadOption{"--families: custom nodes have no count to vary"};
+                if (std::find(command.Families.begin(), command.Families.end(), family) == command.Families.end())
+                    command.Families.push_back(family);
+            }
+        } else if (option == "--errors") {
+            command.Errors = value();
+        } else if (option == "--export") {
+            command.Export = value();
+        } else if (option == "--format") {
+            command.Format = FigureFormatOf(QString::fromStdString("." + value()));
+            if (!command.Format) throw TBadOption{"--format: give png, svg or pdf, not '" + value() + "'"};
+        } else if (option == "--size") {
+            command.Size = QSize(static_cast<int>(Whole(value(1), option, 200, 10000)),
+                                 static_cast<int>(Whole(value(2), option, 200, 10000)));
+            ++k;
+        } else if (option == "--show") {
+            TFigureOptions& figure = command.Figure;
+            figure.ShowFunction = figure.ShowNodes = figure.ShowErrors = figure.ShowConvergence = false;
+            for (const std::string& item : Split(value(), ',')) {
+                if (item == "function") figure.ShowFunction = true;
+                else if (item == "nodes") figure.ShowNodes = true;
+                else if (item == "errors") figure.ShowErrors = true;
+                else if (item == "convergence") figure.ShowConvergence = true;
+                else if (!item.empty()) throw TBadOption{"--show: unknown item '" + item + "'"};
+            }
+        } else if (option == "--linear-errors") {
+            command.Figure.LogErrors = false;
+            continue;
+        } else {
+            throw TBadOption{"unknown lab option '" + option + "'"};
+        }
+        ++k; // the option's value
+    }
+    if (nodesGiven && familyGiven && command.Settings.Family != TFamily::Custom)
+        throw TBadOption{"--nodes gives custom nodes; leave out --family or give --family custom"};
+    if (nodesGiven) command.Settings.Family = TFamily::Custom;
+    if (command.Settings.Family == TFamily::Custom && !nodesGiven)
+        throw TBadOption{"--family custom needs --nodes \"x,y;x,y;...\""};
+    if (!command.Export.empty() && !command.Format) {
+        command.Format = command.Export == "-" ? TFigureFormat::Png
+                                               : FigureFormatOf(QString::fromLocal8Bit(command.Export.c_str()));
+        if (!command.Format)
+            throw TBadOption{"--export: give a file ending in .png, .svg or .pdf, not '" + command.Export + "'"};
+    }
+}
+
+// Writes through a temporary file renamed into place only when complete; "-"
+// is standard output.
+bool WriteOutput(const std::string& path, const std::function<bool(QIODevice&)>& write)
+{
+    if (path == "-") {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!write(buffer)) return false;
+        const QByteArray& bytes = buffer.data();
+        const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
+                             static_cast<std::size_t>(bytes.size());
+        return std::fflush(stdout) == 0 && written;
+    }
+    QSaveFile file(QString::fromLocal8Bit(path.c_str()));
+    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit()) {
+        std::fprintf(stderr, "interpolace: cannot write '%s': %s\n", path.c_str(), file.errorString().toLocal8Bit().constData());
+        return false;
+    }
+    return true;
+}
+
+bool WriteText(const std::string& path, const std::string& text)
+{
+    return WriteOutput(path, [&](QIODevice& device) {
+        return device.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    });
+}
+
+} // namespace
+
+bool WantsLab(int argc, char** argv)
+{
+    for (int k = 1; k < argc; ++k) {
+        if (std::strcmp(argv[k], "--lab") == 0) return true;
+    }
+    return false;
+}
+
+bool ParseLabCommand(int argc, char** argv, TLabCommand& command, std::string& reason)
+{
+    try {
+        Parse(std::vector<std::string>(argv + 1, argv + argc), command);
+    } catch (const TBadOption& bad) {
+        reason = bad.reason;
+        return false;
+    }
+    return true;
+}
+
+int RunLabCommand(int argc, char** argv)
+{
+    TLabCommand command;
+    std::string reason;
+    if (!ParseLabCommand(argc, argv, command, reason)) {
+        std::fprintf(stderr, "interpolace: %s (see interpolace --help)\n", reason.c_str());
+        return 2;
+    }
+
+    if (!command.HasOutput()) {
+        std::fprintf(stderr, "interpolace: give --table, --errors or --export (see interpolace --help)\n");
+        return 2;
+    }
+    const TLabSession session(command.Settings);
+    bool failed = false;
+    // The formula and the domain first: without them there is nothing to write.
+    for (const TLabMessage& message : session.Messages()) {
+        std::fprintf(stderr, "%s\n", message.Text.c_str());
+        failed = true;
+    }
+    if (!session.Sampled()) return 1;
+
+    if (!command.Table.empty()) {
+        const auto rows = ConvergenceTable(*session.Function(), *session.Sampled(), command.Families,
+                                           session.Methods(), command.MaxCount, command.Settings.Seed);
+        for (const TConvergenceRow& row : rows) {
+            if (row.Problem.empty()) continue;
+            std::fprintf(stderr, "n = %d, %s: %s\n", row.Count, std::string(FamilyName(row.Family)).c_str(),
+                         row.Problem.c_str());
+            failed = true;
+            break;
+        }
+        failed |= !WriteText(command.Table, ConvergenceCsv(rows));
+    }
+    if (!command.Errors.empty() && session.Nodes()) {
+        failed |= !WriteText(command.Errors, ErrorSamplesCsv(*session.Sampled(), session.Curves()));
+    }
+    if (!command.Export.empty()) {
+        // Text needs a GUI application; the offscreen platform needs no display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        });
+        int qtArgc = 1;
+        QGuiApplication application(qtArgc, argv);
+        failed |= !WriteOutput(command.Export, [&](QIODevice& device) {
+            return WriteFigure(device, *command.Format, command.Size, session, DefaultView(session), command.Figure);
+        });
+    }
+    return failed ? 1 : 0;
+}

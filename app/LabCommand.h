@@ -1,0 +1,41 @@
+#pragma once
+
+#include "lab/Session.h"
+#include "labview/Figure.h"
+#include "labview/FigureExport.h"
+
+#include <QSize>
+
+#include <optional>
+
+#include <string>
+#include <vector>
+
+// The lab's command line: its inputs, and what to write.
+struct TLabCommand {
+    TLabSettings Settings;
+    TFigureOptions Figure;
+    std::string Table;  // --table: the convergence table
+    std::string Errors; // --errors: the error samples
+    std::string Export; // --export: the figure, by its extension or --format
+    std::optional<TFigureFormat> Format;
+    QSize Size{1200, 800};
+    int MaxCount = 40;
+    std::vector<TFamily> Families{TFamily::Equidistant, TFamily::Chebyshev};
+
+    bool HasOutput() const { return !Table.empty() || !Errors.empty() || !Export.empty(); }
+};
+
+// Whether the arguments ask for the lab (--lab anywhere).
+bool WantsLab(int argc, char** argv);
+
+// Reads the lab's options. On a bad option returns false with a one-line reason.
+bool ParseLabCommand(int argc, char** argv, TLabCommand& command, std::string& reason);
+
+// Writes what the options ask for, without a window or a display. Returns the
+// exit status: 0 done, 1 a message (on standard error) or a file that could
+// not be written, 2 bad options.
+int RunLabCommand(int argc, char** argv);
+
+// The lab's part of --help.
+extern const char* const kLabUsage;

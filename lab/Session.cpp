@@ -1,0 +1,165 @@
+#include "lab/Session.h"
+
+#include <algorithm>
+
+TLabSession::TLabSession(TLabSettings settings)
+    : formulaText_(std::move(settings.Formula)), domain_(settings.Domain), family_(settings.Family),
+      count_(settings.Count), seed_(settings.Seed), methods_(std::move(settings.Methods)),
+      customNodes_(std::move(settings.CustomNodes))
+{
+    SortCustomNodes();
+    // Stale stages stay marked until they can run, here until the formula
+    // and the domain are first good.
+    Recompute(kFunction | kNodes);
+}
+
+void TLabSession::SetFormula(const std::string& text)
+{
+    formulaText_ = text;
+    Recompute(kFunction);
+}
+
+void TLabSession::SetDomain(TDomain domain)
+{
+    domain_ = domain;
+    Recompute(kSampling);
+}
+
+void TLabSession::SetFamily(TFamily family)
+{
+    if (family == TFamily::Custom && family_ != TFamily::Custom && nodes_) {
+        customNodes_.clear();
+        for (int k = 0; k < nodes_->Size(); ++k) customNodes_.push_back({nodes_->X[k], nodes_->Y[k]});
+    }
+    family_ = family;
+    Recompute(kNodes);
+}
+
+void TLabSession::SetCount(int count)
+{
+    count_ = count;
+    if (family_ != TFamily::Custom) Recompute(kNodes);
+}
+
+void TLabSession::SetSeed(std::uint64_t seed)
+{
+    seed_ = seed;
+    if (family_ == TFamily::Random) Recompute(kNodes);
+}
+
+void TLabSession::SetMethods(const std::vector<TMethod>& methods)
+{
+    methods_ = methods;
+    Recompute(kCurves);
+}
+
+void TLabSession::SetCustomNodes(std::vector<TNode> nodes)
+{
+    customNodes_ = std::move(nodes);
+    SortCustomNodes();
+    if (family_ == TFamily::Custom) Recompute(kNodes);
+}
+
+void TLabSession::SortCustomNodes()
+{
+    std::stable_sort(customNodes_.begin(), customNodes_.end(), [](const TNode& p, const TNode& q) { return p.X < q.X; });
+}
+
+int TLabSession::AddNode(TNode node)
+{
+    if (customNodes_.size() >= static_cast<std::size_t>(kLabMaxNodes)) {
+        nodesMessage_ = TLabMessage{TLabField::Nodes, LabMsg::TooManyNodes};
+        return -1;
+    }
+    const auto at = std::upper_bound(customNodes_.begin(), customNodes_.end(), node.X,
+                                     [](double x, const TNode& other) { return x < other.X; });
+    const int index = static_cast<int>(at - customNodes_.begin());
+    customNodes_.insert(at, node);
+    if (family_ == TFamily::Custom) Recompute(kNodes);
+    return index;
+}
+
+int TLabSession::MoveNode(int index, TNode node)
+{
+    if (index < 0 || index >= static_cast<int>(customNodes_.size())) return -1;
+    customNodes_.erase(customNodes_.begin() + index);
+    return AddNode(node);
+}
+
+void TLabSession::RemoveNode(int index)
+{
+    if (index < 0 || index >= static_cast<int>(customNodes_.size())) return;
+    customNodes_.erase(customNodes_.begin() + index);
+    if (family_ == TFamily::Custom) Recompute(kNodes);
+}
+
+std::vector<TLabMessage> TLabSession::Messages() const
+{
+    std::vector<TLabMessage> messages;
+    for (const auto* message : {&formulaMessage_, &domainMessage_, &nodesMessage_}) {
+        if (*message) messages.push_back(**message);
+    }
+    return messages;
+}
+
+std::optional<TLabMessage> TLabSession::MessageFor(TLabField field) const
+{
+    for (const TLabMessage& message : Messages()) {
+        if (message.Field == field) return message;
+    }
+    return std::nullopt;
+}
+
+void TLabSession::Recompute(int stages)
+{
+    stale_ |= stages;
+    // Nothing changes until the formula and the domain are both good: the
+    // results stay those of the last inputs that were.
+    std::optional<TLabResult<TLabFunction>> compiled;
+    if (stale_ & kFunction) {
+        compiled.emplace(TLabFunction::Compile(formulaText_));
+        formulaMessage_.reset();
+        if (!*compiled) formulaMessage_ = compiled->Message();
+    }
+    domainMessage_ = CheckDomain(domain_);
+    if (formulaMessage_ || domainMessage_) return;
+
+    const bool generated = family_ != TFamily::Custom;
+    if (compiled) {
+        function_ = std::make_unique<TLabFunction>(std::move(**compiled));
+        stale_ |= kSampling | kConvergence;
+    }
+    if (!function_) return;
+    if (stale_ & kSampling) {
+        sampled_ = std::make_unique<TSampledFunction>(SampleFunction(*function_, domain_));
+        ++work_.Samplings;
+        stale_ |= kCurves | kConvergence | (generated ? kNodes : 0);
+    }
+    if (stale_ & kNodes) {
+        auto nodes = generated ? FamilyNodes(*function_, family_, domain_, count_, seed_) : CustomNodes(customNodes_);
+        ++work_.NodeSets;
+        nodesMessage_.reset();
+        if (nodes) {
+            nodes_ = std::make_unique<TNodeSet>(std::move(*nodes));
+        } else {
+            nodes_.reset();
+            nodesMessage_ = nodes.Message();
+        }
+        stale_ |= kCurves;
+    }
+    if (stale_ & kCurves) {
+        curves_.clear();
+        if (nodes_) {
+            for (TMethod method : methods_) {
+                TInterpolant interpolant(*nodes_, method);
+                TErrorCurve error = MeasureError(*sampled_, interpolant);
+                curves_.push_back({std::move(interpolant), std::move(error)});
+            }
+        }
+    }
+    if (stale_ & kConvergence) {
+        convergence_ = ConvergenceTable(*function_, *sampled_, kConvergenceFamilies, kAllMethods, kConvergenceMaxCount, seed_);
+        ++work_.Convergences;
+    }
+    stale_ = 0;
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "lab/Function.h"
+#include "lab/Interpolant.h"
+#include "lab/LabResult.h"
+#include "lab/Measure.h"
+#include "lab/Nodes.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The lab's inputs.
+struct TLabSettings {
+    std::string Formula = "1/(1+25*x^2)"; // the Runge function
+    TDomain Domain{-1, 1};
+    TFamily Family = TFamily::Equidistant;
+    int Count = 11;
+    std::uint64_t Seed = 1;
+    std::vector<TMethod> Methods{TMethod::Lagrange, TMethod::Spline};
+    std::vector<TNode> CustomNodes; // the nodes of the custom family
+};
+
+// One interpolant of the lab with its error on the sample grid.
+struct TMethodCurve {
+    TInterpolant Interpolant;
+    TErrorCurve Error;
+};
+
+// The families the convergence plot compares, up to this many nodes.
+inline constexpr TFamily kConvergenceFamilies[] = {TFamily::Equidistant, TFamily::Chebyshev};
+constexpr int kConvergenceMaxCount = 40;
+
+// The lab's inputs and everything computed from them, kept up to date as the
+// inputs change and recomputing only what depends on the change: f on the
+// grid once per formula and domain, the convergence table once per formula
+// and domain, the interpolants whenever the nodes move.
+//
+// An input that fails keeps its message and leaves the last good results in
+// place, so that a picture drawn from them stays until the input is good.
+class TLabSession {
+public:
+    explicit TLabSession(TLabSettings settings = {});
+
+    void SetFormula(const std::string& text);
+    void SetDomain(TDomain domain);
+    // Switching to Custom starts from the nodes shown until then.
+    void SetFamily(TFamily family);
+    void SetCount(int count);
+    void SetSeed(std::uint64_t seed);
+    void SetMethods(const std::vector<TMethod>& methods);
+    void SetCustomNodes(std::vector<TNode> nodes);
+
+    // Editing the custom nodes, which are kept ascending in x. Each returns
+    // the index the node has afterwards (-1 when it was not taken).
+    int AddNode(TNode node);
+    int MoveNode(int index, TNode node);
+    void RemoveNode(int index);
+
+    const std::string& FormulaText() const { return formulaText_; }
+    TDomain Domain() const { return domain_; }
+    TFamily Family() const { return family_; }
+    int Count() const { return count_; }
+    std::uint64_t Seed() const { return seed_; }
+    const std::vector<TMethod>& Methods() const { return methods_; }
+    const std::vector<TNode>& CustomNodeList() const { return customNodes_; }
+
+    // The last good results; nullptr or empty until there are any.
+    const TLabFunction* Function() const { return function_.get(); }
+    const TSampledFunction* Sampled() const { return sampled_.get(); }
+    const TNodeSet* Nodes() const { return nodes_.get(); }
+    // One per shown method, in the order of Methods().
+    const std::vector<TMethodCurve>& Curves() const { return curves_; }
+    // n = 2 .. 40 for the families of kConvergenceFamilies and all four methods.
+    const std::vector<TConvergenceRow>& Convergence() const { return convergence_; }
+
+    // The messages of the inputs that failed: of the formula, of the domain,
+    // and of making the nodes (which names the field it is about).
+    std::vector<TLabMessage> Messages() const;
+    std::optional<TLabMessage> MessageFor(TLabField field) const;
+
+    // How many times each stage ran, for tests of what a change recomputes.
+    struct TWork {
+        int Samplings = 0;
+        int NodeSets = 0;
+        int Convergences = 0;
+    };
+    const TWork& Work() const { return work_; }
+
+private:
+    enum Stage { kFunction = 1, kSampling = 2, kNodes = 4, kCurves = 8, kConvergence = 16 };
+    // Marks stages stale and brings everything up to date that can be.
+    void Recompute(int stages);
+    void SortCustomNodes();
+
+    std::string formulaText_;
+    TDomain domain_;
+    TFamily family_;
+    int count_;
+    std::uint64_t seed_;
+    std::vector<TMethod> methods_;
+    std::vector<TNode> customNodes_;
+
+    std::unique_ptr<TLabFunction> function_;
+    std::unique_ptr<TSampledFunction> sampled_;
+    std::unique_ptr<TNodeSet> nodes_;
+    std::vector<TMethodCurve> curves_;
+    std::vector<TConvergenceRow> convergence_;
+    int stale_ = 0;
+    std::optional<TLabMessage> formulaMessage_, domainMessage_, nodesMessage_;
+    TWork work_;
+};

@@ -1,0 +1,40 @@
+#include "lab/Tables.h"
+
+#include "lab/Text.h"
+
+std::string ConvergenceCsv(const std::vector<TConvergenceRow>& rows)
+{
+    std::string csv = "n,family,method,max_error\n";
+    for (const TConvergenceRow& row : rows) {
+        csv += std::to_string(row.Count);
+        csv += ',';
+        csv += FamilyName(row.Family);
+        csv += ',';
+        csv += MethodName(row.Method);
+        csv += ',';
+        csv += RoundTripText(row.MaxError);
+        csv += '\n';
+    }
+    return csv;
+}
+
+std::string ErrorSamplesCsv(const TSampledFunction& f, const std::vector<TMethodCurve>& curves)
+{
+    std::string csv = "t,f,method,value,error\n";
+    for (const TMethodCurve& curve : curves) {
+        const std::string_view method = MethodName(curve.Interpolant.Method());
+        for (std::size_t k = 0; k < f.T.size(); ++k) {
+            csv += RoundTripText(f.T[k]);
+            csv += ',';
+            csv += f.Defined(k) ? RoundTripText(f.F[k]) : "nan";
+            csv += ',';
+            csv += method;
+            csv += ',';
+            csv += RoundTripText(curve.Error.S[k]);
+            csv += ',';
+            csv += RoundTripText(curve.Error.Error[k]);
+            csv += '\n';
+        }
+    }
+    return csv;
+}

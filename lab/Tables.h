@@ -1,0 +1,16 @@
+#pragma once
+
+#include "lab/Measure.h"
+#include "lab/Session.h"
+
+#include <string>
+#include <vector>
+
+// The lab's tables as CSV text, "." decimals, every number in the shortest
+// form that reads back to the same double ("nan" where there is none).
+
+// n,family,method,max_error
+std::string ConvergenceCsv(const std::vector<TConvergenceRow>& rows);
+
+// t,f,method,value,error: the grid samples of every curve, method after method.
+std::string ErrorSamplesCsv(const TSampledFunction& f, const std::vector<TMethodCurve>& curves);

@@ -1,0 +1,606 @@
+#include "labview/Figure.h"
+
+#include "lab/Text.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Points far outside a plot are pulled to this many plot heights from it:
+// the painter then never meets coordinates beyond what it handles well, and
+// with one sample per pixel column the visible part of a line hardly moves.
+constexpr double kFarOutside = 10;
+// The log scale of the error plots spans at most this many decades.
+constexpr int kMaxDecades = 14;
+
+const QColor kGrid(225, 225, 225);
+const QColor kAxisText(60, 60, 60);
+const QColor kFrame(140, 140, 140);
+const QColor kOutsideDomain(246, 246, 246);
+
+QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The scale of lines and markers against a figure at the 13-pixel font.
+double Unit(double fontPixels) { return fontPixels / 13; }
+
+QFont FigureFont(double pixels)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    return font;
+}
+
+// A label of a tick on a linear axis: decimals as the step needs them, an
+// exponent only where the numbers would be too long for the margin.
+std::string TickLabel(double value, double step, double largest)
+{
+    if (value == 0) return "0";
+    const int decimals = std::max(0, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
+    if (largest >= 1e6 || decimals > 4) {
+        // As many significant digits as tell neighbouring ticks apart.
+        const int digits = static_cast<int>(std::floor(std::log10(largest)) - std::floor(std::log10(step))) + 1;
+        return ShortText(value, std::clamp(digits, 1, 17));
+    }
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+    return std::string(buffer, end);
+}
+
+struct TDecadeRange {
+    int Low = -16, High = 0;
+};
+
+// The decades that hold the positive finite values, at most kMaxDecades
+// wide, measured down from the largest.
+TDecadeRange Decades(const std::vector<double>& values, int maxDecades)
+{
+    double largest = 0, smallest = std::numeric_limits<double>::infinity();
+    for (double v : values) {
+        if (!(v > 0) || !std::isfinite(v)) continue;
+        largest = std::max(largest, v);
+        smallest = std::min(smallest, v);
+    }
+    if (largest == 0) return {-16, 0};
+    TDecadeRange range;
+    range.High = static_cast<int>(std::ceil(std::log10(largest)));
+    range.Low = std::max(range.High - maxDecades, static_cast<int>(std::floor(std::log10(smallest))));
+    if (range.Low >= range.High) range.Low = range.High - 1;
+    return range;
+}
+
+class TPlotPainter {
+public:
+    TPlotPainter(QPainter& painter, double fontPixels) : p_(painter), font_(fontPixels), unit_(Unit(fontPixels)) {}
+
+    void Frame(const TPlotFrame& frame, const QString& title)
+    {
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(Qt::white);
+        p_.drawRect(frame.Area);
+        if (!title.isEmpty()) {
+            p_.setFont(FigureFont(font_));
+            p_.setPen(kAxisText);
+            const QRectF titleRect(frame.Area.left(), frame.Area.top() - font_ * 1.5, frame.Area.width(), font_ * 1.4);
+            p_.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, title);
+        }
+    }
+
+    void Border(const TPlotFrame& frame)
+    {
+        p_.setBrush(Qt::NoBrush);
+        p_.setPen(QPen(kFrame, unit_));
+        p_.drawRect(frame.Area);
+    }
+
+    void XAxis(const TPlotFrame& frame, const TTicks& ticks)
+    {
+        p_.setFont(FigureFont(font_ * 0.9));
+        for (std::size_t k = 0; k < ticks.Values.size(); ++k) {
+            const double x = frame.ToPixelX(ticks.Values[k]);
+            p_.setPen(QPen(kGrid, unit_));
+            p_.drawLine(QPointF(x, frame.Area.top()), QPointF(x, frame.Area.bottom()));
+            p_.setPen(kAxisText);
+            const QRectF label(x - font_ * 5, frame.Area.bottom() + font_ * 0.25, font_ * 10, font_ * 1.2);
+            p_.drawText(label, Qt::AlignHCenter | Qt::AlignTop, Q(ticks.Labels[k]));
+        }
+    }
+
+    void YAxis(const TPlotFrame& frame, const TTicks& ticks)
+    {
+        p_.setFont(FigureFont(font_ * 0.9));
+        for (std::size_t k = 0; k < ticks.Values.size(); ++k) {
+            const double y = frame.ToPixelY(ticks.Values[k]);
+            p_.setPen(QPen(kGrid, unit_));
+            p_.drawLine(QPointF(frame.Area.left(), y), QPointF(frame.Area.right(), y));
+            p_.setPen(kAxisText);
+            const QRectF label(0, y - font_ * 0.7, frame.Area.left() - font_ * 0.35, font_ * 1.4);
+            p_.drawText(label, Qt::AlignRight | Qt::AlignVCenter, Q(ticks.Labels[k]));
+        }
+    }
+
+    // Decades of a logarithmic y axis, labelled 10 with the exponent raised.
+    void LogYAxis(const TPlotFrame& frame)
+    {
+        const int low = static_cast<int>(std::ceil(frame.Y1)), high = static_cast<int>(std::floor(frame.Y2));
+        const int stride = std::max(1, (high - low + 1 + 7) / 8);
+        const QFont base = FigureFont(font_ * 0.9), raised = FigureFont(font_ * 0.65);
+        const QFontMetricsF baseMetrics(base), raisedMetrics(raised);
+        for (int e = low; e <= high; ++e) {
+            const double y = frame.Area.top() + (frame.Y2 - e) / (frame.Y2 - frame.Y1) * frame.Area.height();
+            p_.setPen(QPen(kGrid, unit_));
+            p_.drawLine(QPointF(frame.Area.left(), y), QPointF(frame.Area.right(), y));
+            if ((e - low) % stride != 0) continue;
+            const QString exponent = QString::number(e);
+            const double right = frame.Area.left() - font_ * 0.35;
+            const double exponentWidth = raisedMetrics.horizontalAdvance(exponent);
+            const double tenWidth = baseMetrics.horizontalAdvance(QStringLiteral("10"));
+            p_.setPen(kAxisText);
+            p_.setFont(base);
+            p_.drawText(QPointF(right - exponentWidth - tenWidth, y + baseMetrics.ascent() * 0.45), QStringLiteral("10"));
+            p_.setFont(raised);
+            p_.drawText(QPointF(right - exponentWidth, y - baseMetrics.ascent() * 0.2), exponent);
+        }
+    }
+
+    // A curve through (x[k], y[k]) in world coordinates, broken wherever a
+    // value is missing (NaN or infinite).
+    void Curve(const TPlotFrame& frame, const std::vector<double>& x, const std::vector<double>& y, const QPen& pen)
+    {
+        p_.save();
+        p_.setClipRect(frame.Area);
+        p_.setPen(pen);
+        p_.setBrush(Qt::NoBrush);
+        const double top = frame.Area.top() - kFarOutside * frame.Area.height();
+        const double bottom = frame.Area.bottom() + kFarOutside * frame.Area.height();
+        QPolygonF run;
+        run.reserve(static_cast<qsizetype>(x.size()));
+        auto flush = [&] {
+            if (run.size() >= 2) p_.drawPolyline(run);
+            run.clear();
+        };
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            if (!std::isfinite(y[k])) {
+                flush();
+                continue;
+            }
+            const double py = frame.ToPixelY(y[k]);
+            if (std::isnan(py)) {
+                flush();
+                continue;
+            }
+            run.append(QPointF(frame.ToPixelX(x[k]), std::clamp(py, top, bottom)));
+        }
+        flush();
+        p_.restore();
+    }
+
+    void Markers(const TPlotFrame& frame, const std::vector<double>& x, const std::vector<double>& y, double radius)
+    {
+        p_.save();
+        p_.setClipRect(frame.Area.adjusted(-radius, -radius, radius, radius));
+        p_.setPen(QPen(Qt::black, 1.2 * unit_));
+        p_.setBrush(NodeColour());
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            const double py = frame.ToPixelY(y[k]);
+            if (!std::isfinite(py)) continue;
+            p_.drawEllipse(QPointF(frame.ToPixelX(x[k]), py), radius, radius);
+        }
+        p_.restore();
+    }
+
+    // A legend in a corner of a plot: a sample of each line, then its text.
+    struct TEntry {
+        QPen pen;
+        bool marker = false;
+        QString text;
+    };
+    void Legend(const TPlotFrame& frame, const std::vector<TEntry>& entries, Qt::Corner corner = Qt::TopRightCorner)
+    {
+        if (entries.empty()) return;
+        const QFont font = FigureFont(font_ * 0.9);
+        const QFontMetricsF metrics(font);
+        const double line = metrics.height() * 1.15, sample = font_ * 2.2, gap = font_ * 0.5;
+        const double maxText = frame.Area.width() * 0.6 - sample - 3 * gap;
+        double width = 0;
+        std::vector<QString> texts;
+        for (const TEntry& entry : entries) {
+            texts.push_back(metrics.elidedText(entry.text, Qt::ElideRight, maxText));
+            width = std::max(width, metrics.horizontalAdvance(texts.back()));
+        }
+        const QSizeF size(width + sample + 3 * gap, line * static_cast<double>(entries.size()) + gap);
+        const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
+        const bool top = corner == Qt::TopRightCorner || corner == Qt::TopLeftCorner;
+        const QPointF at(right ? frame.Area.right() - size.width() - gap : frame.Area.left() + gap,
+                         top ? frame.Area.top() + gap : frame.Area.bottom() - size.height() - gap);
+        const QRectF box(at, size);
+        p_.setPen(QPen(kFrame, unit_));
+        p_.setBrush(QColor(255, 255, 255, 225));
+        p_.drawRect(box);
+        p_.setFont(font);
+        for (std::size_t k = 0; k < entries.size(); ++k) {
+            const double y = box.top() + gap / 2 + line * (static_cast<double>(k) + 0.5);
+            const double x = box.left() + gap;
+            if (entries[k].marker) {
+                p_.setPen(QPen(Qt::black, 1.2 * unit_));
+                p_.setBrush(NodeColour());
+                p_.drawEllipse(QPointF(x + sample / 2, y), 4.5 * unit_, 4.5 * unit_);
+            } else {
+                p_.setPen(entries[k].pen);
+                p_.drawLine(QPointF(x, y), QPointF(x + sample, y));
+            }
+            p_.setPen(kAxisText);
+            p_.drawText(QRectF(x + sample + gap, y - line / 2, width + gap, line), Qt::AlignLeft | Qt::AlignVCenter,
+                        texts[k]);
+        }
+    }
+
+    double UnitWidth() const { return unit_; }
+
+private:
+    QPainter& p_;
+    double font_;
+    double unit_;
+};
+
+QPen MethodPen(TMethod method, double unit, Qt::PenStyle style = Qt::SolidLine)
+{
+    QPen pen(MethodColour(method), 2.2 * unit, style, Qt::RoundCap, Qt::RoundJoin);
+    return pen;
+}
+
+// The abscissae of a plot's pixel columns within [low, high], both ends included.
+std::vector<double> ColumnAbscissae(const TPlotFrame& frame, double low, double high)
+{
+    std::vector<double> x;
+    low = std::max(low, frame.X1);
+    high = std::min(high, frame.X2);
+    if (!(low < high)) return x;
+    const double first = std::ceil(frame.ToPixelX(low)), last = std::floor(frame.ToPixelX(high));
+    x.push_back(low);
+    for (double px = first; px <= last; px += 1) {
+        const double world = frame.ToWorldX(px);
+        if (world > low && world < high) x.push_back(world);
+    }
+    x.push_back(high);
+    return x;
+}
+
+std::string ErrorText(double error)
+{
+    if (std::isnan(error)) return "–";
+    return ShortText(error, 3);
+}
+
+void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, const TLabSession& session,
+               const TFigureOptions& options, double fontPixels, std::vector<double>& columns, std::vector<double>& f)
+{
+    const double unit = Unit(fontPixels);
+    plot.Frame(frame, {});
+    const TSampledFunction* sampled = session.Sampled();
+    const TNodeSet* nodes = session.Nodes();
+    if (sampled) {
+        // The world outside the domain, lightly shaded.
+        painter.save();
+        painter.setClipRect(frame.Area);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kOutsideDomain);
+        const double a = frame.ToPixelX(sampled->Domain.A), b = frame.ToPixelX(sampled->Domain.B);
+        painter.drawRect(QRectF(QPointF(frame.Area.left(), frame.Area.top()), QPointF(a, frame.Area.bottom())));
+        painter.drawRect(QRectF(QPointF(b, frame.Area.top()), QPointF(frame.Area.right(), frame.Area.bottom())));
+        painter.restore();
+    }
+    plot.XAxis(frame, LinearTicks(frame.X1, frame.X2, std::max(2, static_cast<int>(frame.Area.width() / (fontPixels * 6)))));
+    plot.YAxis(frame, LinearTicks(frame.Y1, frame.Y2, std::max(2, static_cast<int>(frame.Area.height() / (fontPixels * 3)))));
+    // The axes themselves, where they are in view.
+    painter.save();
+    painter.setClipRect(frame.Area);
+    painter.setPen(QPen(QColor(170, 170, 170), unit));
+    painter.drawLine(QPointF(frame.ToPixelX(0), frame.Area.top()), QPointF(frame.ToPixelX(0), frame.Area.bottom()));
+    painter.drawLine(QPointF(frame.Area.left(), frame.ToPixelY(0)), QPointF(frame.Area.right(), frame.ToPixelY(0)));
+    painter.restore();
+
+    std::vector<TPlotPainter::TEntry> legend;
+    if (sampled && session.Function()) {
+        columns = ColumnAbscissae(frame, sampled->Domain.A, sampled->Domain.B);
+        f.assign(columns.size(), 0);
+        std::vector<TSampleStatus> statuses(columns.size());
+        session.Function()->Sample(columns, f, statuses);
+        for (std::size_t k = 0; k < f.size(); ++k) {
+            if (statuses[k] != TSampleStatus::Value) f[k] = std::numeric_limits<double>::quiet_NaN();
+        }
+    }
+    // f first, as the reference the interpolants are drawn over.
+    if (options.ShowFunction && !columns.empty()) {
+        const QPen pen(FunctionColour(), 2.6 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        plot.Curve(frame, columns, f, pen);
+        legend.push_back({pen, false, QStringLiteral("f(x) = ") + Q(session.FormulaText())});
+    }
+    // The interpolants over the domain and over every node outside it.
+    for (const TMethodCurve& curve : session.Curves()) {
+        double low = sampled ? sampled->Domain.A : frame.X1, high = sampled ? sampled->Domain.B : frame.X2;
+        if (nodes) {
+            low = std::min(low, nodes->X.front());
+            high = std::max(high, nodes->X.back());
+        }
+        const std::vector<double> x = ColumnAbscissae(frame, low, high);
+        std::vector<double> s(x.size());
+        curve.Interpolant.AtAscending(x, s);
+        plot.Curve(frame, x, s, MethodPen(curve.Interpolant.Method(), unit));
+        legend.push_back({MethodPen(curve.Interpolant.Method(), unit), false,
+                          Q(MethodCzechName(curve.Interpolant.Method())) + QStringLiteral(":  max. chyba ") +
+                              Q(ErrorText(curve.Error.MaxError))});
+    }
+    if (options.ShowNodes && nodes) {
+        plot.Markers(frame, nodes->X, nodes->Y, 5 * unit);
+        legend.push_back({QPen(), true,
+                          QStringLiteral("uzly: ") + QString::number(nodes->Size()) + QStringLiteral(", ") +
+                              Q(FamilyCzechName(nodes->Family))});
+    }
+    plot.Border(frame);
+    plot.Legend(frame, legend);
+}
+
+void PaintErrors(TPlotPainter& plot, TPlotFrame& frame, const TLabSession& session, const TFigureOptions& options,
+                 double fontPixels, const std::vector<double>& columns, const std::vector<double>& f)
+{
+    const double unit = Unit(fontPixels);
+    std::vector<std::vector<double>> errors;
+    std::vector<double> all;
+    for (const TMethodCurve& curve : session.Curves()) {
+        std::vector<double> s(columns.size());
+        curve.Interpolant.AtAscending(columns, s);
+        std::vector<double> error(columns.size());
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            error[k] = std::isfinite(s[k]) ? std::fabs(f[k] - s[k]) : std::numeric_limits<double>::infinity();
+        }
+        all.insert(all.end(), error.begin(), error.end());
+        errors.push_back(std::move(error));
+    }
+    if (options.LogErrors) {
+        const TDecadeRange decades = Decades(all, kMaxDecades);
+        frame.LogY = true;
+        frame.Y1 = decades.Low;
+        frame.Y2 = decades.High;
+    } else {
+        double largest = 0;
+        for (double e : all) {
+            if (std::isfinite(e)) largest = std::max(largest, e);
+        }
+        frame.LogY = false;
+        frame.Y1 = 0;
+        frame.Y2 = largest > 0 ? largest * 1.08 : 1;
+    }
+    plot.Frame(frame, options.LogErrors ? QStringLiteral("chyba |f − s|, logaritmicky") : QStringLiteral("chyba |f − s|"));
+    plot.XAxis(frame, LinearTicks(frame.X1, frame.X2, std::max(2, static_cast<int>(frame.Area.width() / (fontPixels * 6)))));
+    if (frame.LogY) plot.LogYAxis(frame);
+    else plot.YAxis(frame, LinearTicks(frame.Y1, frame.Y2, std::max(2, static_cast<int>(frame.Area.height() / (fontPixels * 2.5)))));
+    for (std::size_t m = 0; m < errors.size(); ++m) {
+        std::vector<double>& error = errors[m];
+        // An exact zero (at a node) dips below the plot on the log scale.
+        if (frame.LogY) {
+            for (double& e : error) {
+                if (e == 0) e = std::pow(10.0, frame.Y1 - 1);
+            }
+        }
+        plot.Curve(frame, columns, error, MethodPen(session.Curves()[m].Interpolant.Method(), unit));
+    }
+    plot.Border(frame);
+}
+
+void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, const TLabSession& session,
+                      double fontPixels)
+{
+    const double unit = Unit(fontPixels);
+    std::vector<double> all;
+    for (const TConvergenceRow& row : session.Convergence()) {
+        if (std::find(session.Methods().begin(), session.Methods().end(), row.Method) != session.Methods().end())
+            all.push_back(row.MaxError);
+    }
+    const TDecadeRange decades = Decades(all, 18);
+    frame.LogY = true;
+    frame.Y1 = decades.Low;
+    frame.Y2 = decades.High;
+    plot.Frame(frame, QStringLiteral("max. chyba podle počtu uzlů n"));
+    TTicks ticks;
+    for (int n = 5; n <= kConvergenceMaxCount; n += 5) {
+        ticks.Values.push_back(n);
+        ticks.Labels.push_back(std::to_string(n));
+    }
+    ticks.Values.insert(ticks.Values.begin(), 2);
+    ticks.Labels.insert(ticks.Labels.begin(), "2");
+    plot.XAxis(frame, ticks);
+    plot.LogYAxis(frame);
+    // The current n.
+    if (const TNodeSet* nodes = session.Nodes()) {
+        const double x = frame.ToPixelX(nodes->Size());
+        if (nodes->Size() <= kConvergenceMaxCount) {
+            painter.setPen(QPen(QColor(120, 120, 120), 1.5 * unit, Qt::DotLine));
+            painter.drawLine(QPointF(x, frame.Area.top()), QPointF(x, frame.Area.bottom()));
+            painter.setPen(kAxisText);
+            painter.setFont(FigureFont(fontPixels * 0.85));
+            painter.drawText(QPointF(x + 3 * unit, frame.Area.bottom() - 4 * unit), QStringLiteral("n = %1").arg(nodes->Size()));
+        }
+    }
+    for (TMethod method : session.Methods()) {
+        for (TFamily family : kConvergenceFamilies) {
+            std::vector<double> x, y;
+            for (const TConvergenceRow& row : session.Convergence()) {
+                if (row.Method != method || row.Family != family) continue;
+                x.push_back(row.Count);
+                y.push_back(row.MaxError);
+            }
+            const Qt::PenStyle style = family == TFamily::Chebyshev ? Qt::SolidLine : Qt::DashLine;
+            plot.Curve(frame, x, y, MethodPen(method, unit * 0.8, style));
+        }
+    }
+    plot.Border(frame);
+    std::vector<TPlotPainter::TEntry> legend;
+    legend.push_back({QPen(kAxisText, 2 * unit, Qt::SolidLine), false, Q(FamilyCzechName(TFamily::Chebyshev))});
+    legend.push_back({QPen(kAxisText, 2 * unit, Qt::DashLine), false, Q(FamilyCzechName(TFamily::Equidistant))});
+    // Bottom left: the curves start high on the left and fall to the right.
+    plot.Legend(frame, legend, Qt::BottomLeftCorner);
+}
+
+} // namespace
+
+double TPlotFrame::ToPixelY(double y) const
+{
+    double value = y;
+    if (LogY) {
+        if (!(y > 0)) return std::numeric_limits<double>::quiet_NaN();
+        value = std::log10(y);
+    }
+    return Area.top() + (Y2 - value) / (Y2 - Y1) * Area.height();
+}
+
+QColor FunctionColour() { return QColor(20, 20, 20); }
+QColor NodeColour() { return QColor(230, 159, 0); }
+
+// Colours told apart also by the colour-blind (Okabe and Ito's palette).
+QColor MethodColour(TMethod method)
+{
+    switch (method) {
+    case TMethod::Lagrange: return QColor(0, 114, 178);
+    case TMethod::Spline: return QColor(213, 94, 0);
+    case TMethod::NotAKnot: return QColor(0, 158, 115);
+    case TMethod::Linear: return QColor(204, 121, 167);
+    }
+    return Qt::gray;
+}
+
+double FigureFontPixels(QSizeF size) { return std::clamp(std::min(size.width(), size.height()) / 55, 9.0, 22.0); }
+
+TTicks LinearTicks(double low, double high, int maxTicks)
+{
+    TTicks ticks;
+    if (!(high > low) || !std::isfinite(high - low)) return ticks;
+    const double rough = (high - low) / std::max(1, maxTicks);
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = power * 10;
+    for (double factor : {1.0, 2.0, 5.0}) {
+        if (power * factor >= rough) {
+            step = power * factor;
+            break;
+        }
+    }
+    const double largest = std::max(std::fabs(low), std::fabs(high));
+    // Bounded whatever the range: at most maxTicks + 2 steps fit.
+    for (double k = std::ceil(low / step); k * step <= high && ticks.Values.size() <= static_cast<std::size_t>(maxTicks) + 2; k += 1) {
+        const double value = std::fabs(k * step) < step * 1e-9 ? 0.0 : k * step;
+        ticks.Values.push_back(value);
+        ticks.Labels.push_back(TickLabel(value, step, largest));
+    }
+    return ticks;
+}
+
+TPlotView DefaultView(const TLabSession& session)
+{
+    TPlotView view;
+    const TSampledFunction* sampled = session.Sampled();
+    if (!sampled) return view;
+    const double a = sampled->Domain.A, b = sampled->Domain.B;
+    const double room = (b - a) * 0.03;
+    view.X1 = a - room;
+    view.X2 = b + room;
+    double low = std::numeric_limits<double>::infinity(), high = -low;
+    for (std::size_t k = 0; k < sampled->T.size(); ++k) {
+        if (!sampled->Defined(k)) continue;
+        low = std::min(low, sampled->F[k]);
+        high = std::max(high, sampled->F[k]);
+    }
+    if (const TNodeSet* nodes = session.Nodes()) {
+        for (double y : nodes->Y) {
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+    }
+    if (!(low <= high)) return {view.X1, view.X2, -1, 1};
+    const double margin = high > low ? (high - low) * 0.15 : std::max(1.0, std::fabs(high) * 0.5);
+    view.Y1 = low - margin;
+    view.Y2 = high + margin;
+    if (!std::isfinite(view.Y2 - view.Y1)) {
+        view.Y1 = low;
+        view.Y2 = high;
+    }
+    return view;
+}
+
+TFigureLayout LayoutFigure(QSizeF size, const TFigureOptions& options, const TPlotView& view)
+{
+    const double font = FigureFontPixels(size);
+    const double pad = font * 0.8;
+    const double left = QFontMetricsF(FigureFont(font * 0.9)).horizontalAdvance(QStringLiteral("-0.0000")) + pad;
+    const double bottom = font * 1.6;
+    const double title = font * 1.7;
+    const bool lower = options.ShowErrors || options.ShowConvergence;
+    const double mainHeight = lower ? size.height() * 0.6 : size.height();
+
+    TFigureLayout layout;
+    layout.Main.Area = QRectF(QPointF(left, pad), QPointF(size.width() - pad, mainHeight - bottom));
+    layout.Main.X1 = view.X1;
+    layout.Main.X2 = view.X2;
+    layout.Main.Y1 = view.Y1;
+    layout.Main.Y2 = view.Y2;
+    if (!lower) return layout;
+
+    const double top = mainHeight + title;
+    const double lowerBottom = size.height() - bottom;
+    const double split = options.ShowErrors && options.ShowConvergence ? size.width() * 0.62 : size.width();
+    if (options.ShowErrors) {
+        TPlotFrame errors;
+        errors.Area = QRectF(QPointF(left, top), QPointF(split - pad, lowerBottom));
+        errors.X1 = view.X1;
+        errors.X2 = view.X2;
+        layout.Errors = errors;
+    }
+    if (options.ShowConvergence) {
+        TPlotFrame convergence;
+        const double start = options.ShowErrors ? split + left : left;
+        convergence.Area = QRectF(QPointF(start, top), QPointF(size.width() - pad, lowerBottom));
+        convergence.X1 = kLabMinNodes - 0.5;
+        convergence.X2 = kConvergenceMaxCount + 0.5;
+        layout.Convergence = convergence;
+    }
+    return layout;
+}
+
+TFigureLayout PaintFigure(QPainter& painter, QSizeF size, const TLabSession& session, const TPlotView& view,
+                          const TFigureOptions& options)
+{
+    const double font = FigureFontPixels(size);
+    TFigureLayout layout = LayoutFigure(size, options, view);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(QRectF(QPointF(0, 0), size), QColor(250, 250, 250));
+    TPlotPainter plot(painter, font);
+    std::vector<double> columns, f;
+    PaintMain(plot, painter, layout.Main, session, options, font, columns, f);
+    if (layout.Errors) {
+        // The error plot samples the same columns as the main plot: its own
+        // frame has the same x range and the same width.
+        std::vector<double> errorColumns = columns, errorF = f;
+        if (layout.Errors->Area.width() != layout.Main.Area.width() && session.Function() && session.Sampled()) {
+            errorColumns = ColumnAbscissae(*layout.Errors, session.Sampled()->Domain.A, session.Sampled()->Domain.B);
+            errorF.assign(errorColumns.size(), 0);
+            std::vector<TSampleStatus> statuses(errorColumns.size());
+            session.Function()->Sample(errorColumns, errorF, statuses);
+            for (std::size_t k = 0; k < errorF.size(); ++k) {
+                if (statuses[k] != TSampleStatus::Value) errorF[k] = std::numeric_limits<double>::quiet_NaN();
+            }
+        }
+        PaintErrors(plot, *layout.Errors, session, options, font, errorColumns, errorF);
+    }
+    if (layout.Convergence) PaintConvergence(plot, painter, *layout.Convergence, session, font);
+    painter.restore();
+    return layout;
+}

@@ -1,0 +1,146 @@
+// What the lab recomputes when an input changes, and what it keeps when an
+// input is bad.
+#include "expr/Messages.h"
+#include "lab/Session.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TLabSettings CustomStart()
+{
+    TLabSettings settings;
+    settings.Family = TFamily::Custom;
+    settings.CustomNodes = {{-1, 0.04}, {0, 1}, {1, 0.04}, {0.5, 0.14}};
+    return settings;
+}
+
+TEST(LabSession, StartsWithTheRungeFunctionOnElevenEquidistantNodes)
+{
+    const TLabSession session;
+    ASSERT_TRUE(session.Function() && session.Sampled() && session.Nodes());
+    EXPECT_EQ(session.FormulaText(), "1/(1+25*x^2)");
+    EXPECT_EQ(session.Nodes()->Size(), 11);
+    ASSERT_EQ(session.Curves().size(), 2u);
+    EXPECT_NEAR(session.Curves()[0].Error.MaxError, 1.9156, 1e-4);
+    EXPECT_EQ(session.Convergence().size(), 39u * 2 * 4);
+    EXPECT_TRUE(session.Messages().empty());
+}
+
+TEST(LabSession, MovingANodeRecomputesOnlyWhatDependsOnTheNodes)
+{
+    TLabSession session(CustomStart());
+    ASSERT_EQ(session.Nodes()->X, (std::vector<double>{-1, 0, 0.5, 1}));
+    const TLabSession::TWork before = session.Work();
+    const double error = session.Curves()[0].Error.MaxError;
+
+    const int index = session.MoveNode(2, {-0.5, 0.14});
+    EXPECT_EQ(index, 1) << "the node keeps its place in x order";
+    EXPECT_EQ(session.Nodes()->X, (std::vector<double>{-1, -0.5, 0, 1}));
+    EXPECT_NE(session.Curves()[0].Error.MaxError, error);
+    EXPECT_EQ(session.Work().Samplings, before.Samplings);
+    EXPECT_EQ(session.Work().Convergences, before.Convergences);
+    EXPECT_EQ(session.Work().NodeSets, before.NodeSets + 1);
+
+    EXPECT_EQ(session.AddNode({0.25, 0.4}), 3);
+    session.RemoveNode(0);
+    EXPECT_EQ(session.Nodes()->X, (std::vector<double>{-0.5, 0, 0.25, 1}));
+    EXPECT_EQ(session.Work().Samplings, before.Samplings);
+
+    session.SetFormula("x^2");
+    EXPECT_EQ(session.Work().Samplings, before.Samplings + 1);
+    EXPECT_EQ(session.Work().Convergences, before.Convergences + 1);
+    EXPECT_EQ(session.Nodes()->Y[0], 0.14) << "custom nodes keep their own y";
+}
+
+TEST(LabSession, SwitchingToCustomStartsFromTheNodesShown)
+{
+    TLabSession session;
+    session.SetFamily(TFamily::Chebyshev);
+    session.SetCount(7);
+    const std::vector<double> x = session.Nodes()->X;
+    session.SetFamily(TFamily::Custom);
+    ASSERT_TRUE(session.Nodes());
+    EXPECT_EQ(session.Nodes()->Family, TFamily::Custom);
+    EXPECT_EQ(session.Nodes()->X, x);
+    session.SetCount(30); // no count in the custom family
+    EXPECT_EQ(session.Nodes()->Size(), 7);
+}
+
+TEST(LabSession, ABadFormulaKeepsTheLastGoodResults)
+{
+    TLabSession session;
+    const TLabFunction* function = session.Function();
+    const double error = session.Curves()[0].Error.MaxError;
+    session.SetFormula("sin(");
+    ASSERT_TRUE(session.MessageFor(TLabField::Formula));
+    EXPECT_EQ(session.MessageFor(TLabField::Formula)->Text, Msg::BadExpression);
+    EXPECT_EQ(session.Function(), function);
+    EXPECT_EQ(session.Function()->Text(), "1/(1+25*x^2)");
+    EXPECT_EQ(session.Curves()[0].Error.MaxError, error);
+    // Other inputs wait for the formula too.
+    session.SetCount(5);
+    EXPECT_EQ(session.Nodes()->Size(), 11);
+    session.SetFormula("sin(x)");
+    EXPECT_TRUE(session.Messages().empty());
+    EXPECT_EQ(session.Nodes()->Size(), 5);
+    EXPECT_EQ(session.Function()->Text(), "sin(x)");
+}
+
+TEST(LabSession, ABadDomainWaitsAndTheFormulaTypedMeanwhileThenTakes)
+{
+    TLabSession session;
+    session.SetDomain({2, 2});
+    ASSERT_TRUE(session.MessageFor(TLabField::Domain));
+    session.SetFormula("x^3");
+    EXPECT_EQ(session.Function()->Text(), "1/(1+25*x^2)");
+    EXPECT_EQ(session.Sampled()->Domain.B, 1);
+    session.SetDomain({0, 2});
+    EXPECT_TRUE(session.Messages().empty());
+    EXPECT_EQ(session.Function()->Text(), "x^3");
+    EXPECT_EQ(session.Sampled()->Domain.B, 2);
+    EXPECT_EQ(session.Nodes()->X.back(), 2);
+    EXPECT_EQ(session.Nodes()->Y.back(), 8);
+}
+
+TEST(LabSession, AnUndefinedNodeLeavesFWithoutInterpolants)
+{
+    TLabSession session;
+    session.SetFormula("sqrt(x)");
+    ASSERT_TRUE(session.MessageFor(TLabField::Formula));
+    EXPECT_NE(session.MessageFor(TLabField::Formula)->Text.find(Msg::NegativeRoot), std::string::npos);
+    EXPECT_EQ(session.Nodes(), nullptr);
+    EXPECT_TRUE(session.Curves().empty());
+    ASSERT_TRUE(session.Sampled());
+    EXPECT_EQ(session.Sampled()->Undefined, 1000);
+    session.SetDomain({0, 4});
+    EXPECT_TRUE(session.Messages().empty());
+    EXPECT_EQ(session.Curves().size(), 2u);
+}
+
+TEST(LabSession, CustomNodesThatCannotInterpolateSaySo)
+{
+    TLabSession session(CustomStart());
+    session.SetCustomNodes({{0, 1}});
+    ASSERT_TRUE(session.MessageFor(TLabField::Nodes));
+    EXPECT_TRUE(session.Curves().empty());
+    session.SetCustomNodes({{0, 1}, {0, 2}});
+    EXPECT_NE(session.MessageFor(TLabField::Nodes)->Text.find("Dva uzly mají stejné x"), std::string::npos);
+    session.SetCustomNodes({{0, 1}, {1, 2}});
+    EXPECT_TRUE(session.Messages().empty());
+    ASSERT_EQ(session.Curves().size(), 2u);
+}
+
+TEST(LabSession, AtMostAHundredNodesByHand)
+{
+    TLabSettings settings = CustomStart();
+    settings.CustomNodes.clear();
+    for (int k = 0; k < 100; ++k) settings.CustomNodes.push_back({k * 0.01, 0});
+    TLabSession session(settings);
+    EXPECT_EQ(session.AddNode({2, 0}), -1);
+    EXPECT_EQ(session.Nodes()->Size(), 100);
+}
+
+} // namespace
