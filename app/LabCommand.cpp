@@ -25,6 +25,7 @@ const char* const kLabUsage =
     "  --nodes \"x,y;x,y;...\"    given nodes, in any order (implies --family custom)\n"
     "  --methods LIST           of lagrange,spline,notaknot,linear (default lagrange,spline)\n"
     "  --seed S                 the random family's seed (default 1)\n"
+    "  --compare NAME           also a generated family with as many nodes, dashed in the figure\n"
     "  --table FILE.csv         the convergence table: n,family,method,max_error\n"
     "  --max-count N            its largest n (default 40)\n"
     "  --families LIST          its families (default equidistant,chebyshev)\n"
@@ -127,6 +128,9 @@ void Parse(const std::vector<std::string>& args, TLabCommand& command)
                 settings.CustomNodes.size() > static_cast<std::size_t>(kLabMaxNodes))
                 throw TBadOption{"--nodes: give 2 to 100 nodes, not " + std::to_string(settings.CustomNodes.size())};
             nodesGiven = true;
+        } else if (option == "--compare") {
+            settings.CompareFamily = Family(value(), option);
+            if (settings.CompareFamily == TFamily::Custom) throw TBadOption{"--compare: give a family of generated nodes"};
         } else if (option == "--methods") {
             settings.Methods = Methods(value());
         } else if (option == "--seed") {

@@ -5,8 +5,9 @@
 TLabSession::TLabSession(TLabSettings settings)
     : formulaText_(std::move(settings.Formula)), domain_(settings.Domain), family_(settings.Family),
       count_(settings.Count), seed_(settings.Seed), methods_(std::move(settings.Methods)),
-      customNodes_(std::move(settings.CustomNodes))
+      customNodes_(std::move(settings.CustomNodes)), compareFamily_(settings.CompareFamily)
 {
+    if (compareFamily_ == TFamily::Custom) compareFamily_.reset();
     SortCustomNodes();
     // Stale stages stay marked until they can run, here until the formula
     // and the domain are first good.
@@ -60,6 +61,12 @@ void TLabSession::SetCustomNodes(std::vector<TNode> nodes)
     if (family_ == TFamily::Custom) Recompute(kNodes);
 }
 
+void TLabSession::SetCompareFamily(std::optional<TFamily> family)
+{
+    compareFamily_ = family == TFamily::Custom ? std::nullopt : family;
+    Recompute(kNodes);
+}
+
 void TLabSession::SortCustomNodes()
 {
     std::stable_sort(customNodes_.begin(), customNodes_.end(), [](const TNode& p, const TNode& q) { return p.X < q.X; });
@@ -110,6 +117,18 @@ std::optional<TLabMessage> TLabSession::MessageFor(TLabField field) const
     return std::nullopt;
 }
 
+std::vector<TMethodCurve> TLabSession::MeasureCurves(const TNodeSet* nodes) const
+{
+    std::vector<TMethodCurve> curves;
+    if (!nodes) return curves;
+    for (TMethod method : methods_) {
+        TInterpolant interpolant(*nodes, method);
+        TErrorCurve error = MeasureError(*sampled_, interpolant);
+        curves.push_back({std::move(interpolant), std::move(error)});
+    }
+    return curves;
+}
+
 void TLabSession::Recompute(int stages)
 {
     stale_ |= stages;
@@ -145,17 +164,18 @@ void TLabSession::Recompute(int stages)
             nodes_.reset();
             nodesMessage_ = nodes.Message();
         }
+        // The family compared with has as many nodes; it may fail where
+        // the nodes do not (f undefined at one of its own) and then shows nothing.
+        compareNodes_.reset();
+        if (compareFamily_ && nodes_) {
+            auto compare = FamilyNodes(*function_, *compareFamily_, domain_, nodes_->Size(), seed_);
+            if (compare) compareNodes_ = std::make_unique<TNodeSet>(std::move(*compare));
+        }
         stale_ |= kCurves;
     }
     if (stale_ & kCurves) {
-        curves_.clear();
-        if (nodes_) {
-            for (TMethod method : methods_) {
-                TInterpolant interpolant(*nodes_, method);
-                TErrorCurve error = MeasureError(*sampled_, interpolant);
-                curves_.push_back({std::move(interpolant), std::move(error)});
-            }
-        }
+        curves_ = MeasureCurves(nodes_.get());
+        compareCurves_ = MeasureCurves(compareNodes_.get());
     }
     if (stale_ & kConvergence) {
         convergence_ = ConvergenceTable(*function_, *sampled_, kConvergenceFamilies, kAllMethods, kConvergenceMaxCount, seed_);

@@ -21,6 +21,9 @@ struct TLabSettings {
     std::uint64_t Seed = 1;
     std::vector<TMethod> Methods{TMethod::Lagrange, TMethod::Spline};
     std::vector<TNode> CustomNodes; // the nodes of the custom family
+    // A generated family shown beside the nodes, with as many nodes: the
+    // classic lesson of equidistant against Chebyshev nodes in one picture.
+    std::optional<TFamily> CompareFamily;
 };
 
 // One interpolant of the lab with its error on the sample grid.
@@ -52,6 +55,8 @@ public:
     void SetSeed(std::uint64_t seed);
     void SetMethods(const std::vector<TMethod>& methods);
     void SetCustomNodes(std::vector<TNode> nodes);
+    // No family, or a generated one (a custom family is refused).
+    void SetCompareFamily(std::optional<TFamily> family);
 
     // Editing the custom nodes, which are kept ascending in x. Each returns
     // the index the node has afterwards (-1 when it was not taken).
@@ -66,6 +71,7 @@ public:
     std::uint64_t Seed() const { return seed_; }
     const std::vector<TMethod>& Methods() const { return methods_; }
     const std::vector<TNode>& CustomNodeList() const { return customNodes_; }
+    std::optional<TFamily> CompareFamily() const { return compareFamily_; }
 
     // The last good results; nullptr or empty until there are any.
     const TLabFunction* Function() const { return function_.get(); }
@@ -73,6 +79,9 @@ public:
     const TNodeSet* Nodes() const { return nodes_.get(); }
     // One per shown method, in the order of Methods().
     const std::vector<TMethodCurve>& Curves() const { return curves_; }
+    // The same for the family compared with, if any.
+    const TNodeSet* CompareNodes() const { return compareNodes_.get(); }
+    const std::vector<TMethodCurve>& CompareCurves() const { return compareCurves_; }
     // n = 2 .. 40 for the families of kConvergenceFamilies and all four methods.
     const std::vector<TConvergenceRow>& Convergence() const { return convergence_; }
 
@@ -94,6 +103,7 @@ private:
     // Marks stages stale and brings everything up to date that can be.
     void Recompute(int stages);
     void SortCustomNodes();
+    std::vector<TMethodCurve> MeasureCurves(const TNodeSet* nodes) const;
 
     std::string formulaText_;
     TDomain domain_;
@@ -102,11 +112,14 @@ private:
     std::uint64_t seed_;
     std::vector<TMethod> methods_;
     std::vector<TNode> customNodes_;
+    std::optional<TFamily> compareFamily_;
 
     std::unique_ptr<TLabFunction> function_;
     std::unique_ptr<TSampledFunction> sampled_;
     std::unique_ptr<TNodeSet> nodes_;
     std::vector<TMethodCurve> curves_;
+    std::unique_ptr<TNodeSet> compareNodes_;
+    std::vector<TMethodCurve> compareCurves_;
     std::vector<TConvergenceRow> convergence_;
     int stale_ = 0;
     std::optional<TLabMessage> formulaMessage_, domainMessage_, nodesMessage_;

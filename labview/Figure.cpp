@@ -183,12 +183,13 @@ public:
         p_.restore();
     }
 
-    void Markers(const TPlotFrame& frame, const std::vector<double>& x, const std::vector<double>& y, double radius)
+    // Filled discs for the nodes, rings for those of the family compared with.
+    void Markers(const TPlotFrame& frame, const std::vector<double>& x, const std::vector<double>& y, double radius,
+                 bool ring = false)
     {
         p_.save();
         p_.setClipRect(frame.Area.adjusted(-radius, -radius, radius, radius));
-        p_.setPen(QPen(Qt::black, 1.2 * unit_));
-        p_.setBrush(NodeColour());
+        SetMarkerStyle(ring);
         for (std::size_t k = 0; k < x.size(); ++k) {
             const double py = frame.ToPixelY(y[k]);
             if (!std::isfinite(py)) continue;
@@ -197,10 +198,22 @@ public:
         p_.restore();
     }
 
+    void SetMarkerStyle(bool ring)
+    {
+        if (ring) {
+            p_.setPen(QPen(NodeColour().darker(140), 2 * unit_));
+            p_.setBrush(Qt::white);
+        } else {
+            p_.setPen(QPen(Qt::black, 1.2 * unit_));
+            p_.setBrush(NodeColour());
+        }
+    }
+
     // A legend in a corner of a plot: a sample of each line, then its text.
+    enum class TSample { Line, Disc, Ring };
     struct TEntry {
         QPen pen;
-        bool marker = false;
+        TSample sample = TSample::Line;
         QString text;
     };
     void Legend(const TPlotFrame& frame, const std::vector<TEntry>& entries, Qt::Corner corner = Qt::TopRightCorner)
@@ -229,9 +242,8 @@ public:
         for (std::size_t k = 0; k < entries.size(); ++k) {
             const double y = box.top() + gap / 2 + line * (static_cast<double>(k) + 0.5);
             const double x = box.left() + gap;
-            if (entries[k].marker) {
-                p_.setPen(QPen(Qt::black, 1.2 * unit_));
-                p_.setBrush(NodeColour());
+            if (entries[k].sample != TSample::Line) {
+                SetMarkerStyle(entries[k].sample == TSample::Ring);
                 p_.drawEllipse(QPointF(x + sample / 2, y), 4.5 * unit_, 4.5 * unit_);
             } else {
                 p_.setPen(entries[k].pen);
@@ -322,28 +334,43 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
     if (options.ShowFunction && !columns.empty()) {
         const QPen pen(FunctionColour(), 2.6 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         plot.Curve(frame, columns, f, pen);
-        legend.push_back({pen, false, QStringLiteral("f(x) = ") + Q(session.FormulaText())});
+        legend.push_back({pen, TPlotPainter::TSample::Line, QStringLiteral("f(x) = ") + Q(session.FormulaText())});
     }
-    // The interpolants over the domain and over every node outside it.
-    for (const TMethodCurve& curve : session.Curves()) {
+    // The interpolants over the domain and over every node outside it; those
+    // of the family compared with dashed.
+    const TNodeSet* compare = session.CompareNodes();
+    auto curves = [&](const std::vector<TMethodCurve>& list, const TNodeSet* set, Qt::PenStyle style) {
+        if (!set) return;
         double low = sampled ? sampled->Domain.A : frame.X1, high = sampled ? sampled->Domain.B : frame.X2;
-        if (nodes) {
-            low = std::min(low, nodes->X.front());
-            high = std::max(high, nodes->X.back());
-        }
+        low = std::min(low, set->X.front());
+        high = std::max(high, set->X.back());
         const std::vector<double> x = ColumnAbscissae(frame, low, high);
         std::vector<double> s(x.size());
-        curve.Interpolant.AtAscending(x, s);
-        plot.Curve(frame, x, s, MethodPen(curve.Interpolant.Method(), unit));
-        legend.push_back({MethodPen(curve.Interpolant.Method(), unit), false,
-                          Q(MethodCzechName(curve.Interpolant.Method())) + QStringLiteral(":  max. chyba ") +
-                              Q(ErrorText(curve.Error.MaxError))});
+        for (const TMethodCurve& curve : list) {
+            const TMethod method = curve.Interpolant.Method();
+            curve.Interpolant.AtAscending(x, s);
+            plot.Curve(frame, x, s, MethodPen(method, unit, style));
+            QString text = Q(MethodCzechName(method));
+            if (compare) text += QStringLiteral(", ") + Q(FamilyCzechName(set->Family));
+            legend.push_back({MethodPen(method, unit, style), TPlotPainter::TSample::Line,
+                              text + QStringLiteral(":  max. chyba ") + Q(ErrorText(curve.Error.MaxError))});
+        }
+    };
+    curves(session.Curves(), nodes, Qt::SolidLine);
+    curves(session.CompareCurves(), compare, Qt::DashLine);
+    if (options.ShowNodes && compare) {
+        plot.Markers(frame, compare->X, compare->Y, 4.5 * unit, true);
     }
     if (options.ShowNodes && nodes) {
         plot.Markers(frame, nodes->X, nodes->Y, 5 * unit);
-        legend.push_back({QPen(), true,
+        legend.push_back({QPen(), TPlotPainter::TSample::Disc,
                           QStringLiteral("uzly: ") + QString::number(nodes->Size()) + QStringLiteral(", ") +
                               Q(FamilyCzechName(nodes->Family))});
+        if (compare) {
+            legend.push_back({QPen(), TPlotPainter::TSample::Ring,
+                              QStringLiteral("uzly: ") + QString::number(compare->Size()) + QStringLiteral(", ") +
+                                  Q(FamilyCzechName(compare->Family))});
+        }
     }
     plot.Border(frame);
     plot.Legend(frame, legend);
@@ -353,18 +380,27 @@ void PaintErrors(TPlotPainter& plot, TPlotFrame& frame, const TLabSession& sessi
                  double fontPixels, const std::vector<double>& columns, const std::vector<double>& f)
 {
     const double unit = Unit(fontPixels);
-    std::vector<std::vector<double>> errors;
+    struct TErrorLine {
+        TMethod method;
+        Qt::PenStyle style;
+        std::vector<double> error;
+    };
+    std::vector<TErrorLine> lines;
     std::vector<double> all;
-    for (const TMethodCurve& curve : session.Curves()) {
-        std::vector<double> s(columns.size());
-        curve.Interpolant.AtAscending(columns, s);
-        std::vector<double> error(columns.size());
-        for (std::size_t k = 0; k < columns.size(); ++k) {
-            error[k] = std::isfinite(s[k]) ? std::fabs(f[k] - s[k]) : std::numeric_limits<double>::infinity();
+    auto measure = [&](const std::vector<TMethodCurve>& curves, Qt::PenStyle style) {
+        for (const TMethodCurve& curve : curves) {
+            std::vector<double> s(columns.size());
+            curve.Interpolant.AtAscending(columns, s);
+            std::vector<double> error(columns.size());
+            for (std::size_t k = 0; k < columns.size(); ++k) {
+                error[k] = std::isfinite(s[k]) ? std::fabs(f[k] - s[k]) : std::numeric_limits<double>::infinity();
+            }
+            all.insert(all.end(), error.begin(), error.end());
+            lines.push_back({curve.Interpolant.Method(), style, std::move(error)});
         }
-        all.insert(all.end(), error.begin(), error.end());
-        errors.push_back(std::move(error));
-    }
+    };
+    measure(session.Curves(), Qt::SolidLine);
+    measure(session.CompareCurves(), Qt::DashLine);
     if (options.LogErrors) {
         const TDecadeRange decades = Decades(all, kMaxDecades);
         frame.LogY = true;
@@ -383,15 +419,14 @@ void PaintErrors(TPlotPainter& plot, TPlotFrame& frame, const TLabSession& sessi
     plot.XAxis(frame, LinearTicks(frame.X1, frame.X2, std::max(2, static_cast<int>(frame.Area.width() / (fontPixels * 6)))));
     if (frame.LogY) plot.LogYAxis(frame);
     else plot.YAxis(frame, LinearTicks(frame.Y1, frame.Y2, std::max(2, static_cast<int>(frame.Area.height() / (fontPixels * 2.5)))));
-    for (std::size_t m = 0; m < errors.size(); ++m) {
-        std::vector<double>& error = errors[m];
+    for (TErrorLine& line : lines) {
         // An exact zero (at a node) dips below the plot on the log scale.
         if (frame.LogY) {
-            for (double& e : error) {
+            for (double& e : line.error) {
                 if (e == 0) e = std::pow(10.0, frame.Y1 - 1);
             }
         }
-        plot.Curve(frame, columns, error, MethodPen(session.Curves()[m].Interpolant.Method(), unit));
+        plot.Curve(frame, columns, line.error, MethodPen(line.method, unit, line.style));
     }
     plot.Border(frame);
 }
@@ -427,7 +462,7 @@ void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, 
             painter.drawLine(QPointF(x, frame.Area.top()), QPointF(x, frame.Area.bottom()));
             painter.setPen(kAxisText);
             painter.setFont(FigureFont(fontPixels * 0.85));
-            painter.drawText(QPointF(x + 3 * unit, frame.Area.bottom() - 4 * unit), QStringLiteral("n = %1").arg(nodes->Size()));
+            painter.drawText(QPointF(x + 3 * unit, frame.Area.top() + fontPixels), QStringLiteral("n = %1").arg(nodes->Size()));
         }
     }
     for (TMethod method : session.Methods()) {
@@ -444,8 +479,10 @@ void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, 
     }
     plot.Border(frame);
     std::vector<TPlotPainter::TEntry> legend;
-    legend.push_back({QPen(kAxisText, 2 * unit, Qt::SolidLine), false, Q(FamilyCzechName(TFamily::Chebyshev))});
-    legend.push_back({QPen(kAxisText, 2 * unit, Qt::DashLine), false, Q(FamilyCzechName(TFamily::Equidistant))});
+    legend.push_back({QPen(kAxisText, 2 * unit, Qt::SolidLine), TPlotPainter::TSample::Line,
+                      Q(FamilyCzechName(TFamily::Chebyshev))});
+    legend.push_back({QPen(kAxisText, 2 * unit, Qt::DashLine), TPlotPainter::TSample::Line,
+                      Q(FamilyCzechName(TFamily::Equidistant))});
     // Bottom left: the curves start high on the left and fall to the right.
     plot.Legend(frame, legend, Qt::BottomLeftCorner);
 }

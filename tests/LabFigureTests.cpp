@@ -115,6 +115,24 @@ TEST(LabFigure, EveryCurveAndTheNodesShowInTheirColours)
     EXPECT_GT(CountColour(image, NodeColour(), QRect(node - QPoint(3, 3), QSize(7, 7))), 20);
 }
 
+TEST(LabFigure, TheComparedFamilyIsDashedWithRings)
+{
+    TLabSettings settings;
+    settings.Count = 15;
+    settings.Methods = {TMethod::Lagrange};
+    const TLabSession plain(settings);
+    settings.CompareFamily = TFamily::Chebyshev;
+    const TLabSession compared(settings);
+    TFigureOptions options;
+    const QImage without = Paint(plain, options), with = Paint(compared, options);
+    const QColor ring = NodeColour().darker(140);
+    // The discs' antialiased edges come near the rings' colour too.
+    EXPECT_GT(CountColour(with, ring, with.rect(), 8), CountColour(without, ring, without.rect(), 8) + 15 * 10);
+    const QRect errors = LayoutFigure(QSizeF(with.size()), options, DefaultView(compared)).Errors->Area.toRect();
+    EXPECT_GT(CountColour(with, MethodColour(TMethod::Lagrange), errors),
+              CountColour(without, MethodColour(TMethod::Lagrange), errors) + 200);
+}
+
 TEST(LabFigure, WhatIsNotAskedForIsNotDrawn)
 {
     const TLabSession session;

@@ -133,6 +133,29 @@ TEST(LabSession, CustomNodesThatCannotInterpolateSaySo)
     ASSERT_EQ(session.Curves().size(), 2u);
 }
 
+TEST(LabSession, TheComparedFamilyFollowsTheCount)
+{
+    TLabSettings settings;
+    settings.Count = 15;
+    settings.CompareFamily = TFamily::Chebyshev;
+    TLabSession session(settings);
+    ASSERT_TRUE(session.CompareNodes());
+    EXPECT_EQ(session.CompareNodes()->Family, TFamily::Chebyshev);
+    ASSERT_EQ(session.CompareCurves().size(), 2u);
+    // The lesson itself: Chebyshev nodes cure the polynomial.
+    EXPECT_GT(session.Curves()[0].Error.MaxError, 7);
+    EXPECT_LT(session.CompareCurves()[0].Error.MaxError, 0.05);
+    session.SetCount(9);
+    EXPECT_EQ(session.CompareNodes()->Size(), 9);
+    session.SetFamily(TFamily::Custom);
+    session.RemoveNode(0);
+    EXPECT_EQ(session.CompareNodes()->Size(), 8);
+    session.SetCompareFamily(TFamily::Custom);
+    EXPECT_FALSE(session.CompareFamily());
+    EXPECT_EQ(session.CompareNodes(), nullptr);
+    EXPECT_TRUE(session.CompareCurves().empty());
+}
+
 TEST(LabSession, AtMostAHundredNodesByHand)
 {
     TLabSettings settings = CustomStart();
