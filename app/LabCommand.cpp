@@ -243,19 +243,8 @@ bool ParseLabCommand(int argc, char** argv, TLabCommand& command, std::string& r
     return true;
 }
 
-int RunLabCommand(int argc, char** argv)
+int RunLabCommand(const TLabCommand& command, char** argv)
 {
-    TLabCommand command;
-    std::string reason;
-    if (!ParseLabCommand(argc, argv, command, reason)) {
-        std::fprintf(stderr, "interpolace: %s (see interpolace --help)\n", reason.c_str());
-        return 2;
-    }
-
-    if (!command.HasOutput()) {
-        std::fprintf(stderr, "interpolace: give --table, --errors or --export (see interpolace --help)\n");
-        return 2;
-    }
     const TLabSession session(command.Settings);
     bool failed = false;
     // The formula and the domain first: without them there is nothing to write.

@@ -34,8 +34,8 @@ bool ParseLabCommand(int argc, char** argv, TLabCommand& command, std::string& r
 
 // Writes what the options ask for, without a window or a display. Returns the
 // exit status: 0 done, 1 a message (on standard error) or a file that could
-// not be written, 2 bad options.
-int RunLabCommand(int argc, char** argv);
+// not be written. argv[0] names the program to Qt.
+int RunLabCommand(const TLabCommand& command, char** argv);
 
 // The lab's part of --help.
 extern const char* const kLabUsage;

@@ -2,6 +2,8 @@
 
 #include "expr/Messages.h"
 
+#include <vector>
+
 namespace {
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
@@ -57,8 +59,22 @@ int NameIndex(std::string_view name)
 
 constexpr int kPiIndex = 12;
 
-// Pass 2: true when the text follows the language.
-bool SyntaxIsValid(const std::string& text)
+// The index of the first unmatched ")" or, failing that, of the last
+// unmatched "(": where unequal counts of parentheses show.
+std::size_t UnmatchedParenthesis(const std::string& text)
+{
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') open.push_back(i);
+        else if (text[i] == ')' && open.empty()) return i;
+        else if (text[i] == ')') open.pop_back();
+    }
+    return open.empty() ? std::string::npos : open.back();
+}
+
+// Pass 2: npos when the text follows the language, otherwise the index of
+// the character where it breaks a rule.
+std::size_t SyntaxProblem(const std::string& text)
 {
     const std::size_t n = text.size();
     long opening = 0;
@@ -75,49 +91,66 @@ bool SyntaxIsValid(const std::string& text)
         } else if (IsDigit(c)) {
             ++i;
         } else if (c == '.') {
-            if (i == 0 || i + 1 == n) return false;
+            if (i == 0 || i + 1 == n) return i;
             const auto before = static_cast<unsigned char>(text[i - 1]);
             const auto after = static_cast<unsigned char>(text[i + 1]);
-            if (!(IsDigit(before) || before == '.') || !(IsDigit(after) || after == '.')) return false;
+            if (!(IsDigit(before) || before == '.') || !(IsDigit(after) || after == '.')) return i;
             ++i;
         } else if (IsOperator(c)) {
             if (i + 1 < n) {
                 const auto next = static_cast<unsigned char>(text[i + 1]);
-                if (next == ')' || IsOperator(next)) return false;
+                if (next == ')' || IsOperator(next)) return i;
             }
             ++i;
         } else if (c == 'B' || c == 'I' || c == 'O' || c == 'Q') {
-            return false;
+            return i;
         } else {
             const std::size_t length = NameLength(text, i);
             if (length == 1) {
-                if (!IsVariable(c)) return false;
+                if (!IsVariable(c)) return i;
             } else {
                 const int index = NameIndex(std::string_view(text).substr(i, length));
-                if (index < 0) return false;
-                if (index != kPiIndex && (i + length >= n || text[i + length] != '(')) return false;
+                if (index < 0) return i;
+                if (index != kPiIndex && (i + length >= n || text[i + length] != '(')) return i;
             }
             i += length;
         }
     }
-    return opening == closing;
+    return opening == closing ? std::string::npos : UnmatchedParenthesis(text);
+}
+
+// Pass 1: upper case, comma as decimal point. Returns the index of the first
+// character outside the alphabet, or npos.
+std::size_t CanonicalForm(std::string& text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char& ch = text[i];
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+        if (ch == ',') ch = '.';
+        if (!InAlphabet(static_cast<unsigned char>(ch))) return i;
+    }
+    return std::string::npos;
 }
 
 } // namespace
+
+std::optional<std::size_t> NormalizationProblemAt(std::string_view input)
+{
+    if (input.empty()) return 0;
+    std::string text(input);
+    std::size_t at = CanonicalForm(text);
+    if (at == std::string::npos) at = SyntaxProblem(text);
+    if (at == std::string::npos) return std::nullopt;
+    return at;
+}
 
 std::string NormalizeExpression(std::string_view input)
 {
     if (input.empty()) return Msg::BadExpression;
 
-    // Pass 1: upper case, comma as decimal point, alphabet.
     std::string text(input);
-    for (char& ch : text) {
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-        if (ch == ',') ch = '.';
-        if (!InAlphabet(static_cast<unsigned char>(ch))) return Msg::BadExpression;
-    }
-
-    if (!SyntaxIsValid(text)) return Msg::BadExpression;
+    if (CanonicalForm(text) != std::string::npos) return Msg::BadExpression;
+    if (SyntaxProblem(text) != std::string::npos) return Msg::BadExpression;
 
     // Pass 3: encoding.
     std::string result;

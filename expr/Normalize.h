@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,3 +30,8 @@ inline constexpr std::array<std::string_view, 13> FunctionNames = {
 // every function name by its one-byte code and PI by "P". Returns exactly
 // "Chybny vyraz" when the text breaks a rule (an empty text included).
 std::string NormalizeExpression(std::string_view text);
+
+// Where NormalizeExpression rejects a text: the 0-based index of the first
+// character that breaks a rule (0 for an empty text), or nullopt when it
+// does not reject it.
+std::optional<std::size_t> NormalizationProblemAt(std::string_view text);

@@ -1,7 +1,38 @@
 #include "lab/Function.h"
 
 #include "expr/Messages.h"
+#include "expr/Normalize.h"
 #include "kit/FloatFault.h"
+
+namespace {
+
+// Where the compiler rejects a text that normalizes: a ")" that closes
+// nothing, or a number with two points.
+int CompilerProblemAt(std::string_view text, const std::string& error)
+{
+    if (error == Msg::BadNumber) {
+        for (std::size_t i = 0; i < text.size();) {
+            const auto isNumber = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; };
+            if (!isNumber(text[i])) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i, points = 0;
+            for (; end < text.size() && isNumber(text[end]); ++end) points += text[end] == '.' || text[end] == ',';
+            if (points > 1) return static_cast<int>(i);
+            i = end;
+        }
+        return -1;
+    }
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') ++depth;
+        if (text[i] == ')' && --depth < 0) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+} // namespace
 
 TLabResult<TLabFunction> TLabFunction::Compile(std::string_view text)
 {
@@ -13,7 +44,10 @@ TLabResult<TLabFunction> TLabFunction::Compile(std::string_view text)
     } catch (const EFloatFault& fault) {
         return TLabMessage{TLabField::Formula, SampleProblemText(FaultStatus(fault.Kind()))};
     }
-    if (!error.empty()) return TLabMessage{TLabField::Formula, error};
+    if (!error.empty()) {
+        const auto at = NormalizationProblemAt(text);
+        return TLabMessage{TLabField::Formula, error, at ? static_cast<int>(*at) : CompilerProblemAt(text, error)};
+    }
     // "2x" compiles but no x gives it a value: say so now, not at every sample.
     if (!ProgramIsWellFormed(function.program_)) return TLabMessage{TLabField::Formula, Msg::BadEvaluation};
     return function;

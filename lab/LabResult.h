@@ -11,6 +11,9 @@ enum class TLabField { None, Formula, Domain, Count, Nodes };
 struct TLabMessage {
     TLabField Field = TLabField::None;
     std::string Text;
+    // For a formula the engine rejects, the 0-based index of the character
+    // where it does, when it can tell; -1 otherwise.
+    int Position = -1;
 };
 
 // A value, or the message that says why there is none. The lab reports every

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
 
@@ -14,10 +15,6 @@
 
 namespace {
 
-// Points far outside a plot are pulled to this many plot heights from it:
-// the painter then never meets coordinates beyond what it handles well, and
-// with one sample per pixel column the visible part of a line hardly moves.
-constexpr double kFarOutside = 10;
 // The log scale of the error plots spans at most this many decades.
 constexpr int kMaxDecades = 14;
 
@@ -75,6 +72,30 @@ TDecadeRange Decades(const std::vector<double>& values, int maxDecades)
     range.Low = std::max(range.High - maxDecades, static_cast<int>(std::floor(std::log10(smallest))));
     if (range.Low >= range.High) range.Low = range.High - 1;
     return range;
+}
+
+// Clips the segment a-b to a rectangle (Liang and Barsky); false when none
+// of it is inside.
+bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r)
+{
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    double enter = 0, leave = 1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0) enter = std::max(enter, t);
+        else leave = std::min(leave, t);
+        if (enter > leave) return false;
+    }
+    const QPointF start = a;
+    if (enter > 0) a = QPointF(start.x() + enter * dx, start.y() + enter * dy);
+    if (leave < 1) b = QPointF(start.x() + leave * dx, start.y() + leave * dy);
+    return true;
 }
 
 class TPlotPainter {
@@ -152,34 +173,67 @@ public:
     }
 
     // A curve through (x[k], y[k]) in world coordinates, broken wherever a
-    // value is missing (NaN or infinite).
+    // value is missing (NaN, or infinite on a logarithmic scale).
     void Curve(const TPlotFrame& frame, const std::vector<double>& x, const std::vector<double>& y, const QPen& pen)
     {
-        p_.save();
-        p_.setClipRect(frame.Area);
-        p_.setPen(pen);
-        p_.setBrush(Qt::NoBrush);
-        const double top = frame.Area.top() - kFarOutside * frame.Area.height();
-        const double bottom = frame.Area.bottom() + kFarOutside * frame.Area.height();
+        // Each segment clipped to just beyond the plot: a wild polynomial's
+        // far excursions cost nothing to draw.
+        const QRectF band = frame.Area.adjusted(-4, -4, 4, 4);
+        std::vector<QPolygonF> runs;
         QPolygonF run;
-        run.reserve(static_cast<qsizetype>(x.size()));
         auto flush = [&] {
-            if (run.size() >= 2) p_.drawPolyline(run);
+            if (run.size() >= 2) runs.push_back(run);
             run.clear();
         };
+        bool havePrevious = false;
+        QPointF previous;
         for (std::size_t k = 0; k < x.size(); ++k) {
-            if (!std::isfinite(y[k])) {
-                flush();
-                continue;
-            }
-            const double py = frame.ToPixelY(y[k]);
+            double py = std::isfinite(y[k]) ? frame.ToPixelY(y[k]) : std::numeric_limits<double>::quiet_NaN();
             if (std::isnan(py)) {
                 flush();
+                havePrevious = false;
                 continue;
             }
-            run.append(QPointF(frame.ToPixelX(x[k]), std::clamp(py, top, bottom)));
+            if (std::isinf(py)) py = std::copysign(1e300, py);
+            const QPointF point(frame.ToPixelX(x[k]), py);
+            QPointF a = previous, b = point;
+            const bool segment = havePrevious;
+            previous = point;
+            havePrevious = true;
+            if (!segment) continue;
+            if (!ClipSegment(a, b, band)) {
+                flush();
+                continue;
+            }
+            if (run.isEmpty() || run.back() != a) {
+                flush();
+                run.append(a);
+            }
+            run.append(b);
         }
         flush();
+
+        p_.save();
+        p_.setClipRect(frame.Area);
+        p_.setBrush(Qt::NoBrush);
+        if (Raster()) {
+            // The raster engine strokes a wide antialiased pen slowly (the
+            // window must follow the mouse); three hairlines a little apart
+            // look the same and take a fifth of the time.
+            QPen hairline(pen.color(), 1);
+            hairline.setCosmetic(true);
+            if (pen.style() != Qt::SolidLine) hairline.setDashPattern({4 * pen.widthF(), 2.5 * pen.widthF()});
+            p_.setPen(hairline);
+            const double r = (pen.widthF() - 1) / 2;
+            for (const QPointF offset : {QPointF(0, -r), QPointF(0.866 * r, 0.5 * r), QPointF(-0.866 * r, 0.5 * r)}) {
+                p_.translate(offset);
+                for (const QPolygonF& part : runs) p_.drawPolyline(part);
+                p_.translate(-offset);
+            }
+        } else {
+            p_.setPen(pen);
+            for (const QPolygonF& part : runs) p_.drawPolyline(part);
+        }
         p_.restore();
     }
 
@@ -190,13 +244,39 @@ public:
         p_.save();
         p_.setClipRect(frame.Area.adjusted(-radius, -radius, radius, radius));
         SetMarkerStyle(ring);
+        // On pixels one antialiased marker is drawn once and copied to each
+        // node, which keeps a hundred of them cheap while a node is dragged.
+        const bool raster = Raster();
+        QImage sprite;
+        if (raster) {
+            const double ratio = p_.device()->devicePixelRatioF();
+            const int side = static_cast<int>(std::ceil((2 * radius + 4 * unit_) * ratio));
+            sprite = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+            sprite.fill(Qt::transparent);
+            sprite.setDevicePixelRatio(ratio);
+            QPainter painter(&sprite);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(p_.pen());
+            painter.setBrush(p_.brush());
+            const double centre = side / ratio / 2;
+            painter.drawEllipse(QPointF(centre, centre), radius, radius);
+        }
         for (std::size_t k = 0; k < x.size(); ++k) {
             const double py = frame.ToPixelY(y[k]);
             if (!std::isfinite(py)) continue;
-            p_.drawEllipse(QPointF(frame.ToPixelX(x[k]), py), radius, radius);
+            const QPointF centre(frame.ToPixelX(x[k]), py);
+            if (raster) {
+                const QSizeF size = sprite.deviceIndependentSize();
+                p_.drawImage(QPointF(std::round(centre.x() - size.width() / 2), std::round(centre.y() - size.height() / 2)),
+                             sprite);
+            } else {
+                p_.drawEllipse(centre, radius, radius);
+            }
         }
         p_.restore();
     }
+
+    bool Raster() const { return p_.paintEngine() && p_.paintEngine()->type() == QPaintEngine::Raster; }
 
     void SetMarkerStyle(bool ring)
     {
@@ -334,7 +414,7 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
     if (options.ShowFunction && !columns.empty()) {
         const QPen pen(FunctionColour(), 2.6 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         plot.Curve(frame, columns, f, pen);
-        legend.push_back({pen, TPlotPainter::TSample::Line, QStringLiteral("f(x) = ") + Q(session.FormulaText())});
+        legend.push_back({pen, TPlotPainter::TSample::Line, QStringLiteral("f(x) = ") + Q(session.Function()->Text())});
     }
     // The interpolants over the domain and over every node outside it; those
     // of the family compared with dashed.

@@ -35,7 +35,7 @@ bool WriteFigure(QIODevice& device, TFigureFormat format, QSize size, const TLab
         generator.setViewBox(QRect(QPoint(0, 0), size));
         generator.setResolution(96); // a pixel of the figure is a CSS pixel
         generator.setTitle(QStringLiteral("Interpolace – laboratoř"));
-        generator.setDescription(QString::fromStdString("f(x) = " + session.FormulaText()));
+        if (session.Function()) generator.setDescription(QString::fromStdString("f(x) = " + session.Function()->Text()));
         QPainter painter;
         if (!painter.begin(&generator)) return false;
         PaintFigure(painter, QSizeF(size), session, view, options);

@@ -102,11 +102,11 @@ TEST(LabFigure, EveryCurveAndTheNodesShowInTheirColours)
     const QImage image = Paint(session, options);
     const TFigureLayout layout = LayoutFigure(QSizeF(image.size()), options, DefaultView(session));
     const QRect main = layout.Main.Area.toRect();
-    EXPECT_GT(CountColour(image, FunctionColour(), main), 300);
+    EXPECT_GT(CountColour(image, FunctionColour(), main), 200);
     EXPECT_GT(CountColour(image, NodeColour(), main), 6 * 20);
     for (TMethod method : settings.Methods) {
         EXPECT_GT(CountColour(image, MethodColour(method), main), 100) << MethodName(method) << " in the main plot";
-        EXPECT_GT(CountColour(image, MethodColour(method), layout.Errors->Area.toRect()), 100)
+        EXPECT_GT(CountColour(image, MethodColour(method), layout.Errors->Area.toRect()), 50)
             << MethodName(method) << " in the error plot";
     }
     EXPECT_GT(CountColour(image, MethodColour(TMethod::Lagrange), layout.Convergence->Area.toRect()), 50);

@@ -373,6 +373,19 @@ TEST(LabErrors, EveryFailureIsAMessage)
     EXPECT_EQ(CustomNodes({{0, 1}, {NAN, 2}}).Message().Text, LabMsg::NodeNotFinite);
 }
 
+TEST(LabErrors, AFormulaMessageSaysWhereWhenTheEngineCanTell)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"x+*2", 1}, {"sin x", 3}, {"xy", 0}, {"sinx", 0}, {"2*a", 2}, {"(x", 0}, {"sin(x", 3}, {"x)", 1},
+        {")(", 0}, {"1..2", 0}, {"2*1.2.3", 2}, {"x*2,5,1", 2}, {"", 0}, {"2x", -1}, {"x+", -1},
+    };
+    for (const auto& [formula, position] : cases) {
+        const auto f = TLabFunction::Compile(formula);
+        ASSERT_FALSE(f) << formula;
+        EXPECT_EQ(f.Message().Position, position) << formula << ": " << f.Message().Text;
+    }
+}
+
 TEST(LabMeasure, UndefinedSamplesAreLeftOutAndCounted)
 {
     const TLabFunction f = Compiled("sqrt(x)");

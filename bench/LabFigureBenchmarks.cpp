@@ -1,0 +1,74 @@
+// What the lab window does while it follows the mouse, measured offscreen:
+// the same session and painting code, into an image the size of the window.
+#include "labview/Figure.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QSize kWindow(1400, 900);
+
+TFigureOptions EveryPlot()
+{
+    TFigureOptions options;
+    options.ShowConvergence = true;
+    return options;
+}
+
+// One step of dragging a node with n = 50 and all four methods: move it,
+// recompute the interpolants and their errors, repaint. Goal: under 8 ms.
+void DragStep(benchmark::State& state)
+{
+    TLabSettings settings;
+    settings.Family = TFamily::Chebyshev;
+    settings.Count = 50;
+    settings.Methods = {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear};
+    TLabSession session(settings);
+    session.SetFamily(TFamily::Custom);
+    const TPlotView view = DefaultView(session);
+    QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
+    int node = 25;
+    double offset = 0;
+    for (auto _ : state) {
+        offset = offset > 0 ? -0.004 : 0.004;
+        const TNode& old = session.CustomNodeList()[static_cast<std::size_t>(node)];
+        node = session.MoveNode(node, {old.X + offset, old.Y + offset});
+        QPainter painter(&image);
+        PaintFigure(painter, QSizeF(kWindow), session, view, EveryPlot());
+    }
+}
+BENCHMARK(DragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A formula typed: compile, sample, nodes, interpolants, the convergence
+// table, and the repaint. Goal: under 50 ms.
+void FormulaChange(benchmark::State& state)
+{
+    TLabSettings settings;
+    settings.Count = 15;
+    TLabSession session(settings);
+    QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
+    const std::string formulas[] = {"1/(1+25*x^2)", "1/(1+16*x^2)"};
+    int k = 0;
+    for (auto _ : state) {
+        session.SetFormula(formulas[++k % 2]);
+        QPainter painter(&image);
+        PaintFigure(painter, QSizeF(kWindow), session, DefaultView(session), EveryPlot());
+    }
+}
+BENCHMARK(FormulaChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv); // text needs fonts
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,226 @@
+#include "labview/FigureView.h"
+
+#include "kit/Dialogs.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+
+// A press that moves less than this is a click.
+constexpr double kClickSlack = 4;
+// A wheel notch (120 units) zooms by about 1.2.
+constexpr double kZoomPerUnit = 1.0015;
+
+bool ShiftHeld(const QInputEvent* event) { return event->modifiers().testFlag(Qt::ShiftModifier); }
+
+} // namespace
+
+TFigureView::TFigureView(TLabSession& session, QWidget* parent) : QWidget(parent), session_(session)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(480, 360);
+    setFocusPolicy(Qt::ClickFocus);
+    ResetView();
+}
+
+void TFigureView::SetView(const TPlotView& view)
+{
+    view_ = view;
+    update();
+}
+
+void TFigureView::ResetView()
+{
+    view_ = DefaultView(session_);
+    update();
+}
+
+void TFigureView::SetOptions(const TFigureOptions& options)
+{
+    options_ = options;
+    update();
+}
+
+TFigureLayout TFigureView::Layout() const { return LayoutFigure(QSizeF(size()), options_, view_); }
+
+QImage TFigureView::Render(QSize size) const
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintFigure(painter, QSizeF(size), session_, view_, options_);
+    return image;
+}
+
+void TFigureView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintFigure(painter, QSizeF(size()), session_, view_, options_);
+}
+
+int TFigureView::NodeAt(QPointF point) const
+{
+    const TNodeSet* nodes = session_.Nodes();
+    if (!nodes || !options_.ShowNodes) return -1;
+    const TPlotFrame frame = Layout().Main;
+    int best = -1;
+    double bestDistance = kGrabRadius;
+    for (int k = 0; k < nodes->Size(); ++k) {
+        const double distance = std::hypot(frame.ToPixelX(nodes->X[k]) - point.x(), frame.ToPixelY(nodes->Y[k]) - point.y());
+        if (distance <= bestDistance) {
+            best = k;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+// A node at a point of the main plot: y from f there, unless asked to take
+// the cursor's or f has no value there.
+TNode TFigureView::NodeFor(QPointF point, bool atCursor) const
+{
+    const TPlotFrame frame = Layout().Main;
+    TNode node{frame.ToWorldX(point.x()), frame.ToWorldY(point.y())};
+    if (!atCursor && session_.Function()) {
+        if (const auto y = session_.Function()->At(node.X)) node.Y = *y;
+    }
+    return node;
+}
+
+void TFigureView::mousePressEvent(QMouseEvent* event)
+{
+    RunGuarded([&] {
+        const TFigureLayout layout = Layout();
+        const QPointF at = event->position();
+        pressAt_ = at;
+        pressView_ = view_;
+        moved_ = false;
+        justAdded_ = false;
+        drag_ = TDrag::None;
+        if (layout.Main.Area.contains(at)) {
+            const int node = NodeAt(at);
+            if (event->button() == Qt::RightButton) {
+                if (node >= 0 && session_.Family() == TFamily::Custom) {
+                    session_.RemoveNode(node);
+                    emit NodesEdited();
+                }
+                return;
+            }
+            if (event->button() != Qt::LeftButton) return;
+            if (node >= 0) {
+                // Dragging a node of a generated family makes the nodes one's own.
+                if (session_.Family() != TFamily::Custom) {
+                    session_.SetFamily(TFamily::Custom);
+                    emit CustomFamilyTaken();
+                }
+                drag_ = TDrag::Node;
+                dragNode_ = node;
+                return;
+            }
+            drag_ = TDrag::Pan;
+        } else if (layout.Errors && layout.Errors->Area.contains(at) && event->button() == Qt::LeftButton) {
+            drag_ = TDrag::PanX;
+        }
+    });
+}
+
+void TFigureView::mouseMoveEvent(QMouseEvent* event)
+{
+    RunGuarded([&] {
+        const TFigureLayout layout = Layout();
+        const QPointF at = event->position();
+        if (layout.Main.Area.contains(at)) emit CursorAt(layout.Main.ToWorldX(at.x()), layout.Main.ToWorldY(at.y()));
+        else emit CursorLeft();
+
+        if (drag_ == TDrag::None) return;
+        if (!moved_ && std::hypot(at.x() - pressAt_.x(), at.y() - pressAt_.y()) < kClickSlack) return;
+        moved_ = true;
+        if (drag_ == TDrag::Node) {
+            dragNode_ = session_.MoveNode(dragNode_, NodeFor(at, ShiftHeld(event)));
+            emit NodesEdited();
+            update();
+            return;
+        }
+        // Pan by the distance moved since the press, in the view of the press.
+        const QRectF area = layout.Main.Area;
+        const double dx = (at.x() - pressAt_.x()) / area.width() * (pressView_.X2 - pressView_.X1);
+        view_.X1 = pressView_.X1 - dx;
+        view_.X2 = pressView_.X2 - dx;
+        if (drag_ == TDrag::Pan) {
+            const double dy = (at.y() - pressAt_.y()) / area.height() * (pressView_.Y2 - pressView_.Y1);
+            view_.Y1 = pressView_.Y1 + dy;
+            view_.Y2 = pressView_.Y2 + dy;
+        }
+        emit ViewChanged();
+        update();
+    });
+}
+
+void TFigureView::mouseReleaseEvent(QMouseEvent* event)
+{
+    RunGuarded([&] {
+        const bool click = drag_ == TDrag::Pan && !moved_ && event->button() == Qt::LeftButton;
+        drag_ = TDrag::None;
+        if (click && session_.Family() == TFamily::Custom) {
+            justAdded_ = session_.AddNode(NodeFor(event->position(), ShiftHeld(event))) >= 0;
+            emit NodesEdited();
+            update();
+        }
+    });
+}
+
+void TFigureView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    RunGuarded([&] {
+        if (event->button() != Qt::LeftButton) return;
+        // The click before this one added a node; a double click means the
+        // view, so take that node back. One on a node already there is no reset.
+        const int node = NodeAt(event->position());
+        if (node >= 0 && !justAdded_) return;
+        if (node >= 0) {
+            session_.RemoveNode(node);
+            emit NodesEdited();
+        }
+        justAdded_ = false;
+        ResetView();
+        emit ViewChanged();
+    });
+}
+
+void TFigureView::wheelEvent(QWheelEvent* event)
+{
+    RunGuarded([&] {
+        const TFigureLayout layout = Layout();
+        const QPointF at = event->position();
+        const bool inMain = layout.Main.Area.contains(at);
+        const bool inErrors = layout.Errors && layout.Errors->Area.contains(at);
+        if (!inMain && !inErrors) return;
+        const double factor = std::pow(kZoomPerUnit, -event->angleDelta().y());
+        // About the cursor: the world point under it stays under it.
+        const double x = layout.Main.ToWorldX(at.x());
+        TPlotView zoomed = view_;
+        zoomed.X1 = x + (view_.X1 - x) * factor;
+        zoomed.X2 = x + (view_.X2 - x) * factor;
+        if (inMain) {
+            const double y = layout.Main.ToWorldY(at.y());
+            zoomed.Y1 = y + (view_.Y1 - y) * factor;
+            zoomed.Y2 = y + (view_.Y2 - y) * factor;
+        }
+        // Not past what the doubles can tell apart, nor out to infinity.
+        const auto usable = [](double low, double high) {
+            return std::isfinite(high - low) && high - low > 1e-12 * std::max(std::fabs(low), std::fabs(high));
+        };
+        if (!usable(zoomed.X1, zoomed.X2) || !usable(zoomed.Y1, zoomed.Y2)) return;
+        view_ = zoomed;
+        emit ViewChanged();
+        update();
+        event->accept();
+    });
+}
+
+void TFigureView::leaveEvent(QEvent*) { emit CursorLeft(); }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "labview/Figure.h"
+
+#include <QWidget>
+
+// The lab's figure on screen: paints through PaintFigure, and turns the
+// mouse into view changes (wheel zooms about the cursor, dragging empty
+// space pans, a double click resets) and into edits of the custom nodes (a
+// click adds one, dragging moves one, the right button removes one; with
+// Shift the node takes the cursor's y instead of f's).
+class TFigureView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFigureView(TLabSession& session, QWidget* parent = nullptr);
+
+    const TPlotView& View() const { return view_; }
+    void SetView(const TPlotView& view);
+    // Back to DefaultView: the domain, and y following f.
+    void ResetView();
+
+    const TFigureOptions& Options() const { return options_; }
+    void SetOptions(const TFigureOptions& options);
+
+    // The figure as it shows now, painted into an image of another size.
+    QImage Render(QSize size) const;
+
+    // Nodes are grabbed within this many pixels of their centre: enough to
+    // hit on a projector.
+    static constexpr double kGrabRadius = 14;
+
+    // The index of the node at a point of the widget, or -1.
+    int NodeAt(QPointF point) const;
+
+signals:
+    void CursorAt(double x, double y); // world coordinates under the mouse
+    void CursorLeft();
+    void ViewChanged();                // by the mouse
+    void NodesEdited();                // by the mouse, through the session
+    void CustomFamilyTaken();          // a node of a generated family was grabbed
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    enum class TDrag { None, Pan, PanX, Node };
+    TFigureLayout Layout() const;
+    TNode NodeFor(QPointF point, bool atCursor) const;
+
+    TLabSession& session_;
+    TPlotView view_;
+    TFigureOptions options_;
+    TDrag drag_ = TDrag::None;
+    int dragNode_ = -1;
+    bool moved_ = false;
+    bool justAdded_ = false; // the last click added a node
+    QPointF pressAt_;
+    TPlotView pressView_;
+};

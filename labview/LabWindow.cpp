@@ -1,0 +1,562 @@
+#include "labview/LabWindow.h"
+
+#include "kit/Dialogs.h"
+#include "kit/FloatFault.h"
+#include "kit/NumberText.h"
+#include "lab/Tables.h"
+#include "lab/Text.h"
+#include "labview/FigureExport.h"
+#include "labview/FigureView.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+constexpr TFamily kCompareChoices[] = {TFamily::Equidistant, TFamily::Chebyshev, TFamily::Lobatto, TFamily::Random};
+
+// A number typed into a box: "." or "," as the decimal point, an exponent
+// allowed. nullopt for anything else, and for a value beyond the double range.
+std::optional<double> TypedNumber(const QString& text)
+{
+    std::string s = text.trimmed().toStdString();
+    std::replace(s.begin(), s.end(), ',', '.');
+    if (s.empty()) return std::nullopt;
+    int errorPosition = 0;
+    try {
+        const double value = TextToFloat(s, errorPosition);
+        if (errorPosition != 0) return std::nullopt;
+        return value;
+    } catch (const EFloatFault&) {
+        return std::nullopt;
+    }
+}
+
+QString Number(double value) { return QString::fromStdString(ShortText(value, 6)); }
+
+QLabel* MessageLabel()
+{
+    auto* label = new QLabel;
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: #c00000;"));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->hide();
+    return label;
+}
+
+void ShowMessage(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+
+QIcon Swatch(QColor colour)
+{
+    QPixmap pixmap(22, 8);
+    pixmap.fill(colour);
+    return QIcon(pixmap);
+}
+
+bool SameView(const TPlotView& a, const TPlotView& b)
+{
+    return a.X1 == b.X1 && a.X2 == b.X2 && a.Y1 == b.Y1 && a.Y2 == b.Y2;
+}
+
+} // namespace
+
+TLabWindow::TLabWindow(const TLabSettings& settings, const TFigureOptions& options, QWidget* parent)
+    : QMainWindow(parent), session_(std::make_unique<TLabSession>(settings))
+{
+    setWindowTitle(QStringLiteral("Interpolace – laboratoř"));
+    figure_ = new TFigureView(*session_);
+    figure_->SetOptions(options);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(BuildControls());
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setMinimumWidth(scroll->widget()->sizeHint().width() + 20);
+
+    auto* central = new QWidget;
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(scroll);
+    layout->addWidget(figure_, 1);
+    setCentralWidget(central);
+
+    CursorReadout = new QLabel;
+    statusBar()->addPermanentWidget(CursorReadout);
+    BuildMenu();
+    Connect();
+    Refresh();
+    ShowViewRange();
+
+    // Large enough for a projector, but never larger than the screen.
+    QSize wanted(1400, 900);
+    if (const QScreen* screen = QApplication::primaryScreen()) wanted = wanted.boundedTo(screen->availableSize() * 0.95);
+    resize(wanted);
+}
+
+TLabWindow::~TLabWindow() = default;
+
+QWidget* TLabWindow::BuildControls()
+{
+    auto* controls = new QWidget;
+    auto* column = new QVBoxLayout(controls);
+
+    auto* function = new QGroupBox(QStringLiteral("Funkce"));
+    auto* functionLayout = new QFormLayout(function);
+    FormulaEdit = new QLineEdit(Q(session_->FormulaText()));
+    FormulaEdit->setPlaceholderText(QStringLiteral("např. 1/(1+25*x^2)"));
+    FormulaMessage = MessageLabel();
+    functionLayout->addRow(QStringLiteral("f(x) ="), FormulaEdit);
+    functionLayout->addRow(FormulaMessage);
+    auto* domainRow = new QHBoxLayout;
+    DomainAEdit = new QLineEdit(Number(session_->Domain().A));
+    DomainBEdit = new QLineEdit(Number(session_->Domain().B));
+    domainRow->addWidget(DomainAEdit);
+    domainRow->addWidget(new QLabel(QStringLiteral("až")));
+    domainRow->addWidget(DomainBEdit);
+    functionLayout->addRow(QStringLiteral("D(f):"), domainRow);
+    DomainMessage = MessageLabel();
+    functionLayout->addRow(DomainMessage);
+    UndefinedLabel = new QLabel;
+    UndefinedLabel->setWordWrap(true);
+    functionLayout->addRow(UndefinedLabel);
+    column->addWidget(function);
+
+    auto* nodes = new QGroupBox(QStringLiteral("Uzly"));
+    auto* nodesLayout = new QFormLayout(nodes);
+    FamilyBox = new QComboBox;
+    for (TFamily family : kAllFamilies) FamilyBox->addItem(Q(FamilyCzechName(family)), static_cast<int>(family));
+    FamilyBox->setCurrentIndex(FamilyBox->findData(static_cast<int>(session_->Family())));
+    nodesLayout->addRow(QStringLiteral("rozložení:"), FamilyBox);
+    auto* countRow = new QHBoxLayout;
+    CountSlider = new QSlider(Qt::Horizontal);
+    CountSlider->setRange(kLabMinNodes, kLabMaxNodes);
+    CountBox = new QSpinBox;
+    CountBox->setRange(kLabMinNodes, kLabMaxNodes);
+    CountSlider->setValue(session_->Count());
+    CountBox->setValue(session_->Count());
+    countRow->addWidget(CountSlider, 1);
+    countRow->addWidget(CountBox);
+    nodesLayout->addRow(QStringLiteral("počet n:"), countRow);
+    NewRandomButton = new QPushButton(QStringLiteral("Nové náhodné uzly"));
+    nodesLayout->addRow(NewRandomButton);
+    CompareBox = new QComboBox;
+    CompareBox->addItem(QStringLiteral("nic"), -1);
+    for (TFamily family : kCompareChoices) CompareBox->addItem(Q(FamilyCzechName(family)), static_cast<int>(family));
+    if (session_->CompareFamily()) CompareBox->setCurrentIndex(CompareBox->findData(static_cast<int>(*session_->CompareFamily())));
+    nodesLayout->addRow(QStringLiteral("porovnat s:"), CompareBox);
+    auto* hint = new QLabel(QStringLiteral("Vlastní uzly: klik přidá uzel na graf f, tažením se uzel posune, "
+                                           "pravé tlačítko ho odebere; se Shiftem leží uzel u kurzoru. "
+                                           "Tažením uzlu jiného rozložení vzniknou vlastní uzly."));
+    hint->setWordWrap(true);
+    QFont small = hint->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    hint->setFont(small);
+    nodesLayout->addRow(hint);
+    NodesMessage = MessageLabel();
+    nodesLayout->addRow(NodesMessage);
+    column->addWidget(nodes);
+
+    auto* methods = new QGroupBox(QStringLiteral("Interpolace"));
+    auto* methodsLayout = new QGridLayout(methods);
+    int row = 0;
+    for (TMethod method : kAllMethods) {
+        auto* box = new QCheckBox(Q(MethodCzechName(method)));
+        box->setIcon(Swatch(MethodColour(method)));
+        box->setChecked(std::find(session_->Methods().begin(), session_->Methods().end(), method) !=
+                        session_->Methods().end());
+        auto* readout = new QLabel;
+        readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        MethodBoxes[method] = box;
+        MaxErrorLabels[method] = readout;
+        methodsLayout->addWidget(box, row, 0);
+        methodsLayout->addWidget(readout, row, 1);
+        ++row;
+    }
+    methodsLayout->addWidget(new QLabel(QStringLiteral("vpravo největší chyba max |f − s| na D(f)")), row, 0, 1, 2);
+    column->addWidget(methods);
+
+    auto* show = new QGroupBox(QStringLiteral("Zobrazit"));
+    auto* showLayout = new QVBoxLayout(show);
+    const TFigureOptions& options = figure_->Options();
+    ShowFunctionBox = new QCheckBox(QStringLiteral("graf f"));
+    ShowFunctionBox->setChecked(options.ShowFunction);
+    ShowNodesBox = new QCheckBox(QStringLiteral("uzly"));
+    ShowNodesBox->setChecked(options.ShowNodes);
+    ShowErrorsBox = new QCheckBox(QStringLiteral("chyby |f − s|"));
+    ShowErrorsBox->setChecked(options.ShowErrors);
+    LogErrorsBox = new QCheckBox(QStringLiteral("chyby v logaritmickém měřítku"));
+    LogErrorsBox->setChecked(options.LogErrors);
+    ShowConvergenceBox = new QCheckBox(QStringLiteral("konvergence podle n"));
+    ShowConvergenceBox->setChecked(options.ShowConvergence);
+    for (QCheckBox* box : {ShowFunctionBox, ShowNodesBox, ShowErrorsBox, LogErrorsBox, ShowConvergenceBox})
+        showLayout->addWidget(box);
+    column->addWidget(show);
+
+    auto* range = new QGroupBox(QStringLiteral("Rozsah y"));
+    auto* rangeLayout = new QFormLayout(range);
+    AutoYBox = new QCheckBox(QStringLiteral("podle f"));
+    AutoYBox->setChecked(true);
+    rangeLayout->addRow(AutoYBox);
+    auto* yRow = new QHBoxLayout;
+    Y1Edit = new QLineEdit;
+    Y2Edit = new QLineEdit;
+    yRow->addWidget(Y1Edit);
+    yRow->addWidget(new QLabel(QStringLiteral("až")));
+    yRow->addWidget(Y2Edit);
+    rangeLayout->addRow(QStringLiteral("y:"), yRow);
+    auto* rangeHint = new QLabel(QStringLiteral("Kolečko myši zvětšuje, tažením se posouvá, dvojklik obnoví pohled."));
+    rangeHint->setWordWrap(true);
+    rangeHint->setFont(small);
+    rangeLayout->addRow(rangeHint);
+    column->addWidget(range);
+
+    column->addStretch(1);
+    return controls;
+}
+
+void TLabWindow::BuildMenu()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Soubor"));
+    file->addAction(QStringLiteral("Uložit &obrázek…"), QKeySequence::Save, this, [this] {
+        SaveWithDialog(QStringLiteral("Uložit obrázek"),
+                       QStringLiteral("Obrázek PNG (*.png);;Vektorový obrázek SVG (*.svg);;Dokument PDF (*.pdf)"),
+                       &TLabWindow::SaveFigure);
+    });
+    file->addAction(QStringLiteral("Uložit &tabulku konvergence…"), this, [this] {
+        SaveWithDialog(QStringLiteral("Uložit tabulku konvergence"), QStringLiteral("Tabulka CSV (*.csv)"),
+                       &TLabWindow::SaveConvergenceTable);
+    });
+    file->addAction(QStringLiteral("Uložit &chyby ve vzorcích…"), this, [this] {
+        SaveWithDialog(QStringLiteral("Uložit chyby ve vzorcích"), QStringLiteral("Tabulka CSV (*.csv)"),
+                       &TLabWindow::SaveErrorSamples);
+    });
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Kopírovat obrázek"), QKeySequence(QStringLiteral("Ctrl+Shift+C")), this,
+                    &TLabWindow::CopyFigure);
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Zavřít"), QKeySequence::Close, this, &QWidget::close);
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&Zobrazení"));
+    view->addAction(QStringLiteral("&Obnovit pohled"), QKeySequence(QStringLiteral("Ctrl+0")), this, [this] {
+        AutoYBox->setChecked(true);
+        figure_->ResetView();
+        ShowViewRange();
+    });
+}
+
+void TLabWindow::Connect()
+{
+    // Every handler runs under the application's one top-level catch.
+    auto guarded = [](auto handler) { return [handler] { RunGuarded(handler); }; };
+    connect(FormulaEdit, &QLineEdit::textChanged, this, guarded([this] { FormulaEdited(); }));
+    connect(DomainAEdit, &QLineEdit::textChanged, this, guarded([this] { DomainEdited(); }));
+    connect(DomainBEdit, &QLineEdit::textChanged, this, guarded([this] { DomainEdited(); }));
+    connect(FamilyBox, &QComboBox::currentIndexChanged, this, guarded([this] { FamilyChosen(); }));
+    connect(CountSlider, &QSlider::valueChanged, CountBox, &QSpinBox::setValue);
+    connect(CountBox, &QSpinBox::valueChanged, CountSlider, &QSlider::setValue);
+    connect(CountBox, &QSpinBox::valueChanged, this, guarded([this] {
+                if (refreshing_) return;
+                session_->SetCount(CountBox->value());
+                Refresh();
+            }));
+    connect(NewRandomButton, &QPushButton::clicked, this, guarded([this] {
+                session_->SetSeed(session_->Seed() + 1);
+                Refresh();
+            }));
+    connect(CompareBox, &QComboBox::currentIndexChanged, this, guarded([this] {
+                const int data = CompareBox->currentData().toInt();
+                session_->SetCompareFamily(data < 0 ? std::nullopt : std::optional(static_cast<TFamily>(data)));
+                Refresh();
+            }));
+    for (const auto& [method, box] : MethodBoxes)
+        connect(box, &QCheckBox::toggled, this, guarded([this] { MethodsEdited(); }));
+    for (QCheckBox* box : {ShowFunctionBox, ShowNodesBox, ShowErrorsBox, LogErrorsBox, ShowConvergenceBox})
+        connect(box, &QCheckBox::toggled, this, guarded([this] { OptionsEdited(); }));
+    connect(AutoYBox, &QCheckBox::toggled, this, [this](bool on) { RunGuarded([&] { AutoYToggled(on); }); });
+    connect(Y1Edit, &QLineEdit::editingFinished, this, guarded([this] { YRangeEdited(); }));
+    connect(Y2Edit, &QLineEdit::editingFinished, this, guarded([this] { YRangeEdited(); }));
+
+    connect(figure_, &TFigureView::NodesEdited, this, guarded([this] { Refresh(); }));
+    connect(figure_, &TFigureView::CustomFamilyTaken, this, guarded([this] { Refresh(); }));
+    connect(figure_, &TFigureView::ViewChanged, this, guarded([this] {
+                const bool automatic = SameView(figure_->View(), DefaultView(*session_));
+                refreshing_ = true;
+                AutoYBox->setChecked(automatic);
+                refreshing_ = false;
+                ShowViewRange();
+            }));
+    connect(figure_, &TFigureView::CursorAt, this, [this](double x, double y) {
+        CursorReadout->setText(QStringLiteral("x = %1    y = %2").arg(QString::fromStdString(ShortText(x, 5)),
+                                                                     QString::fromStdString(ShortText(y, 5))));
+    });
+    connect(figure_, &TFigureView::CursorLeft, this, [this] { CursorReadout->clear(); });
+}
+
+void TLabWindow::FormulaEdited()
+{
+    const TSampledFunction* before = session_->Sampled();
+    session_->SetFormula(FormulaEdit->text().toStdString());
+    if (session_->Sampled() != before) {
+        // A new f: the view follows it, unless y was set by hand.
+        const TPlotView fresh = DefaultView(*session_);
+        TPlotView view = figure_->View();
+        view.X1 = fresh.X1;
+        view.X2 = fresh.X2;
+        if (AutoYBox->isChecked()) {
+            view.Y1 = fresh.Y1;
+            view.Y2 = fresh.Y2;
+        }
+        figure_->SetView(view);
+        ShowViewRange();
+    }
+    Refresh();
+}
+
+void TLabWindow::DomainEdited()
+{
+    const auto a = TypedNumber(DomainAEdit->text()), b = TypedNumber(DomainBEdit->text());
+    if (!a || !b) {
+        ShowMessage(DomainMessage, QStringLiteral("Zadejte začátek i konec definičního oboru jako čísla"));
+        return;
+    }
+    const TSampledFunction* before = session_->Sampled();
+    session_->SetDomain({*a, *b});
+    if (session_->Sampled() != before) {
+        const TPlotView fresh = DefaultView(*session_);
+        TPlotView view = figure_->View();
+        view.X1 = fresh.X1;
+        view.X2 = fresh.X2;
+        if (AutoYBox->isChecked()) {
+            view.Y1 = fresh.Y1;
+            view.Y2 = fresh.Y2;
+        }
+        figure_->SetView(view);
+        ShowViewRange();
+    }
+    Refresh();
+}
+
+void TLabWindow::FamilyChosen()
+{
+    if (refreshing_) return;
+    session_->SetFamily(static_cast<TFamily>(FamilyBox->currentData().toInt()));
+    Refresh();
+}
+
+void TLabWindow::MethodsEdited()
+{
+    std::vector<TMethod> methods;
+    for (TMethod method : kAllMethods) {
+        if (MethodBoxes[method]->isChecked()) methods.push_back(method);
+    }
+    session_->SetMethods(methods);
+    Refresh();
+}
+
+void TLabWindow::OptionsEdited()
+{
+    TFigureOptions options = figure_->Options();
+    options.ShowFunction = ShowFunctionBox->isChecked();
+    options.ShowNodes = ShowNodesBox->isChecked();
+    options.ShowErrors = ShowErrorsBox->isChecked();
+    options.LogErrors = LogErrorsBox->isChecked();
+    options.ShowConvergence = ShowConvergenceBox->isChecked();
+    LogErrorsBox->setEnabled(options.ShowErrors);
+    figure_->SetOptions(options);
+}
+
+void TLabWindow::AutoYToggled(bool automatic)
+{
+    Y1Edit->setEnabled(!automatic);
+    Y2Edit->setEnabled(!automatic);
+    if (refreshing_ || !automatic) return;
+    TPlotView view = figure_->View();
+    const TPlotView fresh = DefaultView(*session_);
+    view.Y1 = fresh.Y1;
+    view.Y2 = fresh.Y2;
+    figure_->SetView(view);
+    ShowViewRange();
+}
+
+void TLabWindow::YRangeEdited()
+{
+    const auto y1 = TypedNumber(Y1Edit->text()), y2 = TypedNumber(Y2Edit->text());
+    if (!y1 || !y2 || !(*y1 < *y2) || !std::isfinite(*y2 - *y1)) {
+        ShowViewRange(); // back to what is shown
+        statusBar()->showMessage(QStringLiteral("Rozsah y: zadejte dvě čísla, první menší"), 4000);
+        return;
+    }
+    TPlotView view = figure_->View();
+    if (view.Y1 == *y1 && view.Y2 == *y2) return;
+    view.Y1 = *y1;
+    view.Y2 = *y2;
+    refreshing_ = true;
+    AutoYBox->setChecked(false);
+    refreshing_ = false;
+    Y1Edit->setEnabled(true);
+    Y2Edit->setEnabled(true);
+    figure_->SetView(view);
+}
+
+void TLabWindow::ShowViewRange()
+{
+    Y1Edit->setText(Number(figure_->View().Y1));
+    Y2Edit->setText(Number(figure_->View().Y2));
+    Y1Edit->setEnabled(!AutoYBox->isChecked());
+    Y2Edit->setEnabled(!AutoYBox->isChecked());
+}
+
+void TLabWindow::Refresh()
+{
+    refreshing_ = true;
+    const TLabSession& session = *session_;
+
+    QString formula;
+    if (const auto message = session.MessageFor(TLabField::Formula)) {
+        formula = Q(message->Text);
+        if (message->Position >= 0) {
+            const QString text = FormulaEdit->text();
+            formula += QStringLiteral(" (znak %1").arg(message->Position + 1);
+            if (message->Position < text.size()) formula += QStringLiteral(": „%1“").arg(text.at(message->Position));
+            formula += QStringLiteral(")");
+        }
+    }
+    ShowMessage(FormulaMessage, formula);
+    const auto domain = session.MessageFor(TLabField::Domain);
+    ShowMessage(DomainMessage, domain ? Q(domain->Text) : QString());
+    const auto nodes = session.MessageFor(TLabField::Nodes) ? session.MessageFor(TLabField::Nodes)
+                                                            : session.MessageFor(TLabField::Count);
+    ShowMessage(NodesMessage, nodes ? Q(nodes->Text) : QString());
+
+    const TSampledFunction* sampled = session.Sampled();
+    UndefinedLabel->setText(sampled && sampled->Undefined > 0
+                                ? QStringLiteral("f nemá hodnotu v %1 z %2 vzorků; ty se do chyby nepočítají.")
+                                      .arg(sampled->Undefined)
+                                      .arg(sampled->T.size())
+                                : QString());
+    UndefinedLabel->setVisible(!UndefinedLabel->text().isEmpty());
+
+    for (const auto& [method, label] : MaxErrorLabels) label->setText(QStringLiteral("–"));
+    const auto readout = [](const std::vector<TMethodCurve>& curves, TMethod method) -> QString {
+        for (const TMethodCurve& curve : curves) {
+            if (curve.Interpolant.Method() == method) return QString::fromStdString(ShortText(curve.Error.MaxError, 3));
+        }
+        return {};
+    };
+    for (TMethod method : session.Methods()) {
+        QString text = readout(session.Curves(), method);
+        if (text.isEmpty()) continue;
+        const QString compare = readout(session.CompareCurves(), method);
+        if (!compare.isEmpty()) text += QStringLiteral("  (%1: %2)").arg(Q(FamilyCzechName(*session.CompareFamily())), compare);
+        MaxErrorLabels[method]->setText(text);
+    }
+
+    FamilyBox->setCurrentIndex(FamilyBox->findData(static_cast<int>(session.Family())));
+    const bool generated = session.Family() != TFamily::Custom;
+    CountSlider->setEnabled(generated);
+    CountBox->setEnabled(generated);
+    const int count = generated ? session.Count() : static_cast<int>(session.CustomNodeList().size());
+    CountBox->setValue(std::clamp(count, kLabMinNodes, kLabMaxNodes));
+    NewRandomButton->setVisible(session.Family() == TFamily::Random);
+    refreshing_ = false;
+    figure_->update();
+}
+
+bool TLabWindow::SaveFigure(const QString& path)
+{
+    const auto format = FigureFormatOf(path);
+    if (!format) {
+        statusBar()->showMessage(QStringLiteral("Obrázek: přípona .png, .svg nebo .pdf"), 6000);
+        return false;
+    }
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       WriteFigure(file, *format, figure_->size(), *session_, figure_->View(), figure_->Options()) &&
+                       file.commit();
+    statusBar()->showMessage(saved ? QStringLiteral("Uloženo: %1").arg(path)
+                                   : QStringLiteral("Nelze uložit %1: %2").arg(path, file.errorString()),
+                             6000);
+    return saved;
+}
+
+namespace {
+
+bool SaveText(QStatusBar* bar, const QString& path, const std::string& text)
+{
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+                       file.commit();
+    bar->showMessage(saved ? QStringLiteral("Uloženo: %1").arg(path)
+                           : QStringLiteral("Nelze uložit %1: %2").arg(path, file.errorString()),
+                     6000);
+    return saved;
+}
+
+} // namespace
+
+// The same file as interpolace --lab --table with the window's formula,
+// domain and methods.
+bool TLabWindow::SaveConvergenceTable(const QString& path)
+{
+    if (!session_->Function() || !session_->Sampled()) return false;
+    const auto rows = ConvergenceTable(*session_->Function(), *session_->Sampled(), kConvergenceFamilies,
+                                       session_->Methods(), kConvergenceMaxCount, session_->Seed());
+    return SaveText(statusBar(), path, ConvergenceCsv(rows));
+}
+
+// The same file as interpolace --lab --errors for the nodes shown.
+bool TLabWindow::SaveErrorSamples(const QString& path)
+{
+    if (!session_->Sampled() || !session_->Nodes()) {
+        statusBar()->showMessage(QStringLiteral("Nejsou uzly, není co měřit"), 6000);
+        return false;
+    }
+    return SaveText(statusBar(), path, ErrorSamplesCsv(*session_->Sampled(), session_->Curves()));
+}
+
+void TLabWindow::CopyFigure()
+{
+    QApplication::clipboard()->setImage(figure_->Render(figure_->size()));
+    statusBar()->showMessage(QStringLiteral("Obrázek je ve schránce"), 4000);
+}
+
+void TLabWindow::SaveWithDialog(const QString& title, const QString& filter, bool (TLabWindow::*save)(const QString&))
+{
+    QString selected;
+    QString path = QFileDialog::getSaveFileName(this, title, QString(), filter, &selected);
+    if (path.isEmpty()) return;
+    // A name typed without an extension takes the chosen filter's.
+    if (QFileInfo(path).suffix().isEmpty()) {
+        const qsizetype star = selected.indexOf(QStringLiteral("*."));
+        if (star >= 0) path += selected.mid(star + 1, selected.indexOf(QLatin1Char(')'), star) - star - 1);
+    }
+    (this->*save)(path);
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "lab/Session.h"
+#include "labview/Figure.h"
+
+#include <QMainWindow>
+
+#include <map>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class TFigureView;
+
+// The node lab's window: the controls on the left, the figure filling the
+// rest. Every change redraws at once; a message shows beside the control
+// that caused it, and the last good picture stays until the input is good.
+class TLabWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TLabWindow(const TLabSettings& settings = {}, const TFigureOptions& options = {},
+                        QWidget* parent = nullptr);
+    ~TLabWindow() override;
+
+    TLabSession& Session() { return *session_; }
+    TFigureView* Figure() const { return figure_; }
+
+    // What the menu's commands write, without asking for a file name. Each
+    // returns false and says why in the status bar when it cannot.
+    bool SaveFigure(const QString& path);
+    bool SaveConvergenceTable(const QString& path);
+    bool SaveErrorSamples(const QString& path);
+    void CopyFigure();
+
+    // The controls, for tests and for the keyboard.
+    QLineEdit* FormulaEdit = nullptr;
+    QLabel* FormulaMessage = nullptr;
+    QLineEdit* DomainAEdit = nullptr;
+    QLineEdit* DomainBEdit = nullptr;
+    QLabel* DomainMessage = nullptr;
+    QComboBox* FamilyBox = nullptr;
+    QSlider* CountSlider = nullptr;
+    QSpinBox* CountBox = nullptr;
+    QPushButton* NewRandomButton = nullptr;
+    QComboBox* CompareBox = nullptr;
+    QLabel* NodesMessage = nullptr;
+    std::map<TMethod, QCheckBox*> MethodBoxes;
+    std::map<TMethod, QLabel*> MaxErrorLabels;
+    QCheckBox* ShowFunctionBox = nullptr;
+    QCheckBox* ShowNodesBox = nullptr;
+    QCheckBox* ShowErrorsBox = nullptr;
+    QCheckBox* LogErrorsBox = nullptr;
+    QCheckBox* ShowConvergenceBox = nullptr;
+    QCheckBox* AutoYBox = nullptr;
+    QLineEdit* Y1Edit = nullptr;
+    QLineEdit* Y2Edit = nullptr;
+    QLabel* UndefinedLabel = nullptr;
+    QLabel* CursorReadout = nullptr; // in the status bar
+
+private:
+    QWidget* BuildControls();
+    void BuildMenu();
+    void Connect();
+
+    void FormulaEdited();
+    void DomainEdited();
+    void MethodsEdited();
+    void OptionsEdited();
+    void YRangeEdited();
+    void AutoYToggled(bool automatic);
+    void FamilyChosen();
+    // After any change of the session: messages, readouts, the y-range
+    // boxes, the controls that depend on the family, and the picture.
+    void Refresh();
+    void ShowViewRange();
+    void SaveWithDialog(const QString& title, const QString& filter, bool (TLabWindow::*save)(const QString&));
+
+    std::unique_ptr<TLabSession> session_;
+    TFigureView* figure_ = nullptr;
+    bool refreshing_ = false; // controls set by Refresh do not feed back
+};

@@ -1,0 +1,375 @@
+// The lab window on the offscreen platform: every control changes the
+// picture, the mouse edits nodes and the view, messages stay beside their
+// controls, and the window writes the same files as the command line.
+#include "RecordingDialogs.h"
+
+#include "app/LabEntry.h"
+#include "expr/Evaluate.h"
+#include "lab/Tables.h"
+#include "labview/FigureView.h"
+#include "labview/LabWindow.h"
+#include "panel/ControlPanel.h"
+#include "kit/Widgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class LabWindowTests : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TRecordingDialogs> dialogs;
+    std::unique_ptr<TLabWindow> window;
+
+    void Open(const TLabSettings& settings = {}, TFigureOptions options = {})
+    {
+        options.ShowConvergence = true;
+        window = std::make_unique<TLabWindow>(settings, options);
+        window->resize(1300, 850);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    TFigureView* Figure() { return window->Figure(); }
+    QImage Picture() { return Figure()->grab().toImage(); }
+    QString Readout(TMethod method) { return window->MaxErrorLabels[method]->text(); }
+
+    // Where a world point of the main plot lies on the figure widget.
+    QPoint Pixel(double x, double y)
+    {
+        const TFigureLayout layout = LayoutFigure(QSizeF(Figure()->size()), Figure()->Options(), Figure()->View());
+        return QPoint(static_cast<int>(std::lround(layout.Main.ToPixelX(x))),
+                      static_cast<int>(std::lround(layout.Main.ToPixelY(y))));
+    }
+
+    void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mousePress(Figure(), Qt::LeftButton, modifiers, from);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = from + (to - from) * step / 4;
+            QMouseEvent move(QEvent::MouseMove, at, Figure()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, modifiers);
+            QApplication::sendEvent(Figure(), &move);
+        }
+        QTest::mouseRelease(Figure(), Qt::LeftButton, modifiers, to);
+    }
+
+    static TLabSettings ThreeCustomNodes()
+    {
+        TLabSettings settings;
+        settings.Family = TFamily::Custom;
+        settings.CustomNodes = {{-1, 1 / 26.0}, {0, 1}, {1, 1 / 26.0}};
+        return settings;
+    }
+
+private slots:
+    void init()
+    {
+        ResetSharedState();
+        dialogs = std::make_unique<TRecordingDialogs>();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(dialogs->Shown.empty(), "the lab shows no modal box for what a user can fix by typing");
+        window.reset();
+        dialogs.reset();
+    }
+
+    void opensOnTheRungeFunction()
+    {
+        Open();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Interpolace – laboratoř"));
+        QCOMPARE(window->FormulaEdit->text(), QStringLiteral("1/(1+25*x^2)"));
+        QCOMPARE(window->CountBox->value(), 11);
+        QCOMPARE(Readout(TMethod::Lagrange), QStringLiteral("1.92"));
+        QCOMPARE(Readout(TMethod::Linear), QStringLiteral("–"));
+        QVERIFY(window->FormulaMessage->isHidden());
+    }
+
+    void eachControlChangesThePicture_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("readoutChanges");
+        QTest::newRow("formula") << "formula" << true;
+        QTest::newRow("domain") << "domain" << true;
+        QTest::newRow("family") << "family" << true;
+        QTest::newRow("count slider") << "slider" << true;
+        QTest::newRow("count box") << "box" << true;
+        QTest::newRow("new random nodes") << "random" << true;
+        QTest::newRow("compare") << "compare" << false;
+        QTest::newRow("polynomial off") << "lagrange" << true;
+        QTest::newRow("broken line on") << "linear" << false;
+        QTest::newRow("f") << "function" << false;
+        QTest::newRow("nodes") << "nodes" << false;
+        QTest::newRow("errors") << "errors" << false;
+        QTest::newRow("log errors") << "log" << false;
+        QTest::newRow("convergence") << "convergence" << false;
+        QTest::newRow("y range by hand") << "y" << false;
+    }
+
+    void eachControlChangesThePicture()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, readoutChanges);
+        Open();
+        if (control == "random") window->FamilyBox->setCurrentIndex(window->FamilyBox->findData(int(TFamily::Random)));
+        const QImage before = Picture();
+        const QString readout = Readout(TMethod::Lagrange);
+        if (control == "formula") {
+            QTest::keyClicks(window->FormulaEdit, "*2");
+        } else if (control == "domain") {
+            window->DomainBEdit->setText(QStringLiteral("2"));
+        } else if (control == "family") {
+            window->FamilyBox->setCurrentIndex(window->FamilyBox->findData(int(TFamily::Chebyshev)));
+        } else if (control == "slider") {
+            window->CountSlider->setValue(20);
+            QCOMPARE(window->CountBox->value(), 20);
+        } else if (control == "box") {
+            window->CountBox->setValue(7);
+            QCOMPARE(window->CountSlider->value(), 7);
+        } else if (control == "random") {
+            QTest::mouseClick(window->NewRandomButton, Qt::LeftButton);
+        } else if (control == "compare") {
+            window->CompareBox->setCurrentIndex(window->CompareBox->findData(int(TFamily::Chebyshev)));
+            QVERIFY(Readout(TMethod::Lagrange).contains(QStringLiteral("Čebyševovy")));
+        } else if (control == "lagrange") {
+            window->MethodBoxes[TMethod::Lagrange]->click();
+        } else if (control == "linear") {
+            window->MethodBoxes[TMethod::Linear]->click();
+            QVERIFY(Readout(TMethod::Linear) != QStringLiteral("–"));
+        } else if (control == "function") {
+            window->ShowFunctionBox->click();
+        } else if (control == "nodes") {
+            window->ShowNodesBox->click();
+        } else if (control == "errors") {
+            window->ShowErrorsBox->click();
+        } else if (control == "log") {
+            window->LogErrorsBox->click();
+        } else if (control == "convergence") {
+            window->ShowConvergenceBox->click();
+        } else if (control == "y") {
+            window->AutoYBox->click();
+            window->Y2Edit->setText(QStringLiteral("3"));
+            emit window->Y2Edit->editingFinished();
+            QCOMPARE(Figure()->View().Y2, 3.0);
+        }
+        QVERIFY2(Picture() != before, "the picture follows the control at once");
+        if (readoutChanges) QVERIFY(Readout(TMethod::Lagrange) != readout);
+    }
+
+    void draggingANodeMovesItAndTheReadoutFollows()
+    {
+        Open(ThreeCustomNodes());
+        const QString readout = Readout(TMethod::Spline);
+        Drag(Pixel(0, 1), Pixel(0.3, 0.5));
+        const std::vector<TNode>& nodes = window->Session().CustomNodeList();
+        QCOMPARE(nodes.size(), std::size_t(3));
+        QVERIFY(std::fabs(nodes[1].X - 0.3) < 0.01);
+        QCOMPARE(nodes[1].Y, 1 / (1 + 25 * nodes[1].X * nodes[1].X)); // y follows f
+        QVERIFY(Readout(TMethod::Spline) != readout);
+
+        // With Shift the node goes where the cursor is.
+        Drag(Pixel(nodes[1].X, nodes[1].Y), Pixel(0.3, 0.8), Qt::ShiftModifier);
+        QVERIFY(std::fabs(window->Session().CustomNodeList()[1].Y - 0.8) < 0.01);
+    }
+
+    void grabbingAGeneratedNodeMakesTheNodesOnesOwn()
+    {
+        Open();
+        Drag(Pixel(0, 1), Pixel(0.05, 0.9));
+        QCOMPARE(window->FamilyBox->currentData().toInt(), int(TFamily::Custom));
+        QCOMPARE(window->Session().CustomNodeList().size(), std::size_t(11));
+        QVERIFY(!window->CountSlider->isEnabled());
+    }
+
+    void clicksAddAndTheRightButtonRemoves()
+    {
+        Open(ThreeCustomNodes());
+        QTest::mouseClick(Figure(), Qt::LeftButton, Qt::NoModifier, Pixel(0.5, 0.5));
+        QCOMPARE(window->Session().CustomNodeList().size(), std::size_t(4));
+        QCOMPARE(window->Session().CustomNodeList()[2].Y, 1 / (1 + 25 * std::pow(window->Session().CustomNodeList()[2].X, 2)));
+        QCOMPARE(window->CountBox->value(), 4);
+        QTest::mouseClick(Figure(), Qt::RightButton, Qt::NoModifier, Pixel(0, 1));
+        QCOMPARE(window->Session().CustomNodeList().size(), std::size_t(3));
+        QVERIFY(window->Session().CustomNodeList()[1].X != 0);
+    }
+
+    void wheelZoomsAboutTheCursorAndDoubleClickResets()
+    {
+        Open();
+        const TPlotView start = Figure()->View();
+        const QPoint at = Pixel(0.5, 0.5);
+        QWheelEvent wheel(at, Figure()->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Figure(), &wheel);
+        const TPlotView zoomed = Figure()->View();
+        QVERIFY(zoomed.X2 - zoomed.X1 < (start.X2 - start.X1) * 0.8);
+        const TFigureLayout layout = LayoutFigure(QSizeF(Figure()->size()), Figure()->Options(), zoomed);
+        QVERIFY(std::fabs(layout.Main.ToWorldX(at.x()) - 0.5) < 0.01);
+        QVERIFY(!window->AutoYBox->isChecked());
+
+        Drag(Pixel(-0.5, 0.2), Pixel(0, 0.2)); // empty space: a pan
+        QVERIFY(Figure()->View().X1 < zoomed.X1);
+
+        QTest::mouseDClick(Figure(), Qt::LeftButton, Qt::NoModifier, Pixel(-0.5, 0.8));
+        QCOMPARE(Figure()->View().X1, start.X1);
+        QCOMPARE(Figure()->View().Y2, start.Y2);
+        QVERIFY(window->AutoYBox->isChecked());
+    }
+
+    void theCursorsCoordinatesShowInTheStatusBar()
+    {
+        Open();
+        const QPoint at = Pixel(0.25, 0.5);
+        QMouseEvent move(QEvent::MouseMove, at, Figure()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(Figure(), &move);
+        QVERIFY2(window->CursorReadout->text().startsWith(QStringLiteral("x = 0.25")),
+                 qPrintable(window->CursorReadout->text()));
+    }
+
+    void aBadFormulaShowsItsMessageAndKeepsThePicture_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("open parenthesis") << "1/(1+25*x^2" << "Chybny vyraz (znak 3: „(“)";
+        QTest::newRow("two points") << "1/(1+25*x^2.5.1)" << "Chybne cislo (znak 11: „2“)";
+        QTest::newRow("an operator short") << "1/(1+25*x^2)+" << "Chybný výraz";
+        QTest::newRow("blank") << "1 / x" << "Chybny vyraz (znak 2: „ “)";
+    }
+
+    void aBadFormulaShowsItsMessageAndKeepsThePicture()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, message);
+        Open();
+        const QImage before = Picture();
+        window->FormulaEdit->setText(formula);
+        QVERIFY(window->FormulaMessage->isVisible());
+        QCOMPARE(window->FormulaMessage->text(), message);
+        QCOMPARE(Picture(), before);
+        window->FormulaEdit->setText(QStringLiteral("sin(x)"));
+        QVERIFY(window->FormulaMessage->isHidden());
+        QVERIFY(Picture() != before);
+    }
+
+    void otherMessagesStayBesideTheirControls()
+    {
+        Open();
+        window->FormulaEdit->setText(QStringLiteral("sqrt(x)"));
+        QVERIFY(window->FormulaMessage->text().startsWith(QStringLiteral("Funkce není v uzlu definována x = -1")));
+        QVERIFY(window->UndefinedLabel->text().contains(QStringLiteral("1000 z 2001")));
+        window->FormulaEdit->setText(QStringLiteral("x^2"));
+        window->DomainAEdit->setText(QStringLiteral("3"));
+        QCOMPARE(window->DomainMessage->text(), QStringLiteral("Prázdný definiční obor: začátek musí být menší než konec"));
+        window->DomainAEdit->setText(QStringLiteral("nula"));
+        QVERIFY(window->DomainMessage->text().startsWith(QStringLiteral("Zadejte")));
+        window->DomainAEdit->setText(QStringLiteral("-0,5"));
+        QVERIFY(window->DomainMessage->isHidden());
+        QCOMPARE(window->Session().Domain().A, -0.5);
+    }
+
+    void figuresSaveInEachFormat_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("png") << "figure.png";
+        QTest::newRow("svg") << "figure.svg";
+        QTest::newRow("pdf") << "figure.pdf";
+    }
+
+    void figuresSaveInEachFormat()
+    {
+        QFETCH(QString, name);
+        Open();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QVERIFY(window->SaveFigure(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (name.endsWith(QStringLiteral(".png"))) {
+            QImage image;
+            QVERIFY(image.loadFromData(bytes, "PNG"));
+            QCOMPARE(image.size(), Figure()->size());
+            QCOMPARE(image.convertToFormat(QImage::Format_ARGB32), Picture().convertToFormat(QImage::Format_ARGB32));
+        } else if (name.endsWith(QStringLiteral(".svg"))) {
+            QVERIFY(QSvgRenderer(bytes).isValid());
+        } else {
+            QVERIFY(bytes.startsWith("%PDF-"));
+            QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+        }
+        QVERIFY(!window->SaveFigure(dir.filePath(QStringLiteral("figure.bmp"))));
+    }
+
+    void tablesAreTheCommandLinesFiles()
+    {
+        Open();
+        QTemporaryDir dir;
+        QVERIFY(window->SaveConvergenceTable(dir.filePath(QStringLiteral("table.csv"))));
+        QVERIFY(window->SaveErrorSamples(dir.filePath(QStringLiteral("errors.csv"))));
+        const TLabSession& session = window->Session();
+        const auto rows = ConvergenceTable(*session.Function(), *session.Sampled(), kConvergenceFamilies,
+                                           session.Methods(), 40, 1);
+        QFile table(dir.filePath(QStringLiteral("table.csv"))), errors(dir.filePath(QStringLiteral("errors.csv")));
+        QVERIFY(table.open(QIODevice::ReadOnly) && errors.open(QIODevice::ReadOnly));
+        QCOMPARE(table.readAll().toStdString(), ConvergenceCsv(rows));
+        QCOMPARE(errors.readAll().toStdString(), ErrorSamplesCsv(*session.Sampled(), session.Curves()));
+    }
+
+    void copyPutsTheFigureOnTheClipboard()
+    {
+        Open();
+        window->CopyFigure();
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), Figure()->size());
+    }
+
+    void ctrlLOpensTheLabWithThePanelsSettings()
+    {
+        TControl_Panel panel;
+        InstallLabShortcut(panel);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.RadioGroup1->SetItemIndex(2); // the Runge example: nine nodes in the table
+        panel.RadioGroup1Click();
+        QTest::keyClick(&panel, Qt::Key_L, Qt::ControlModifier);
+        TLabWindow* lab = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* candidate = qobject_cast<TLabWindow*>(widget); candidate && candidate->isVisible()) lab = candidate;
+        }
+        QVERIFY(lab);
+        QCOMPARE(lab->FormulaEdit->text(), panel.Edit1->text());
+        QCOMPARE(lab->Session().Family(), TFamily::Custom);
+        QCOMPARE(lab->Session().CustomNodeList().size(), std::size_t(9));
+        QCOMPARE(lab->Session().Domain().A, panel.EditDX1->text().toDouble());
+        lab->close();
+        QTest::qWait(0);
+
+        // Cells that are no numbers: the panel's count of equidistant nodes.
+        TPanelInput input = panel.ReadInput();
+        input.Cell = [](int column, int row) { return column == 2 && row == 1 ? std::string("abc") : std::string("0.5"); };
+        const TLabSettings settings = LabSettingsFromPanel(input);
+        QCOMPARE(settings.Family, TFamily::Equidistant);
+        QCOMPARE(settings.Count, 9);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    application.setQuitOnLastWindowClosed(false);
+    LabWindowTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "LabWindowTests.moc"
