@@ -262,7 +262,8 @@ void TLabWindow::BuildMenu()
     file->addAction(QStringLiteral("&Kopírovat obrázek"), QKeySequence(QStringLiteral("Ctrl+Shift+C")), this,
                     &TLabWindow::CopyFigure);
     file->addSeparator();
-    file->addAction(QStringLiteral("&Zavřít"), QKeySequence::Close, this, &QWidget::close);
+    // Ctrl+W whatever the desktop's own binding for closing is.
+    file->addAction(QStringLiteral("&Zavřít"), QKeySequence(QStringLiteral("Ctrl+W")), this, &QWidget::close);
     QMenu* view = menuBar()->addMenu(QStringLiteral("&Zobrazení"));
     view->addAction(QStringLiteral("&Obnovit pohled"), QKeySequence(QStringLiteral("Ctrl+0")), this, [this] {
         AutoYBox->setChecked(true);
