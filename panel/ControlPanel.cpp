@@ -20,6 +20,8 @@ TControl_Panel* Control_Panel = nullptr;
 
 namespace {
 
+constexpr const char* kDesignedWidth = "designedWidth";
+
 QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 std::string S(const QString& text) { return text.toUtf8().toStdString(); }
 
@@ -29,8 +31,40 @@ template <class Control>
 Control* Place(Control* control, int left, int top, int width, int height, const QFont& font)
 {
     control->setFont(font);
+    control->setProperty(kDesignedWidth, width);
     control->setGeometry(left, top, std::max(width, control->sizeHint().width()), height);
     return control;
+}
+
+// The smallest bold text FitBoldTexts will go down to.
+constexpr int kSmallestBoldPixels = 8;
+
+// The width a control's text needs; the blanks that end a label take none.
+int TextNeed(const QWidget* control)
+{
+    int need = control->sizeHint().width();
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        const QString text = label->text();
+        qsizetype end = text.size();
+        while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) --end;
+        need -= label->fontMetrics().horizontalAdvance(text.mid(end));
+    }
+    return need;
+}
+
+// The width a control has before the next control to its right that shares
+// a row of pixels with it, or before the panel's edge.
+int Room(const QWidget* control)
+{
+    const QRect own = control->geometry();
+    int room = control->parentWidget()->width() - own.left();
+    for (const QWidget* other : control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect rect = other->geometry();
+        if (other == control || rect.left() <= own.left()) continue;
+        if (rect.top() > own.bottom() || rect.bottom() < own.top()) continue;
+        room = std::min(room, rect.left() - own.left() - 1);
+    }
+    return room;
 }
 
 } // namespace
@@ -114,6 +148,8 @@ void TControl_Panel::BuildLayout()
     RadioGroup1->setGeometry(504, 88, 97, 81);
     RadioGroup1->SetItemIndex(0);
 
+    FitBoldTexts();
+
     for (QPushButton* button : {Button1, Button2, Button3}) {
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -130,6 +166,34 @@ void TControl_Panel::BuildLayout()
     connect(Button2, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button2Click(); }); });
     connect(Button3, &QPushButton::clicked, this, [this] { RunGuarded([this] { Interpolation(); }); });
     connect(RadioGroup1, &TRadioGroup::Click, this, [this] { RunGuarded([this] { RadioGroup1Click(); }); });
+}
+
+// The layout was designed for the metrics of one font; a wider family (where
+// Liberation Sans is missing) would run the texts under their neighbours. The
+// bold size then comes down until every bold text fits the room its control
+// has before the next control to its right. Where the texts fit at the
+// designed size, nothing changes.
+void TControl_Panel::FitBoldTexts()
+{
+    QWidget* const bold[] = {Button1, Button2, Button3, Label1, Label2, Label3, Label4, Label5, Label6, Label7,
+                             RadioButton1, RadioButton2, Label8, CheckBox1, CheckBox2, CheckBox3, CheckBox4};
+    auto fits = [&] {
+        for (const QWidget* control : bold) {
+            if (TextNeed(control) > Room(control)) return false;
+        }
+        return true;
+    };
+    QFont font = BoldFont();
+    while (!fits() && font.pixelSize() > kSmallestBoldPixels) {
+        font.setPixelSize(font.pixelSize() - 1);
+        for (QWidget* control : bold) control->setFont(font);
+    }
+    for (QWidget* control : bold) {
+        const QRect rect = control->geometry();
+        const int designed = control->property(kDesignedWidth).toInt();
+        const int width = std::max(designed, std::min(control->sizeHint().width(), Room(control)));
+        control->setGeometry(rect.left(), rect.top(), width, rect.height());
+    }
 }
 
 void TControl_Panel::SetDraw2D()

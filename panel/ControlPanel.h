@@ -70,6 +70,7 @@ public:
 
 private:
     void BuildLayout();
+    void FitBoldTexts();
 
     TDraw2DWindow* drawWindow_ = nullptr;
 };
