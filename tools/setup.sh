@@ -1,15 +1,32 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need, and nothing when all is there.
+# Installs what is missing, and nothing when all is there.
+#   setup.sh run      what building and running the program need
+#   setup.sh package  that, and what building its Debian package needs
+#   setup.sh test     all that, and what the tests, benchmarks and fuzzing need
 set -euo pipefail
+level=${1:-test}
 
 packages=(
   g++ cmake ninja-build
-  qt6-base-dev libgl-dev
-  libgtest-dev libbenchmark-dev libmuparser-dev pkg-config
+  qt6-base-dev qt6-svg-dev libgl-dev
   fonts-dejavu-core fonts-liberation2
-  xvfb xauth xdotool x11-utils imagemagick
-  clang libclang-rt-14-dev
 )
+case "$level" in
+  run) ;;
+  package) packages+=(dpkg-dev) ;;
+  test)
+    packages+=(
+      dpkg-dev desktop-file-utils appstream
+      libgtest-dev libbenchmark-dev libmuparser-dev pkg-config
+      xvfb xauth xdotool x11-utils imagemagick
+      clang libclang-rt-14-dev
+    )
+    ;;
+  *)
+    echo "usage: setup.sh run|package|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

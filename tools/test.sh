@@ -1,27 +1,30 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test suite: once
-# in a Release build, once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# in a Release build (with the Debian package built, checked, installed and
+# removed again), once more under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
+bash tools/setup.sh test
 jobs="$(nproc)"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DINTERPOLACE_TESTS=ON -DINTERPOLACE_BENCHMARKS=ON >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
+bash tests/install_test.sh build/tests/package/interpolace_*_amd64.deb
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DINTERPOLACE_SANITIZE=ON -DINTERPOLACE_BENCHMARKS=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
-(cd build-sanitize && ctest --output-on-failure -j"$jobs" -LE end-to-end)
+(cd build-sanitize && ctest --output-on-failure -j"$jobs" -LE "end-to-end|package")
 
 # Fuzzing: each target for a bounded time from the seed corpus; any crash,
 # sanitizer report, leak of time (a slow input) or memory fails the run.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DINTERPOLACE_FUZZ=ON -DINTERPOLACE_TESTS=OFF -DINTERPOLACE_BENCHMARKS=OFF >/dev/null
-cmake --build build-fuzz -j"$jobs" --target fuzz_formula fuzz_construction
+cmake --build build-fuzz -j"$jobs" --target fuzz_formula fuzz_construction fuzz_lab
 seconds="${FUZZ_SECONDS:-60}"
-for target in formula construction; do
+for target in formula construction lab; do
   corpus="build-fuzz/corpus-$target"
   mkdir -p "$corpus"
   log="build-fuzz/fuzz-$target.log"

@@ -1,0 +1,81 @@
+// Random lab inputs: a formula, a domain, a family and count, nodes of one's
+// own, edits of them. Every input must end in bounded time in results or
+// messages, with no exception escaping and no value that is not a number
+// where a measured error should be one.
+#include "lab/Measure.h"
+#include "lab/Tables.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Lines of text: formula, then numbers.
+std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size)
+{
+    std::vector<std::string> lines(1);
+    for (std::size_t k = 0; k < size; ++k) {
+        if (data[k] == '\n') lines.emplace_back();
+        else lines.back() += static_cast<char>(data[k]);
+    }
+    return lines;
+}
+
+double Number(const std::vector<std::string>& lines, std::size_t index, double fallback)
+{
+    if (index >= lines.size()) return fallback;
+    char* end = nullptr;
+    const double value = std::strtod(lines[index].c_str(), &end);
+    return end == lines[index].c_str() ? fallback : value;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::vector<std::string> lines = Lines(data, size);
+    const auto f = TLabFunction::Compile(lines[0]);
+    if (!f) {
+        if (f.Message().Text.empty()) std::abort();
+        return 0;
+    }
+    const TDomain domain{Number(lines, 1, -1), Number(lines, 2, 1)};
+    if (CheckDomain(domain)) return 0;
+    // Any number picks a family and a count, the ones out of range included.
+    auto wrapped = [](double value, int modulus) {
+        return std::isfinite(value) ? static_cast<int>(std::fmod(std::fabs(value), modulus)) : 0;
+    };
+    const auto family = static_cast<TFamily>(wrapped(Number(lines, 3, 0), 5));
+    const int count = wrapped(Number(lines, 4, 5), 120);
+    const TSampledFunction sampled = SampleFunction(*f, domain);
+
+    TLabResult<TNodeSet> nodes = TLabMessage{};
+    if (family == TFamily::Custom) {
+        std::vector<TNode> given;
+        for (std::size_t k = 5; k + 1 < lines.size() && given.size() < 120; k += 2)
+            given.push_back({Number(lines, k, 0), Number(lines, k + 1, 0)});
+        nodes = CustomNodes(given);
+    } else {
+        nodes = FamilyNodes(*f, family, domain, count, static_cast<std::uint64_t>(size));
+    }
+    if (!nodes) {
+        if (nodes.Message().Text.empty()) std::abort();
+        return 0;
+    }
+    std::vector<TMethodCurve> curves;
+    for (TMethod method : kAllMethods) {
+        TInterpolant interpolant(*nodes, method);
+        TErrorCurve error = MeasureError(sampled, interpolant);
+        // Where f has a value somewhere, the maximum is a number (perhaps infinite).
+        if (sampled.Undefined < static_cast<int>(sampled.T.size()) && std::isnan(error.MaxError)) std::abort();
+        curves.push_back({std::move(interpolant), std::move(error)});
+    }
+    const std::string csv = ErrorSamplesCsv(sampled, curves);
+    if (csv.find("-nan") != std::string::npos) std::abort();
+    const TFamily families[] = {TFamily::Equidistant, TFamily::Chebyshev, TFamily::Lobatto};
+    ConvergenceCsv(ConvergenceTable(*f, sampled, families, kAllMethods, 4, 1));
+    return 0;
+}
