@@ -1,5 +1,6 @@
 #include "app/Export.h"
 
+#include "app/CommandLine.h"
 #include "app/LabCommand.h"
 #include "draw/Draw2D.h"
 #include "kit/Dialogs.h"
@@ -65,18 +66,6 @@ std::string CheckedNumber(const std::string& text, const char* option)
     }
     if (errorPosition != 0 || text.empty()) throw TUsageError{std::string(option) + ": not a number: '" + text + "'"};
     return text;
-}
-
-std::vector<std::string> Split(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) return parts;
-        start = end + 1;
-    }
 }
 
 void ApplyPreset(TOptions& options, const std::string& name)

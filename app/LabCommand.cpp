@@ -1,5 +1,6 @@
 #include "app/LabCommand.h"
 
+#include "app/CommandLine.h"
 #include "kit/FloatFault.h"
 #include "kit/NumberText.h"
 #include "lab/Tables.h"
@@ -42,18 +43,6 @@ namespace {
 struct TBadOption {
     std::string reason;
 };
-
-std::vector<std::string> Split(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) return parts;
-        start = end + 1;
-    }
-}
 
 double Number(const std::string& text, const std::string& option)
 {

@@ -1,18 +1,14 @@
 #include "lab/Interpolant.h"
 
+#include "lab/Names.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-struct TMethodNames {
-    TMethod method;
-    std::string_view name;
-    std::string_view czech;
-};
-
-constexpr TMethodNames kMethodNames[] = {
+constexpr TNamed<TMethod> kMethodNames[] = {
     {TMethod::Lagrange, "lagrange", "polynom"},
     {TMethod::Spline, "spline", "přirozený splajn"},
     {TMethod::NotAKnot, "notaknot", "splajn not-a-knot"},
@@ -39,27 +35,17 @@ void SolveTridiagonal(std::vector<double>& sub, std::vector<double>& diag, std::
 
 std::string_view MethodName(TMethod method)
 {
-    for (const auto& names : kMethodNames) {
-        if (names.method == method) return names.name;
-    }
-    return {};
+    const auto* entry = FindNamed<TMethod>(kMethodNames, method);
+    return entry ? entry->Name : std::string_view();
 }
 
 std::string_view MethodCzechName(TMethod method)
 {
-    for (const auto& names : kMethodNames) {
-        if (names.method == method) return names.czech;
-    }
-    return {};
+    const auto* entry = FindNamed<TMethod>(kMethodNames, method);
+    return entry ? entry->Czech : std::string_view();
 }
 
-std::optional<TMethod> ParseMethod(std::string_view name)
-{
-    for (const auto& names : kMethodNames) {
-        if (names.name == name) return names.method;
-    }
-    return std::nullopt;
-}
+std::optional<TMethod> ParseMethod(std::string_view name) { return ParseNamed<TMethod>(kMethodNames, name); }
 
 TInterpolant::TInterpolant(const TNodeSet& nodes, TMethod method) : method_(method), x_(nodes.X), y_(nodes.Y)
 {

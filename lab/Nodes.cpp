@@ -1,5 +1,6 @@
 #include "lab/Nodes.h"
 
+#include "lab/Names.h"
 #include "lab/Text.h"
 
 #include <algorithm>
@@ -9,13 +10,7 @@
 
 namespace {
 
-struct TFamilyNames {
-    TFamily family;
-    std::string_view name;
-    std::string_view czech;
-};
-
-constexpr TFamilyNames kFamilyNames[] = {
+constexpr TNamed<TFamily> kFamilyNames[] = {
     {TFamily::Equidistant, "equidistant", "ekvidistantní"},
     {TFamily::Chebyshev, "chebyshev", "Čebyševovy"},
     {TFamily::Lobatto, "lobatto", "Čebyševovy extrémy"},
@@ -44,27 +39,17 @@ double UnitDraw(std::mt19937_64& generator) { return static_cast<double>(generat
 
 std::string_view FamilyName(TFamily family)
 {
-    for (const auto& names : kFamilyNames) {
-        if (names.family == family) return names.name;
-    }
-    return {};
+    const auto* entry = FindNamed<TFamily>(kFamilyNames, family);
+    return entry ? entry->Name : std::string_view();
 }
 
 std::string_view FamilyCzechName(TFamily family)
 {
-    for (const auto& names : kFamilyNames) {
-        if (names.family == family) return names.czech;
-    }
-    return {};
+    const auto* entry = FindNamed<TFamily>(kFamilyNames, family);
+    return entry ? entry->Czech : std::string_view();
 }
 
-std::optional<TFamily> ParseFamily(std::string_view name)
-{
-    for (const auto& names : kFamilyNames) {
-        if (names.name == name) return names.family;
-    }
-    return std::nullopt;
-}
+std::optional<TFamily> ParseFamily(std::string_view name) { return ParseNamed<TFamily>(kFamilyNames, name); }
 
 std::optional<TLabMessage> CheckDomain(TDomain domain)
 {

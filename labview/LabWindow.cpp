@@ -324,19 +324,7 @@ void TLabWindow::FormulaEdited()
 {
     const TSampledFunction* before = session_->Sampled();
     session_->SetFormula(FormulaEdit->text().toStdString());
-    if (session_->Sampled() != before) {
-        // A new f: the view follows it, unless y was set by hand.
-        const TPlotView fresh = DefaultView(*session_);
-        TPlotView view = figure_->View();
-        view.X1 = fresh.X1;
-        view.X2 = fresh.X2;
-        if (AutoYBox->isChecked()) {
-            view.Y1 = fresh.Y1;
-            view.Y2 = fresh.Y2;
-        }
-        figure_->SetView(view);
-        ShowViewRange();
-    }
+    FollowNewFunction(before);
     Refresh();
 }
 
@@ -349,19 +337,25 @@ void TLabWindow::DomainEdited()
     }
     const TSampledFunction* before = session_->Sampled();
     session_->SetDomain({*a, *b});
-    if (session_->Sampled() != before) {
-        const TPlotView fresh = DefaultView(*session_);
-        TPlotView view = figure_->View();
-        view.X1 = fresh.X1;
-        view.X2 = fresh.X2;
-        if (AutoYBox->isChecked()) {
-            view.Y1 = fresh.Y1;
-            view.Y2 = fresh.Y2;
-        }
-        figure_->SetView(view);
-        ShowViewRange();
-    }
+    FollowNewFunction(before);
     Refresh();
+}
+
+// A new f or domain taken (f sampled anew): the view follows it, its y
+// range unless that was set by hand.
+void TLabWindow::FollowNewFunction(const TSampledFunction* before)
+{
+    if (session_->Sampled() == before) return;
+    const TPlotView fresh = DefaultView(*session_);
+    TPlotView view = figure_->View();
+    view.X1 = fresh.X1;
+    view.X2 = fresh.X2;
+    if (AutoYBox->isChecked()) {
+        view.Y1 = fresh.Y1;
+        view.Y2 = fresh.Y2;
+    }
+    figure_->SetView(view);
+    ShowViewRange();
 }
 
 void TLabWindow::FamilyChosen()

@@ -74,6 +74,7 @@ private:
     void YRangeEdited();
     void AutoYToggled(bool automatic);
     void FamilyChosen();
+    void FollowNewFunction(const TSampledFunction* before);
     // After any change of the session: messages, readouts, the y-range
     // boxes, the controls that depend on the family, and the picture.
     void Refresh();

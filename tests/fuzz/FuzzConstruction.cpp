@@ -1,6 +1,7 @@
 // Random panel settings and mouse nodes through a whole construction: every
 // input must end in bounded time with at most one message box, and never
 // outside an array.
+#include "FuzzInput.h"
 #include "kit/Dialogs.h"
 #include "panel/Construction.h"
 
@@ -20,16 +21,6 @@ public:
     void ReportFault(const std::string&) override { ++shown; }
     int shown = 0;
 };
-
-std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size)
-{
-    std::vector<std::string> lines(1);
-    for (std::size_t k = 0; k < size; ++k) {
-        if (data[k] == '\n') lines.emplace_back();
-        else lines.back() += static_cast<char>(data[k]);
-    }
-    return lines;
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // own, edits of them. Every input must end in bounded time in results or
 // messages, with no exception escaping and no value that is not a number
 // where a measured error should be one.
+#include "FuzzInput.h"
 #include "lab/Measure.h"
 #include "lab/Tables.h"
 
@@ -12,17 +13,6 @@
 #include <vector>
 
 namespace {
-
-// Lines of text: formula, then numbers.
-std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size)
-{
-    std::vector<std::string> lines(1);
-    for (std::size_t k = 0; k < size; ++k) {
-        if (data[k] == '\n') lines.emplace_back();
-        else lines.back() += static_cast<char>(data[k]);
-    }
-    return lines;
-}
 
 double Number(const std::vector<std::string>& lines, std::size_t index, double fallback)
 {
