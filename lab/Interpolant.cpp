@@ -49,8 +49,12 @@ std::optional<TMethod> ParseMethod(std::string_view name) { return ParseNamed<TM
 
 TInterpolant::TInterpolant(const TNodeSet& nodes, TMethod method) : method_(method), x_(nodes.X), y_(nodes.Y)
 {
-    const double halfSpan = x_.back() * 0.5 - x_.front() * 0.5;
-    scale_ = std::ldexp(1.0, -std::ilogb(halfSpan));
+    // Halves keep the span of any finite nodes finite; nodes so close to 0
+    // that the halves meet are close enough together to take whole.
+    double halfSpan = x_.back() * 0.5 - x_.front() * 0.5;
+    if (!(halfSpan > 0)) halfSpan = x_.back() - x_.front();
+    // Not past 2^1000, which a span of subnormal nodes would ask for.
+    scale_ = std::ldexp(1.0, std::clamp(-std::ilogb(halfSpan), -1000, 1000));
     for (double& x : x_) x *= scale_;
     switch (method) {
     case TMethod::Lagrange: BarycentricWeights(nodes); break;

@@ -246,6 +246,7 @@ TEST(LabInterpolants, ExtremeNodeSetsStayFinite)
         {{-1e308, 1}, {0, 2}, {1e308, 3}, {5e307, -1}},         // a span beyond the double range
         {{1e-300, 1}, {2e-300, 2}, {3e-300, 0}, {4e-300, 5}},   // a tiny one
         {{0, 0}, {1e-9, 1}, {2e-9, 0}, {1, 1}, {1 + 1e-9, 0}},  // clusters far apart
+        {{-5e-324, 0}, {0, 1}, {5e-324, 2}, {1e-323, 1}},       // subnormal neighbours
     };
     for (const auto& given : sets) {
         const TNodeSet nodes = Custom(given);
