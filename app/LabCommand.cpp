@@ -18,7 +18,7 @@
 const char* const kLabUsage =
     "\n"
     "The node lab: interpolation nodes by family, up to 100 of them, with measured errors.\n"
-    "  --lab                    with no file option below, opens the lab window\n"
+    "  --lab                    with no file option below, opens the lab window, set up by the options\n"
     "  --formula TEXT           f(x) (default 1/(1+25*x^2), the Runge function)\n"
     "  --domain A B             the domain of f (default -1 1)\n"
     "  --family NAME            equidistant, chebyshev, lobatto (Chebyshev extrema), random or custom\n"
@@ -36,7 +36,8 @@ const char* const kLabUsage =
     "  --size W H               its size in pixels (default 1200 800)\n"
     "  --show LIST              of function,nodes,errors,convergence (default function,nodes,errors)\n"
     "  --linear-errors          the error plot on a linear scale (default logarithmic)\n"
-    "A FILE of - means standard output.\n";
+    "A FILE of - means standard output. Exit status: 0 done, 1 a message (f undefined at a node, an\n"
+    "empty domain, a formula the engine rejects) or a file that cannot be written, 2 bad options.\n";
 
 namespace {
 
