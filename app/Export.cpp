@@ -11,7 +11,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QSaveFile>
+#include <QIODevice>
 
 #include <charconv>
 #include <cstdio>
@@ -178,18 +178,6 @@ std::string NumberText(double value)
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
-}
-
-// Writes through a temporary file renamed into place only when complete, so
-// that a failed run never leaves a damaged or half-written file behind.
-bool WriteFile(const std::string& path, const std::function<bool(QIODevice&)>& write)
-{
-    QSaveFile file(QString::fromLocal8Bit(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit()) {
-        std::fprintf(stderr, "interpolace: cannot write '%s': %s\n", path.c_str(), file.errorString().toLocal8Bit().constData());
-        return false;
-    }
-    return true;
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include <charconv>
 #include <cstdio>
@@ -184,25 +183,17 @@ void Parse(const std::vector<std::string>& args, TLabCommand& command)
     }
 }
 
-// Writes through a temporary file renamed into place only when complete; "-"
-// is standard output.
+// WriteFile, or standard output for "-".
 bool WriteOutput(const std::string& path, const std::function<bool(QIODevice&)>& write)
 {
-    if (path == "-") {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        if (!write(buffer)) return false;
-        const QByteArray& bytes = buffer.data();
-        const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
-                             static_cast<std::size_t>(bytes.size());
-        return std::fflush(stdout) == 0 && written;
-    }
-    QSaveFile file(QString::fromLocal8Bit(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit()) {
-        std::fprintf(stderr, "interpolace: cannot write '%s': %s\n", path.c_str(), file.errorString().toLocal8Bit().constData());
-        return false;
-    }
-    return true;
+    if (path != "-") return WriteFile(path, write);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!write(buffer)) return false;
+    const QByteArray& bytes = buffer.data();
+    const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
+                         static_cast<std::size_t>(bytes.size());
+    return std::fflush(stdout) == 0 && written;
 }
 
 bool WriteText(const std::string& path, const std::string& text)

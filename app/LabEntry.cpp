@@ -2,43 +2,22 @@
 
 #include "draw/Draw2DWindow.h"
 #include "kit/Dialogs.h"
-#include "kit/FloatFault.h"
 #include "kit/NumberText.h"
 #include "labview/LabWindow.h"
 #include "panel/ControlPanel.h"
 
 #include <QShortcut>
 
-namespace {
-
-// A cell that holds a number and nothing else.
-std::optional<double> CellNumber(const std::string& text)
-{
-    if (text.empty()) return std::nullopt;
-    int errorPosition = 0;
-    try {
-        std::string dotted = text;
-        std::replace(dotted.begin(), dotted.end(), ',', '.');
-        const double value = TextToFloat(dotted, errorPosition);
-        if (errorPosition != 0) return std::nullopt;
-        return value;
-    } catch (const EFloatFault&) {
-        return std::nullopt;
-    }
-}
-
-} // namespace
-
 TLabSettings LabSettingsFromPanel(const TPanelInput& input)
 {
     TLabSettings settings;
     settings.Formula = input.Formula;
-    const auto a = CellNumber(input.EditDX1), b = CellNumber(input.EditDX2);
+    const auto a = CompleteNumber(input.EditDX1), b = CompleteNumber(input.EditDX2);
     if (a && b) settings.Domain = {*a, *b};
 
     std::vector<TNode> nodes;
     for (int column = 1; column <= input.NodeCount && input.Cell; ++column) {
-        const auto x = CellNumber(input.Cell(column, 0)), y = CellNumber(input.Cell(column, 1));
+        const auto x = CompleteNumber(input.Cell(column, 0)), y = CompleteNumber(input.Cell(column, 1));
         if (!x || !y) {
             nodes.clear();
             break;

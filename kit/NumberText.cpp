@@ -2,6 +2,7 @@
 
 #include "kit/FloatFault.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -125,3 +126,18 @@ std::string FormatFixed(double value, int width, int decimals)
 }
 
 std::string IntToText(std::int64_t value) { return std::to_string(value); }
+
+std::optional<double> CompleteNumber(std::string_view text)
+{
+    if (text.empty()) return std::nullopt;
+    std::string dotted(text);
+    std::replace(dotted.begin(), dotted.end(), ',', '.');
+    int errorPosition = 0;
+    try {
+        const double value = TextToFloat(dotted, errorPosition);
+        if (errorPosition != 0) return std::nullopt;
+        return value;
+    } catch (const EFloatFault&) {
+        return std::nullopt;
+    }
+}

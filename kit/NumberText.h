@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ bool DecimalToDouble(std::string_view text, double& value);
 // of the first character that does not fit; value is then 0. An empty text is
 // a success with the value 0.
 double TextToFloat(std::string_view text, int& errorPosition);
+
+// A text that is a number and nothing else, "," read as the decimal point:
+// its value, or nullopt for anything else, an empty text and a value beyond
+// the double range included.
+std::optional<double> CompleteNumber(std::string_view text);
 
 // A whole number: leading blanks, an optional sign and decimal digits that fit
 // 32 bits. Returns false for anything else.

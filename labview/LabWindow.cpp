@@ -1,7 +1,6 @@
 #include "labview/LabWindow.h"
 
 #include "kit/Dialogs.h"
-#include "kit/FloatFault.h"
 #include "kit/NumberText.h"
 #include "lab/Tables.h"
 #include "lab/Text.h"
@@ -37,22 +36,8 @@ QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_
 
 constexpr TFamily kCompareChoices[] = {TFamily::Equidistant, TFamily::Chebyshev, TFamily::Lobatto, TFamily::Random};
 
-// A number typed into a box: "." or "," as the decimal point, an exponent
-// allowed. nullopt for anything else, and for a value beyond the double range.
-std::optional<double> TypedNumber(const QString& text)
-{
-    std::string s = text.trimmed().toStdString();
-    std::replace(s.begin(), s.end(), ',', '.');
-    if (s.empty()) return std::nullopt;
-    int errorPosition = 0;
-    try {
-        const double value = TextToFloat(s, errorPosition);
-        if (errorPosition != 0) return std::nullopt;
-        return value;
-    } catch (const EFloatFault&) {
-        return std::nullopt;
-    }
-}
+// A number typed into a box, blanks around it allowed.
+std::optional<double> TypedNumber(const QString& text) { return CompleteNumber(text.trimmed().toStdString()); }
 
 QString Number(double value) { return QString::fromStdString(ShortText(value, 6)); }
 
