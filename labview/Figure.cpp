@@ -296,7 +296,10 @@ public:
         TSample sample = TSample::Line;
         QString text;
     };
-    void Legend(const TPlotFrame& frame, const std::vector<TEntry>& entries, Qt::Corner corner = Qt::TopRightCorner)
+    // With points given (in pixels, with their weights), the corner that
+    // hides the least of them, the one asked for first among equals.
+    void Legend(const TPlotFrame& frame, const std::vector<TEntry>& entries, Qt::Corner corner = Qt::TopRightCorner,
+                const std::vector<std::pair<QPointF, int>>& shown = {})
     {
         if (entries.empty()) return;
         const QFont font = FigureFont(font_ * 0.9);
@@ -310,11 +313,27 @@ public:
             width = std::max(width, metrics.horizontalAdvance(texts.back()));
         }
         const QSizeF size(width + sample + 3 * gap, line * static_cast<double>(entries.size()) + gap);
-        const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
-        const bool top = corner == Qt::TopRightCorner || corner == Qt::TopLeftCorner;
-        const QPointF at(right ? frame.Area.right() - size.width() - gap : frame.Area.left() + gap,
-                         top ? frame.Area.top() + gap : frame.Area.bottom() - size.height() - gap);
-        const QRectF box(at, size);
+        auto boxAt = [&](Qt::Corner at) {
+            const bool right = at == Qt::TopRightCorner || at == Qt::BottomRightCorner;
+            const bool top = at == Qt::TopRightCorner || at == Qt::TopLeftCorner;
+            return QRectF(QPointF(right ? frame.Area.right() - size.width() - gap : frame.Area.left() + gap,
+                                  top ? frame.Area.top() + gap : frame.Area.bottom() - size.height() - gap),
+                          size);
+        };
+        QRectF box = boxAt(corner);
+        if (!shown.empty()) {
+            long fewest = -1;
+            for (Qt::Corner candidate :
+                 {corner, Qt::TopRightCorner, Qt::TopLeftCorner, Qt::BottomRightCorner, Qt::BottomLeftCorner}) {
+                const QRectF candidateBox = boxAt(candidate);
+                long hidden = 0;
+                for (const auto& [point, weight] : shown) hidden += candidateBox.contains(point) ? weight : 0;
+                if (fewest < 0 || hidden < fewest) {
+                    fewest = hidden;
+                    box = candidateBox;
+                }
+            }
+        }
         p_.setPen(QPen(kFrame, unit_));
         p_.setBrush(QColor(255, 255, 255, 225));
         p_.drawRect(box);
@@ -401,6 +420,14 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
     painter.restore();
 
     std::vector<TPlotPainter::TEntry> legend;
+    // What the legend should not hide: the curves' samples, and the nodes most of all.
+    std::vector<std::pair<QPointF, int>> shown;
+    auto show = [&](const std::vector<double>& x, const std::vector<double>& y, int weight) {
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            const QPointF point(frame.ToPixelX(x[k]), frame.ToPixelY(y[k]));
+            if (std::isfinite(point.y())) shown.emplace_back(point, weight);
+        }
+    };
     if (sampled && session.Function()) {
         columns = ColumnAbscissae(frame, sampled->Domain.A, sampled->Domain.B);
         f.assign(columns.size(), 0);
@@ -414,6 +441,7 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
     if (options.ShowFunction && !columns.empty()) {
         const QPen pen(FunctionColour(), 2.6 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         plot.Curve(frame, columns, f, pen);
+        show(columns, f, 1);
         legend.push_back({pen, TPlotPainter::TSample::Line, QStringLiteral("f(x) = ") + Q(session.Function()->Text())});
     }
     // The interpolants over the domain and over every node outside it; those
@@ -430,6 +458,7 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
             const TMethod method = curve.Interpolant.Method();
             curve.Interpolant.AtAscending(x, s);
             plot.Curve(frame, x, s, MethodPen(method, unit, style));
+            show(x, s, 1);
             QString text = Q(MethodCzechName(method));
             if (compare) text += QStringLiteral(", ") + Q(FamilyCzechName(set->Family));
             legend.push_back({MethodPen(method, unit, style), TPlotPainter::TSample::Line,
@@ -438,11 +467,14 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
     };
     curves(session.Curves(), nodes, Qt::SolidLine);
     curves(session.CompareCurves(), compare, Qt::DashLine);
+    constexpr int kNodeWeight = 50;
     if (options.ShowNodes && compare) {
         plot.Markers(frame, compare->X, compare->Y, 4.5 * unit, true);
+        show(compare->X, compare->Y, kNodeWeight);
     }
     if (options.ShowNodes && nodes) {
         plot.Markers(frame, nodes->X, nodes->Y, 5 * unit);
+        show(nodes->X, nodes->Y, kNodeWeight);
         legend.push_back({QPen(), TPlotPainter::TSample::Disc,
                           QStringLiteral("uzly: ") + QString::number(nodes->Size()) + QStringLiteral(", ") +
                               Q(FamilyCzechName(nodes->Family))});
@@ -453,7 +485,7 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
         }
     }
     plot.Border(frame);
-    plot.Legend(frame, legend);
+    plot.Legend(frame, legend, Qt::TopRightCorner, shown);
 }
 
 void PaintErrors(TPlotPainter& plot, TPlotFrame& frame, const TLabSession& session, const TFigureOptions& options,

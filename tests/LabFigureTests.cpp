@@ -133,6 +133,22 @@ TEST(LabFigure, TheComparedFamilyIsDashedWithRings)
               CountColour(without, MethodColour(TMethod::Lagrange), errors) + 200);
 }
 
+TEST(LabFigure, TheLegendLeavesTheNodesInSight)
+{
+    TLabSettings settings;
+    settings.Formula = "sqrt(abs(x))";
+    settings.Family = TFamily::Custom;
+    settings.CustomNodes = {{-1, 1}, {-0.3, std::sqrt(0.3)}, {0.2, std::sqrt(0.2)}, {1, 1}};
+    const TLabSession session(settings);
+    const TFigureOptions options;
+    const QImage image = Paint(session, options);
+    const TPlotFrame main = LayoutFigure(QSizeF(image.size()), options, DefaultView(session)).Main;
+    for (const TNode& node : settings.CustomNodes) {
+        const QPoint at(static_cast<int>(main.ToPixelX(node.X)), static_cast<int>(main.ToPixelY(node.Y)));
+        EXPECT_GT(CountColour(image, NodeColour(), QRect(at - QPoint(3, 3), QSize(7, 7))), 20) << "node at x = " << node.X;
+    }
+}
+
 TEST(LabFigure, WhatIsNotAskedForIsNotDrawn)
 {
     const TLabSession session;
