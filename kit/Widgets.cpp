@@ -1,6 +1,7 @@
 #include "kit/Widgets.h"
 
 #include "kit/NumberText.h"
+#include "kit/UndoLimit.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -19,6 +20,7 @@ TStringGrid::TStringGrid(int columns, int rows, QWidget* parent) : QTableWidget(
     verticalHeader()->setDefaultSectionSize(24);
     setShowGrid(true);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setTabKeyNavigation(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(this, &QTableWidget::itemChanged, this, &TStringGrid::CellEdited);
@@ -72,6 +74,16 @@ void TStringGrid::ShowCell(int column, int row)
     updating_ = false;
 }
 
+void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // The editor asks for the neighbouring cell on Tab; the keyboard user
+    // wants the next control, as from the grid itself.
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
+    QTableWidget::closeEditor(editor, next || previous ? QAbstractItemDelegate::NoHint : hint);
+    if (next || previous) focusNextPrevChild(next);
+}
+
 void TStringGrid::CellEdited(QTableWidgetItem* item)
 {
     if (updating_) return;
@@ -84,6 +96,7 @@ TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
     setKeyboardTracking(true);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     lineEdit()->setText(QString::number(value));
+    LimitUndoHistory(*lineEdit());
     connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::Changed);
 }
 

@@ -15,7 +15,8 @@
 // A grid of cell texts addressed by column and row. Column 0 is a fixed,
 // grey, read-only title column. The grid keeps every text ever set, also of
 // columns hidden by a lower column count, and shows them again when the count
-// rises.
+// rises. Tab and Shift+Tab leave the grid, also from a cell being edited;
+// the arrow keys move between cells.
 class TStringGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -29,6 +30,9 @@ public:
 
     QString Cell(int column, int row) const;
     void SetCell(int column, int row, const QString& text);
+
+protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void ShowCell(int column, int row);

@@ -2,6 +2,7 @@
 
 #include "kit/Dialogs.h"
 #include "kit/NumberText.h"
+#include "kit/UndoLimit.h"
 #include "lab/Tables.h"
 #include "lab/Text.h"
 #include "labview/FigureExport.h"
@@ -224,6 +225,7 @@ QWidget* TLabWindow::BuildControls()
     column->addWidget(range);
 
     column->addStretch(1);
+    for (QLineEdit* box : {FormulaEdit, DomainAEdit, DomainBEdit, Y1Edit, Y2Edit}) LimitUndoHistory(*box);
     return controls;
 }
 

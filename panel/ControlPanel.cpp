@@ -3,6 +3,7 @@
 #include "draw/Draw2DWindow.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
+#include "kit/UndoLimit.h"
 #include "kit/Widgets.h"
 #include "panel/Presets.h"
 
@@ -149,6 +150,7 @@ void TControl_Panel::BuildLayout()
     RadioGroup1->SetItemIndex(0);
 
     FitBoldTexts();
+    for (QLineEdit* box : {Edit1, EditDX1, EditDX2, EditX1, EditX2, EditY1, EditY2}) LimitUndoHistory(*box);
 
     for (QPushButton* button : {Button1, Button2, Button3}) {
         button->setAutoDefault(false);
@@ -241,7 +243,12 @@ void TControl_Panel::Finish()
     std::exit(0);
 }
 
-void TControl_Panel::SpinEdit1Change() { StringGrid1->SetColCount(SpinEdit1->Value() + 1); }
+// A typed count beyond what the construction can take (kMaxNodes nodes) would
+// only build a grid too large to use; the column count stops there.
+void TControl_Panel::SpinEdit1Change()
+{
+    StringGrid1->SetColCount(static_cast<int>(std::min<std::int64_t>(std::int64_t{SpinEdit1->Value()} + 1, kMaxNodes + 1)));
+}
 
 TPanelInput TControl_Panel::ReadInput() const
 {
