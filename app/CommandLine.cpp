@@ -1,8 +1,96 @@
 #include "app/CommandLine.h"
 
-#include <QSaveFile>
+#include "kit/OutputFile.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
+
+namespace {
+
+struct TOptionShape {
+    std::string_view Name;
+    int Values;
+};
+
+// Every option of the export and of the lab, so that a value is never taken
+// for an option whichever mode the command line is in.
+constexpr TOptionShape kOptions[] = {
+    {"--export", 1}, {"--csv", 1},     {"--preset", 1},    {"--formula", 1},   {"--domain", 2},
+    {"--window", 4}, {"--nodes", 1},   {"--draw", 1},      {"--lab", 0},       {"--family", 1},
+    {"--count", 1},  {"--methods", 1}, {"--seed", 1},      {"--compare", 1},   {"--table", 1},
+    {"--max-count", 1}, {"--families", 1}, {"--errors", 1}, {"--format", 1},   {"--size", 2},
+    {"--show", 1},   {"--linear-errors", 0},
+};
+
+// One code point of valid UTF-8 at the start of text, or 0 bytes for none.
+std::size_t DecodeUtf8(std::string_view text, char32_t& point)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    if (lead < 0x80) {
+        length = 1;
+        point = lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        point = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        point = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        point = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(k) & 0xC0) != 0x80) return 0;
+        point = point << 6 | (byte(k) & 0x3F);
+    }
+    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
+    return length;
+}
+
+// Code points a terminal acts on instead of showing: C0 and C1 controls,
+// DEL, and the marks that reorder or break the text around them.
+bool Acts(char32_t point)
+{
+    return point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x061C || point == 0x200E ||
+           point == 0x200F || (point >= 0x2028 && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
+}
+
+} // namespace
+
+TArguments ReadArguments(int argc, char** argv)
+{
+    TArguments arguments;
+    for (int k = 1; k < argc; ++k) {
+        const std::string option = argv[k];
+        if (option == "--help" || option == "-h") {
+            arguments.Ask = TAsk::Help;
+            return arguments;
+        }
+        if (option == "--version") {
+            arguments.Ask = TAsk::Version;
+            return arguments;
+        }
+        const auto shape = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                        [&](const TOptionShape& known) { return known.Name == option; });
+        if (shape == std::end(kOptions)) throw TUsageError{"unknown option '" + option + "'"};
+        TArgument argument{option, {}};
+        for (int value = 0; value < shape->Values; ++value) {
+            if (++k >= argc) throw TUsageError{option + (value == 0 ? " needs a value" : " needs more values")};
+            argument.Values.emplace_back(argv[k]);
+        }
+        arguments.Lab |= option == "--lab";
+        arguments.Options.push_back(std::move(argument));
+    }
+    return arguments;
+}
 
 std::vector<std::string> Split(const std::string& text, char separator)
 {
@@ -16,12 +104,62 @@ std::vector<std::string> Split(const std::string& text, char separator)
     }
 }
 
-bool WriteFile(const std::string& path, const std::function<bool(QIODevice&)>& write)
+const std::string& FileName(const TArgument& argument)
 {
-    QSaveFile file(QString::fromLocal8Bit(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit()) {
-        std::fprintf(stderr, "interpolace: cannot write '%s': %s\n", path.c_str(), file.errorString().toLocal8Bit().constData());
-        return false;
+    const std::string& name = argument.Values.at(0);
+    if (name.empty()) throw TUsageError{argument.Option + " needs a file name, not an empty text"};
+    return name;
+}
+
+void CheckDistinctOutputs(const std::vector<std::pair<std::string, std::string>>& outputs)
+{
+    for (std::size_t a = 0; a < outputs.size(); ++a) {
+        for (std::size_t b = a + 1; b < outputs.size(); ++b) {
+            const auto& [optionA, nameA] = outputs[a];
+            const auto& [optionB, nameB] = outputs[b];
+            if (nameA.empty() || nameB.empty() || OutputIdentity(nameA) != OutputIdentity(nameB)) continue;
+            if (nameA == "-" && nameB == "-")
+                throw TUsageError{optionA + " and " + optionB + " cannot both write to standard output"};
+            throw TUsageError{optionA + " '" + nameA + "' and " + optionB + " '" + nameB +
+                              "' are the same file: one would overwrite the other"};
+        }
     }
-    return true;
+}
+
+std::string Printable(std::string_view text)
+{
+    std::string shown;
+    while (!text.empty()) {
+        char32_t point = 0;
+        const std::size_t length = DecodeUtf8(text, point);
+        char escape[16];
+        if (length == 0) {
+            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(text[0]));
+            shown += escape;
+            text.remove_prefix(1);
+            continue;
+        }
+        if (point == '\n') {
+            shown += "\\n";
+        } else if (point == '\t') {
+            shown += "\\t";
+        } else if (Acts(point)) {
+            std::snprintf(escape, sizeof escape, point < 0x80 ? "\\x%02X" : "\\u%04X", static_cast<unsigned>(point));
+            shown += escape;
+        } else {
+            shown.append(text.substr(0, length));
+        }
+        text.remove_prefix(length);
+    }
+    return shown;
+}
+
+void Complain(const std::string& text) { std::fprintf(stderr, "interpolace: %s\n", Printable(text).c_str()); }
+
+bool WriteOutput(const std::string& path, std::string_view bytes)
+{
+    const std::string problem = path == "-" ? WriteStandardOutput(bytes) : ReplaceFile(path, bytes);
+    if (problem.empty()) return true;
+    Complain(path == "-" ? "cannot write to standard output: " + problem : "cannot write '" + path + "': " + problem);
+    return false;
 }

@@ -9,14 +9,15 @@
 #include "panel/Construction.h"
 #include "panel/Presets.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QIODevice>
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,12 +25,14 @@
 
 namespace {
 
-const char* const kUsage =
+} // namespace
+
+const char* const kExportUsage =
     "Usage: interpolace [--export FILE.png] [--csv FILE] [options]\n"
     "Draws one construction without a window, as \"Konstrukce\" draws it.\n"
     "With no arguments the program opens its windows.\n"
     "\n"
-    "  --export FILE.png      write the 500 x 500 picture\n"
+    "  --export FILE.png      write the 500 x 500 picture: .png, .bmp or .jpg by the name (PNG without one)\n"
     "  --csv FILE             write the sampled points of every curve drawn (curve,x,y)\n"
     "  --preset NAME          puvodni, odmocnina or runge: the panel's examples\n"
     "  --formula TEXT         f(x), in the formula language of the panel\n"
@@ -37,19 +40,20 @@ const char* const kUsage =
     "  --window X1 X2 Y1 Y2   the world window\n"
     "  --nodes \"x,y;x,y;...\"  2 to 10 nodes\n"
     "  --draw LIST            any of nodes,function,lagrange,spline (default nodes,function)\n"
-    "  --help                 this text\n"
+    "  --help, -h             this text\n"
     "  --version              the program's version\n"
     "\n"
     "Defaults are the panel's start-up values; a preset's values come before the other options.\n"
+    "A FILE of - means standard output. A file is replaced only once its new content is all written;\n"
+    "an existing file that is no regular file (a device, a pipe) is never written.\n"
     "Exit status: 0 done, 1 a message or fault in the construction (the files are still written)\n"
-    "or a file that cannot be written, 2 bad options.\n";
+    "or a file that cannot be written, 2 bad options (two outputs naming one file among them).\n";
 
-struct TUsageError {
-    std::string text;
-};
+namespace {
 
 struct TOptions {
     std::string picture;
+    const char* pictureFormat = "PNG";
     std::string table;
     TPanelInput input;
     std::vector<std::pair<std::string, std::string>> nodes; // texts, as the table holds them
@@ -86,72 +90,73 @@ void ApplyPreset(TOptions& options, const std::string& name)
     for (int i = 1; i <= preset.NodeCount; ++i) options.nodes.emplace_back(preset.XCells[i], preset.YCells[i]);
 }
 
-TOptions Parse(int argc, char** argv)
+// The image format a picture's name asks for.
+const char* PictureFormat(const std::string& name)
+{
+    const std::size_t slash = name.rfind('/');
+    const std::size_t dot = name.rfind('.');
+    if (name == "-" || dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "PNG";
+    std::string extension = name.substr(dot + 1);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == "png") return "PNG";
+    if (extension == "bmp") return "BMP";
+    if (extension == "jpg" || extension == "jpeg") return "JPEG";
+    throw TUsageError{"--export: give a name ending in .png, .bmp or .jpg, not '" + name + "'"};
+}
+
+TOptions Parse(const TArguments& arguments)
 {
     TOptions options;
     ApplyPreset(options, "puvodni");
-
-    std::vector<std::string> args(argv + 1, argv + argc);
     // A preset first, whatever its place, so that the other options refine it.
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        if (args[k] == "--preset") {
-            if (k + 1 >= args.size()) throw TUsageError{"--preset needs a value"};
-            ApplyPreset(options, args[k + 1]);
-        }
+    for (const TArgument& argument : arguments.Options) {
+        if (argument.Option == "--preset") ApplyPreset(options, argument.Values[0]);
     }
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        const std::string& option = args[k];
-        auto value = [&](int index = 1) -> const std::string& {
-            if (k + index >= args.size()) throw TUsageError{option + " needs " + (index == 1 ? "a value" : "more values")};
-            return args[k + index];
-        };
+    for (const TArgument& argument : arguments.Options) {
+        const std::string& option = argument.Option;
+        const std::vector<std::string>& values = argument.Values;
         TPanelInput& in = options.input;
         if (option == "--export") {
-            options.picture = value();
-            k += 1;
+            options.picture = FileName(argument);
         } else if (option == "--csv") {
-            options.table = value();
-            k += 1;
+            options.table = FileName(argument);
         } else if (option == "--preset") {
-            k += 1;
+            continue;
         } else if (option == "--formula") {
-            in.Formula = value();
-            k += 1;
+            in.Formula = values[0];
         } else if (option == "--domain") {
-            in.EditDX1 = CheckedNumber(value(1), "--domain");
-            in.EditDX2 = CheckedNumber(value(2), "--domain");
-            k += 2;
+            in.EditDX1 = CheckedNumber(values[0], "--domain");
+            in.EditDX2 = CheckedNumber(values[1], "--domain");
         } else if (option == "--window") {
-            in.EditX1 = CheckedNumber(value(1), "--window");
-            in.EditX2 = CheckedNumber(value(2), "--window");
-            in.EditY1 = CheckedNumber(value(3), "--window");
-            in.EditY2 = CheckedNumber(value(4), "--window");
-            k += 4;
+            in.EditX1 = CheckedNumber(values[0], "--window");
+            in.EditX2 = CheckedNumber(values[1], "--window");
+            in.EditY1 = CheckedNumber(values[2], "--window");
+            in.EditY2 = CheckedNumber(values[3], "--window");
         } else if (option == "--nodes") {
             options.nodes.clear();
-            for (const std::string& node : Split(value(), ';')) {
+            for (const std::string& node : Split(values[0], ';')) {
                 const std::vector<std::string> xy = Split(node, ',');
                 if (xy.size() != 2) throw TUsageError{"--nodes: a node is 'x,y', not '" + node + "'"};
                 options.nodes.emplace_back(CheckedNumber(xy[0], "--nodes"), CheckedNumber(xy[1], "--nodes"));
             }
             if (options.nodes.size() < 2 || options.nodes.size() > 10)
                 throw TUsageError{"--nodes: give 2 to 10 nodes, not " + std::to_string(options.nodes.size())};
-            k += 1;
         } else if (option == "--draw") {
             in.DrawNodes = in.DrawFunction = in.DrawLagrange = in.DrawSpline = false;
-            for (const std::string& item : Split(value(), ',')) {
+            for (const std::string& item : Split(values[0], ',')) {
                 if (item == "nodes") in.DrawNodes = true;
                 else if (item == "function") in.DrawFunction = true;
                 else if (item == "lagrange") in.DrawLagrange = true;
                 else if (item == "spline") in.DrawSpline = true;
                 else if (!item.empty()) throw TUsageError{"--draw: unknown item '" + item + "'"};
             }
-            k += 1;
         } else {
-            throw TUsageError{"unknown option '" + option + "'"};
+            throw TUsageError{option + " belongs to the node lab: give --lab too"};
         }
     }
     if (options.picture.empty() && options.table.empty()) throw TUsageError{"give --export FILE.png or --csv FILE"};
+    CheckDistinctOutputs({{"--export", options.picture}, {"--csv", options.table}});
+    if (!options.picture.empty()) options.pictureFormat = PictureFormat(options.picture);
     options.input.NodeCount = static_cast<std::int32_t>(options.nodes.size());
     return options;
 }
@@ -167,7 +172,7 @@ public:
 private:
     void Report(const std::string& text)
     {
-        std::fprintf(stderr, "%s\n", text.c_str());
+        std::fprintf(stderr, "%s\n", Printable(text).c_str());
         reported_ = true;
     }
     bool reported_ = false;
@@ -182,34 +187,13 @@ std::string NumberText(double value)
 
 } // namespace
 
-bool AsksForHelp(int argc, char** argv)
+int RunExport(const TArguments& arguments, char** argv)
 {
-    for (int k = 1; k < argc; ++k) {
-        if (std::strcmp(argv[k], "--help") == 0 || std::strcmp(argv[k], "--version") == 0) return true;
-    }
-    return false;
-}
-
-bool WantsExport(int argc, char** argv) { return argc > 1 && std::strncmp(argv[1], "--", 2) == 0; }
-
-int RunExport(int argc, char** argv)
-{
-    for (int k = 1; k < argc; ++k) {
-        if (std::strcmp(argv[k], "--help") == 0) {
-            std::fputs(kUsage, stdout);
-            std::fputs(kLabUsage, stdout);
-            return 0;
-        }
-        if (std::strcmp(argv[k], "--version") == 0) {
-            std::puts("interpolace 1.0.0");
-            return 0;
-        }
-    }
     TOptions options;
     try {
-        options = Parse(argc, argv);
+        options = Parse(arguments);
     } catch (const TUsageError& error) {
-        std::fprintf(stderr, "interpolace: %s (see interpolace --help)\n", error.text.c_str());
+        Complain(error.Text + " (see interpolace --help)");
         return 2;
     }
 
@@ -217,7 +201,7 @@ int RunExport(int argc, char** argv)
     // Qt's own chatter about the session would only confuse a script's output.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", Printable(message.toStdString()).c_str());
     });
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
@@ -246,13 +230,19 @@ int RunExport(int argc, char** argv)
 
     bool written = true;
     if (!options.picture.empty()) {
-        written &= WriteFile(options.picture, [&](QIODevice& device) { return surface->Image1.Picture.Image().save(&device, "PNG"); });
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        // Thin coloured lines on white: JPEG's default quality would smear them.
+        const int quality = std::strcmp(options.pictureFormat, "JPEG") == 0 ? 95 : -1;
+        if (surface->Image1.Picture.Image().save(&buffer, options.pictureFormat, quality)) {
+            written &= WriteOutput(options.picture, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        } else {
+            Complain("cannot write '" + options.picture + "': no " + options.pictureFormat + " encoder");
+            written = false;
+        }
     }
-    if (!options.table.empty()) {
-        written &= WriteFile(options.table, [&](QIODevice& device) {
-            return device.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size());
-        });
-    }
+    if (!options.table.empty()) written &= WriteOutput(options.table, csv);
     SetDialogSink(nullptr);
     Draw2D = nullptr;
     return dialogs.Reported() || !written ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "lab/Tables.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <charconv>
@@ -84,15 +85,13 @@ std::vector<TMethod> Methods(const std::string& list)
     return methods;
 }
 
-void Parse(const std::vector<std::string>& args, TLabCommand& command)
+void Parse(const TArguments& arguments, TLabCommand& command)
 {
     bool familyGiven = false, nodesGiven = false;
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        const std::string& option = args[k];
-        auto value = [&](std::size_t index = 1) -> const std::string& {
-            if (k + index >= args.size()) throw TBadOption{option + (index == 1 ? " needs a value" : " needs more values")};
-            return args[k + index];
-        };
+    for (const TArgument& argument : arguments.Options) {
+        const std::string& option = argument.Option;
+        const std::vector<std::string>& values = argument.Values;
+        auto value = [&](std::size_t index = 1) -> const std::string& { return values[index - 1]; };
         TLabSettings& settings = command.Settings;
         if (option == "--lab") {
             continue;
@@ -100,7 +99,6 @@ void Parse(const std::vector<std::string>& args, TLabCommand& command)
             settings.Formula = value();
         } else if (option == "--domain") {
             settings.Domain = {Number(value(1), option), Number(value(2), option)};
-            ++k;
         } else if (option == "--family") {
             settings.Family = Family(value(), option);
             familyGiven = true;
@@ -130,7 +128,7 @@ void Parse(const std::vector<std::string>& args, TLabCommand& command)
                 throw TBadOption{"--seed: give a whole number from 0 to 18446744073709551615, not '" + text + "'"};
             settings.Seed = seed;
         } else if (option == "--table") {
-            command.Table = value();
+            command.Table = FileName(argument);
         } else if (option == "--max-count") {
             command.MaxCount = static_cast<int>(Whole(value(), option, kLabMinNodes, kLabMaxNodes));
         } else if (option == "--families") {
@@ -142,16 +140,15 @@ void Parse(const std::vector<std::string>& args, TLabCommand& command)
                     command.Families.push_back(family);
             }
         } else if (option == "--errors") {
-            command.Errors = value();
+            command.Errors = FileName(argument);
         } else if (option == "--export") {
-            command.Export = value();
+            command.Export = FileName(argument);
         } else if (option == "--format") {
             command.Format = FigureFormatOf(QString::fromStdString("." + value()));
             if (!command.Format) throw TBadOption{"--format: give png, svg or pdf, not '" + value() + "'"};
         } else if (option == "--size") {
             command.Size = QSize(static_cast<int>(Whole(value(1), option, 200, 10000)),
                                  static_cast<int>(Whole(value(2), option, 200, 10000)));
-            ++k;
         } else if (option == "--show") {
             TFigureOptions& figure = command.Figure;
             figure.ShowFunction = figure.ShowNodes = figure.ShowErrors = figure.ShowConvergence = false;
@@ -164,11 +161,9 @@ void Parse(const std::vector<std::string>& args, TLabCommand& command)
             }
         } else if (option == "--linear-errors") {
             command.Figure.LogErrors = false;
-            continue;
         } else {
-            throw TBadOption{"unknown lab option '" + option + "'"};
+            throw TBadOption{option + " is not an option of the node lab"};
         }
-        ++k; // the option's value
     }
     if (nodesGiven && familyGiven && command.Settings.Family != TFamily::Custom)
         throw TBadOption{"--nodes gives custom nodes; leave out --family or give --family custom"};
@@ -176,49 +171,24 @@ void Parse(const std::vector<std::string>& args, TLabCommand& command)
     if (command.Settings.Family == TFamily::Custom && !nodesGiven)
         throw TBadOption{"--family custom needs --nodes \"x,y;x,y;...\""};
     if (!command.Export.empty() && !command.Format) {
-        command.Format = command.Export == "-" ? TFigureFormat::Png
-                                               : FigureFormatOf(QString::fromLocal8Bit(command.Export.c_str()));
+        command.Format = command.Export == "-" ? TFigureFormat::Png : FigureFormatOf(QFile::decodeName(command.Export.c_str()));
         if (!command.Format)
             throw TBadOption{"--export: give a file ending in .png, .svg or .pdf, not '" + command.Export + "'"};
     }
 }
 
-// WriteFile, or standard output for "-".
-bool WriteOutput(const std::string& path, const std::function<bool(QIODevice&)>& write)
-{
-    if (path != "-") return WriteFile(path, write);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!write(buffer)) return false;
-    const QByteArray& bytes = buffer.data();
-    const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
-                         static_cast<std::size_t>(bytes.size());
-    return std::fflush(stdout) == 0 && written;
-}
-
-bool WriteText(const std::string& path, const std::string& text)
-{
-    return WriteOutput(path, [&](QIODevice& device) {
-        return device.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
-    });
-}
-
 } // namespace
 
-bool WantsLab(int argc, char** argv)
-{
-    for (int k = 1; k < argc; ++k) {
-        if (std::strcmp(argv[k], "--lab") == 0) return true;
-    }
-    return false;
-}
-
-bool ParseLabCommand(int argc, char** argv, TLabCommand& command, std::string& reason)
+bool ParseLabCommand(const TArguments& arguments, TLabCommand& command, std::string& reason)
 {
     try {
-        Parse(std::vector<std::string>(argv + 1, argv + argc), command);
+        Parse(arguments, command);
+        CheckDistinctOutputs({{"--table", command.Table}, {"--errors", command.Errors}, {"--export", command.Export}});
     } catch (const TBadOption& bad) {
         reason = bad.reason;
+        return false;
+    } catch (const TUsageError& bad) {
+        reason = bad.Text;
         return false;
     }
     return true;
@@ -230,7 +200,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
     bool failed = false;
     // The formula and the domain first: without them there is nothing to write.
     for (const TLabMessage& message : session.Messages()) {
-        std::fprintf(stderr, "%s\n", message.Text.c_str());
+        std::fprintf(stderr, "%s\n", Printable(message.Text).c_str());
         failed = true;
     }
     if (!session.Sampled()) return 1;
@@ -241,26 +211,32 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         for (const TConvergenceRow& row : rows) {
             if (row.Problem.empty()) continue;
             std::fprintf(stderr, "n = %d, %s: %s\n", row.Count, std::string(FamilyName(row.Family)).c_str(),
-                         row.Problem.c_str());
+                         Printable(row.Problem).c_str());
             failed = true;
             break;
         }
-        failed |= !WriteText(command.Table, ConvergenceCsv(rows));
+        failed |= !WriteOutput(command.Table, ConvergenceCsv(rows));
     }
     if (!command.Errors.empty() && session.Nodes()) {
-        failed |= !WriteText(command.Errors, ErrorSamplesCsv(*session.Sampled(), session.Curves()));
+        failed |= !WriteOutput(command.Errors, ErrorSamplesCsv(*session.Sampled(), session.Curves()));
     }
     if (!command.Export.empty()) {
         // Text needs a GUI application; the offscreen platform needs no display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-            if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+            if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", Printable(message.toStdString()).c_str());
         });
         int qtArgc = 1;
         QGuiApplication application(qtArgc, argv);
-        failed |= !WriteOutput(command.Export, [&](QIODevice& device) {
-            return WriteFigure(device, *command.Format, command.Size, session, DefaultView(session), command.Figure);
-        });
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (WriteFigure(buffer, *command.Format, command.Size, session, DefaultView(session), command.Figure)) {
+            failed |= !WriteOutput(command.Export, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        } else {
+            Complain("cannot write '" + command.Export + "': the figure could not be encoded");
+            failed = true;
+        }
     }
     return failed ? 1 : 0;
 }

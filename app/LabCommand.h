@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandLine.h"
 #include "lab/Session.h"
 #include "labview/Figure.h"
 #include "labview/FigureExport.h"
@@ -26,11 +27,8 @@ struct TLabCommand {
     bool HasOutput() const { return !Table.empty() || !Errors.empty() || !Export.empty(); }
 };
 
-// Whether the arguments ask for the lab (--lab anywhere).
-bool WantsLab(int argc, char** argv);
-
 // Reads the lab's options. On a bad option returns false with a one-line reason.
-bool ParseLabCommand(int argc, char** argv, TLabCommand& command, std::string& reason);
+bool ParseLabCommand(const TArguments& arguments, TLabCommand& command, std::string& reason);
 
 // Writes what the options ask for, without a window or a display. Returns the
 // exit status: 0 done, 1 a message (on standard error) or a file that could

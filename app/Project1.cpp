@@ -1,5 +1,6 @@
 // Interpolace: the Lagrange polynomial and the natural cubic spline beside the
 // graph of a formula.
+#include "app/CommandLine.h"
 #include "app/Export.h"
 #include "app/LabCommand.h"
 #include "app/LabEntry.h"
@@ -8,38 +9,14 @@
 
 #include <QApplication>
 
-#include <cstdio>
+#include <csignal>
+#include <string>
 
 namespace {
 
-// interpolace --lab: the lab's files without a window, or its window alone.
-int RunLab(int argc, char** argv)
+// The two windows of the program, as it starts with no arguments.
+int RunWindows(int argc, char** argv)
 {
-    TLabCommand command;
-    std::string reason;
-    if (!ParseLabCommand(argc, argv, command, reason)) {
-        std::fprintf(stderr, "interpolace: %s (see interpolace --help)\n", reason.c_str());
-        return 2;
-    }
-    if (command.HasOutput()) return RunLabCommand(command, argv);
-
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    TMessageBoxes messageBoxes;
-    SetDialogSink(&messageBoxes);
-    OpenLabWindow(command.Settings, command.Figure);
-    const int status = application.exec();
-    SetDialogSink(nullptr);
-    return status;
-}
-
-} // namespace
-
-int main(int argc, char** argv)
-{
-    if (WantsLab(argc, argv) && !AsksForHelp(argc, argv)) return RunLab(argc, argv);
-    if (WantsExport(argc, argv)) return RunExport(argc, argv);
-
     QApplication application(argc, argv);
     // The drawing window ends the program when it closes; the panel only hides.
     application.setQuitOnLastWindowClosed(false);
@@ -55,4 +32,51 @@ int main(int argc, char** argv)
     Control_Panel = nullptr;
     SetDialogSink(nullptr);
     return 0;
+}
+
+// interpolace --lab: the lab's files without a window, or its window alone.
+int RunLab(const TArguments& arguments, char** argv)
+{
+    TLabCommand command;
+    std::string reason;
+    if (!ParseLabCommand(arguments, command, reason)) {
+        Complain(reason + " (see interpolace --help)");
+        return 2;
+    }
+    if (command.HasOutput()) return RunLabCommand(command, argv);
+
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    TMessageBoxes messageBoxes;
+    SetDialogSink(&messageBoxes);
+    OpenLabWindow(command.Settings, command.Figure);
+    const int status = application.exec();
+    SetDialogSink(nullptr);
+    return status;
+}
+
+int Answer(TAsk ask)
+{
+    const std::string text = ask == TAsk::Help ? std::string(kExportUsage) + kLabUsage : "interpolace 1.0.0\n";
+    return WriteOutput("-", text) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A file-size limit must fail the write with its reason, not end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Windows open only when asked for: with no arguments, or the lab's alone.
+    if (argc <= 1) return RunWindows(argc, argv);
+    TArguments arguments;
+    try {
+        arguments = ReadArguments(argc, argv);
+    } catch (const TUsageError& error) {
+        Complain(error.Text + " (see interpolace --help)");
+        return 2;
+    }
+    if (arguments.Ask != TAsk::Run) return Answer(arguments.Ask);
+    if (arguments.Lab) return RunLab(arguments, argv);
+    return RunExport(arguments, argv);
 }

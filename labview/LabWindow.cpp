@@ -2,6 +2,7 @@
 
 #include "kit/Dialogs.h"
 #include "kit/NumberText.h"
+#include "kit/OutputFile.h"
 #include "kit/UndoLimit.h"
 #include "lab/Tables.h"
 #include "lab/Text.h"
@@ -9,9 +10,11 @@
 #include "labview/FigureView.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -21,7 +24,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
@@ -471,6 +473,19 @@ void TLabWindow::Refresh()
     figure_->update();
 }
 
+namespace {
+
+bool SaveBytes(QStatusBar* bar, const QString& path, std::string_view bytes)
+{
+    const std::string problem = ReplaceFile(QFile::encodeName(path).toStdString(), bytes);
+    bar->showMessage(problem.empty() ? QStringLiteral("Uloženo: %1").arg(path)
+                                     : QStringLiteral("Nelze uložit %1: %2").arg(path, QString::fromLocal8Bit(problem)),
+                     6000);
+    return problem.empty();
+}
+
+} // namespace
+
 bool TLabWindow::SaveFigure(const QString& path)
 {
     const auto format = FigureFormatOf(path);
@@ -478,31 +493,15 @@ bool TLabWindow::SaveFigure(const QString& path)
         statusBar()->showMessage(QStringLiteral("Obrázek: přípona .png, .svg nebo .pdf"), 6000);
         return false;
     }
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       WriteFigure(file, *format, figure_->size(), *session_, figure_->View(), figure_->Options()) &&
-                       file.commit();
-    statusBar()->showMessage(saved ? QStringLiteral("Uloženo: %1").arg(path)
-                                   : QStringLiteral("Nelze uložit %1: %2").arg(path, file.errorString()),
-                             6000);
-    return saved;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!WriteFigure(buffer, *format, figure_->size(), *session_, figure_->View(), figure_->Options())) {
+        statusBar()->showMessage(QStringLiteral("Nelze uložit %1: obrázek se nepodařilo vytvořit").arg(path), 6000);
+        return false;
+    }
+    return SaveBytes(statusBar(), path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
-
-namespace {
-
-bool SaveText(QStatusBar* bar, const QString& path, const std::string& text)
-{
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                       file.commit();
-    bar->showMessage(saved ? QStringLiteral("Uloženo: %1").arg(path)
-                           : QStringLiteral("Nelze uložit %1: %2").arg(path, file.errorString()),
-                     6000);
-    return saved;
-}
-
-} // namespace
 
 // The same file as interpolace --lab --table with the window's formula,
 // domain and methods.
@@ -511,7 +510,7 @@ bool TLabWindow::SaveConvergenceTable(const QString& path)
     if (!session_->Function() || !session_->Sampled()) return false;
     const auto rows = ConvergenceTable(*session_->Function(), *session_->Sampled(), kConvergenceFamilies,
                                        session_->Methods(), kConvergenceMaxCount, session_->Seed());
-    return SaveText(statusBar(), path, ConvergenceCsv(rows));
+    return SaveBytes(statusBar(), path, ConvergenceCsv(rows));
 }
 
 // The same file as interpolace --lab --errors for the nodes shown.
@@ -521,7 +520,7 @@ bool TLabWindow::SaveErrorSamples(const QString& path)
         statusBar()->showMessage(QStringLiteral("Nejsou uzly, není co měřit"), 6000);
         return false;
     }
-    return SaveText(statusBar(), path, ErrorSamplesCsv(*session_->Sampled(), session_->Curves()));
+    return SaveBytes(statusBar(), path, ErrorSamplesCsv(*session_->Sampled(), session_->Curves()));
 }
 
 void TLabWindow::CopyFigure()

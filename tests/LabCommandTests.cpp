@@ -158,7 +158,8 @@ TEST(LabCommand, BadOptionsExitWithOneLine)
         {{"--export", "-", "--format", "gif"}, "--format"},
         {{"--export", "f.png", "--size", "10", "10"}, "--size"},
         {{"--table", "-", "--show", "everything"}, "unknown item 'everything'"},
-        {{"--table", "-", "--wobble"}, "unknown lab option '--wobble'"},
+        {{"--table", "-", "--wobble"}, "unknown option '--wobble'"},
+        {{"--table", "-", "--csv", "t.csv"}, "--csv is not an option of the node lab"},
     };
     for (const auto& [args, reason] : cases) {
         const TRun run = RunLab(args);

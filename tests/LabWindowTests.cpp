@@ -21,10 +21,13 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QSvgRenderer>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 class LabWindowTests : public QObject {
     Q_OBJECT
@@ -325,6 +328,26 @@ private slots:
         QVERIFY(table.open(QIODevice::ReadOnly) && errors.open(QIODevice::ReadOnly));
         QCOMPARE(table.readAll().toStdString(), ConvergenceCsv(rows));
         QCOMPARE(errors.readAll().toStdString(), ErrorSamplesCsv(*session.Sampled(), session.Curves()));
+    }
+
+    // The window's saves write as the command line does: never into a pipe,
+    // and a refused save says why and leaves the old file.
+    void refusedSavesSayWhyAndKeepTheOldFile()
+    {
+        Open();
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("pipe.csv"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(!window->SaveConvergenceTable(pipe));
+        QVERIFY(window->statusBar()->currentMessage().contains(QStringLiteral("Not a regular file")));
+        QVERIFY(QFileInfo(pipe).isFile() == false && QFileInfo::exists(pipe));
+
+        const QString folder = dir.filePath(QStringLiteral("figure.png"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("figure.png")));
+        QVERIFY(!window->SaveFigure(folder));
+        QVERIFY(window->statusBar()->currentMessage().startsWith(QStringLiteral("Nelze uložit")));
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 2);
     }
 
     void copyPutsTheFigureOnTheClipboard()

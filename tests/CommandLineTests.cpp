@@ -1,0 +1,275 @@
+// The program's command line as users and scripts meet it: which arguments
+// open windows, how bad ones are told, and what happens to the files it is
+// told to write when the file system says no. Runs the real program, without
+// a display.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+struct TRun {
+    int status = -1; // the exit status, or -1 for a process ended by a signal
+    std::string out;
+    std::string err;
+};
+
+struct TRunSetting {
+    long fileSizeLimit = -1;     // bytes, as ulimit -f sets it
+    const char* stdoutPath = ""; // standard output to this file instead of capturing it
+};
+
+// Runs the program in folder with DISPLAY removed, so that a run that would
+// open a window fails instead of waiting for a user.
+TRun RunProgram(const fs::path& folder, const std::vector<std::string>& args, TRunSetting setting = {})
+{
+    const fs::path outPath = folder / ".stdout", errPath = folder / ".stderr";
+    std::vector<std::string> all = {INTERPOLACE_BINARY};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e) {
+        if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) envp.push_back(*e);
+    }
+    envp.push_back(nullptr);
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chdir(folder.c_str()) != 0) ::_exit(127);
+        const char* out = *setting.stdoutPath ? setting.stdoutPath : outPath.c_str();
+        const int outFile = ::open(out, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int errFile = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (outFile < 0 || errFile < 0 || ::dup2(outFile, 1) < 0 || ::dup2(errFile, 2) < 0) ::_exit(127);
+        if (setting.fileSizeLimit >= 0) {
+            const rlimit limit{static_cast<rlim_t>(setting.fileSizeLimit), static_cast<rlim_t>(setting.fileSizeLimit)};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+        }
+        ::alarm(60); // a run that opened a window anyway would never end
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    TRun run;
+    int status = 0;
+    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    run.out = Read(outPath);
+    run.err = Read(errPath);
+    fs::remove(outPath);
+    fs::remove(errPath);
+    return run;
+}
+
+class CommandLine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("command-line-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    TRun Run(const std::vector<std::string>& args, TRunSetting setting = {}) { return RunProgram(dir, args, setting); }
+
+    // The names in the folder besides the test's own; a temporary file left
+    // behind shows here.
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir;
+};
+
+bool StartsWith(const std::string& text, const std::string& head) { return text.compare(0, head.size(), head) == 0; }
+
+// Each row says what the run must say and leave. Files named old.* hold "old"
+// before the run.
+TEST_F(CommandLine, FilesAreReplacedWholeOrNotAtAll)
+{
+    const bool root = ::geteuid() == 0;
+    struct Case {
+        const char* title;
+        std::vector<std::string> args;
+        TRunSetting setting;
+        int status;
+        const char* err; // a part of standard error
+        std::function<void(const TRun&)> check;
+    };
+    const Case cases[] = {
+        {"a file-size limit", {"--export", "old.png", "--csv", "old.csv"}, {2048, ""}, 1, "File too large",
+         [&](const TRun&) {
+             EXPECT_EQ(Read(dir / "old.png"), "old");
+             EXPECT_EQ(Read(dir / "old.csv"), "old");
+         }},
+        {"the lab over a file-size limit", {"--lab", "--table", "old.csv", "--export", "old.png"}, {2048, ""}, 1,
+         "File too large", [&](const TRun&) { EXPECT_EQ(Read(dir / "old.csv"), "old"); }},
+        {"a pipe", {"--csv", "pipe"}, {}, 1, "Not a regular file",
+         [&](const TRun&) { EXPECT_TRUE(fs::is_fifo(dir / "pipe")); }},
+        {"the lab into a pipe", {"--lab", "--errors", "pipe"}, {}, 1, "Not a regular file",
+         [&](const TRun&) { EXPECT_TRUE(fs::is_fifo(dir / "pipe")); }},
+        {"a folder", {"--export", "folder"}, {}, 1, "Is a directory",
+         [&](const TRun&) { EXPECT_TRUE(fs::is_directory(dir / "folder")); }},
+        {"one file twice", {"--export", "same.png", "--csv", "same.png"}, {}, 2, "are the same file",
+         [&](const TRun&) { EXPECT_FALSE(fs::exists(dir / "same.png")); }},
+        {"one file through a link", {"--export", "old.png", "--csv", "link.png"}, {}, 2, "are the same file",
+         [&](const TRun&) { EXPECT_EQ(Read(dir / "old.png"), "old"); }},
+        {"the lab's one file twice", {"--lab", "--table", "t.csv", "--errors", "./t.csv"}, {}, 2, "are the same file",
+         [&](const TRun&) { EXPECT_FALSE(fs::exists(dir / "t.csv")); }},
+        {"standard output twice", {"--export", "-", "--csv", "-"}, {}, 2, "cannot both write to standard output", {}},
+        {"a CSV to standard output", {"--csv", "-"}, {}, 0, "",
+         [&](const TRun& run) {
+             EXPECT_TRUE(StartsWith(run.out, "curve,x,y\nnodes,-3,2\n")) << run.out;
+             EXPECT_FALSE(fs::exists(dir / "-"));
+         }},
+        {"a picture to standard output", {"--export", "-"}, {}, 0, "",
+         [&](const TRun& run) { EXPECT_TRUE(StartsWith(run.out, "\x89PNG")); }},
+        {"standard output on a full device", {"--csv", "-"}, {-1, "/dev/full"}, 1,
+         "cannot write to standard output: No space left on device", {}},
+        {"JPEG by the name", {"--export", "out.jpg"}, {}, 0, "",
+         [&](const TRun&) { EXPECT_TRUE(StartsWith(Read(dir / "out.jpg"), "\xff\xd8\xff")); }},
+        {"BMP by the name", {"--export", "out.BMP"}, {}, 0, "",
+         [&](const TRun&) { EXPECT_TRUE(StartsWith(Read(dir / "out.BMP"), "BM")); }},
+        {"PNG without an extension", {"--export", "picture"}, {}, 0, "",
+         [&](const TRun&) { EXPECT_TRUE(StartsWith(Read(dir / "picture"), "\x89PNG")); }},
+        {"a format there is none for", {"--export", "out.gif"}, {}, 2, ".png, .bmp or .jpg",
+         [&](const TRun&) { EXPECT_FALSE(fs::exists(dir / "out.gif")); }},
+        {"an empty name", {"--export", ""}, {}, 2, "--export needs a file name", {}},
+        {"the lab's empty name", {"--lab", "--table", ""}, {}, 2, "--table needs a file name", {}},
+        {"names that are no UTF-8", {"--export", "\xff.png", "--csv", "\xfe.png"}, {}, 0, "",
+         [&](const TRun&) {
+             EXPECT_TRUE(StartsWith(Read(dir / "\xff.png"), "\x89PNG"));
+             EXPECT_TRUE(StartsWith(Read(dir / "\xfe.png"), "curve,x,y"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        fs::remove_all(dir);
+        fs::create_directories(dir / "folder");
+        Write(dir / "old.png", "old");
+        Write(dir / "old.csv", "old");
+        fs::create_symlink("old.png", dir / "link.png");
+        ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+        const auto before = Names();
+        const TRun run = Run(c.args, c.setting);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        if (c.check) c.check(run);
+        for (const std::string& name : Names())
+            EXPECT_FALSE(StartsWith(name, ".interpolace")) << "a temporary file stayed: " << name;
+    }
+
+    // A character device such as /dev/null: a copy of it, made here so that
+    // a fault could harm nothing else.
+    if (root) {
+        ASSERT_EQ(::mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        const TRun run = Run({"--export", "null"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("Not a regular file"), std::string::npos) << run.err;
+        EXPECT_TRUE(fs::is_character_file(dir / "null"));
+    }
+}
+
+TEST_F(CommandLine, AFullDiskKeepsTheOldFiles)
+{
+    const fs::path disk = dir / "disk";
+    fs::create_directories(disk);
+    if (::geteuid() != 0 || ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=12k") != 0)
+        GTEST_SKIP() << "a small file system needs root";
+    Write(disk / "old.csv", "old");
+    Write(disk / "old.png", "old");
+    const TRun run = RunProgram(disk, {"--preset", "runge", "--draw", "nodes,function,lagrange,spline", "--export",
+                                       "old.png", "--csv", "old.csv"});
+    const std::string csv = Read(disk / "old.csv");
+    ::umount(disk.c_str());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot write 'old.csv': No space left on device"), std::string::npos) << run.err;
+    EXPECT_EQ(csv, "old");
+}
+
+TEST_F(CommandLine, ArgumentsAreReadOnceInOrder)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* err; // a part of standard error
+        const char* out; // the start of standard output
+    };
+    const Case cases[] = {
+        // Windows open only with no arguments; anything else is a command line.
+        {{"-h", "--export", "o.png"}, 0, "", "Usage: interpolace"},
+        {{"--export", "o.png", "--help"}, 0, "", "Usage: interpolace"},
+        {{"--version"}, 0, "", "interpolace 1.0.0\n"},
+        {{"-export", "o.png"}, 2, "unknown option '-export'", ""},
+        {{"o.png", "--export", "o.png"}, 2, "unknown option 'o.png'", ""},
+        {{"-platform", "offscreen"}, 2, "unknown option '-platform'", ""},
+        {{"--preset"}, 2, "--preset needs a value", ""},
+        {{"--window", "0", "1", "0"}, 2, "--window needs more values", ""},
+        // A value is a value, whatever it looks like.
+        {{"--formula", "--preset", "--csv", "-"}, 1, "Chybny vyraz", "curve,x,y\n"},
+        {{"--domain", "-1", "--help", "--csv", "-"}, 2, "--domain: not a number: '--help'", ""},
+        {{"--csv", "-", "--preset", "runge"}, 0, "", "curve,x,y\nnodes,-1,"},
+        // The modes keep to their own options.
+        {{"--csv", "-", "--family", "chebyshev"}, 2, "--family belongs to the node lab", ""},
+        {{"--lab", "--table", "-", "--csv", "x.csv"}, 2, "--csv is not an option of the node lab", ""},
+        {{"--table", "-", "--max-count", "2", "--lab"}, 0, "", "n,family,method,max_error\n"},
+        // What the user typed is shown, never acted on by the terminal.
+        {{"--preset", "\x1b]0;T\a"}, 2, "unknown example '\\x1B]0;T\\x07'", ""},
+        {{"--export", "-", "--csv", "\x1b[2J/x.csv", "--formula", "\x9b"}, 1, "cannot write '\\x1B[2J/x.csv'", "\x89PNG"},
+    };
+    for (const Case& c : cases) {
+        const TRun run = Run(c.args);
+        std::string shown;
+        for (const std::string& arg : c.args) shown += "'" + arg + "' ";
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        EXPECT_TRUE(StartsWith(run.out, c.out)) << run.out.substr(0, 200);
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << "a raw escape reached standard error";
+        EXPECT_EQ(run.err.find("\x9b"), std::string::npos) << "a raw C1 control reached standard error";
+    }
+    EXPECT_FALSE(fs::exists(dir / "o.png")) << "help wrote a file";
+}
+
+TEST_F(CommandLine, AFailedAnswerOnStandardOutputIsAFailure)
+{
+    for (const char* ask : {"--help", "--version"}) {
+        const TRun run = Run({ask}, {-1, "/dev/full"});
+        EXPECT_EQ(run.status, 1) << ask;
+        EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+    }
+}
+
+} // namespace
