@@ -9,11 +9,9 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
-#include <functional>
-#include <limits>
 
 const char* const kLabUsage =
     "\n"
