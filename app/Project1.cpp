@@ -14,9 +14,20 @@
 
 namespace {
 
+// Without any display Qt would abort the process; say what is missing instead.
+bool CanOpenWindows()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
+        qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        return true;
+    Complain("no display to open the windows on (DISPLAY is not set); interpolace --help shows what runs without one");
+    return false;
+}
+
 // The two windows of the program, as it starts with no arguments.
 int RunWindows(int argc, char** argv)
 {
+    if (!CanOpenWindows()) return 1;
     QApplication application(argc, argv);
     // The drawing window ends the program when it closes; the panel only hides.
     application.setQuitOnLastWindowClosed(false);
@@ -44,6 +55,7 @@ int RunLab(const TArguments& arguments, char** argv)
         return 2;
     }
     if (command.HasOutput()) return RunLabCommand(command, argv);
+    if (!CanOpenWindows()) return 1;
 
     int qtArgc = 1;
     QApplication application(qtArgc, argv);

@@ -47,7 +47,7 @@ struct TRunSetting {
     const char* stdoutPath = ""; // standard output to this file instead of capturing it
 };
 
-// Runs the program in folder with DISPLAY removed, so that a run that would
+// Runs the program in folder without a display, so that a run that would
 // open a window fails instead of waiting for a user.
 TRun RunProgram(const fs::path& folder, const std::vector<std::string>& args, TRunSetting setting = {})
 {
@@ -59,7 +59,9 @@ TRun RunProgram(const fs::path& folder, const std::vector<std::string>& args, TR
     argv.push_back(nullptr);
     std::vector<char*> envp;
     for (char** e = environ; *e; ++e) {
-        if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) envp.push_back(*e);
+        if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "WAYLAND_DISPLAY=", 16) != 0 &&
+            std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
+            envp.push_back(*e);
     }
     envp.push_back(nullptr);
 
@@ -229,6 +231,8 @@ TEST_F(CommandLine, ArgumentsAreReadOnceInOrder)
     };
     const Case cases[] = {
         // Windows open only with no arguments; anything else is a command line.
+        {{}, 1, "no display to open the windows on", ""},
+        {{"--lab", "--count", "20"}, 1, "no display to open the windows on", ""},
         {{"-h", "--export", "o.png"}, 0, "", "Usage: interpolace"},
         {{"--export", "o.png", "--help"}, 0, "", "Usage: interpolace"},
         {{"--version"}, 0, "", "interpolace 1.0.0\n"},
