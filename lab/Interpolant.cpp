@@ -33,17 +33,9 @@ void SolveTridiagonal(std::vector<double>& sub, std::vector<double>& diag, std::
 
 } // namespace
 
-std::string_view MethodName(TMethod method)
-{
-    const auto* entry = FindNamed<TMethod>(kMethodNames, method);
-    return entry ? entry->Name : std::string_view();
-}
+std::string_view MethodName(TMethod method) { return FindNamed<TMethod>(kMethodNames, method).Name; }
 
-std::string_view MethodCzechName(TMethod method)
-{
-    const auto* entry = FindNamed<TMethod>(kMethodNames, method);
-    return entry ? entry->Czech : std::string_view();
-}
+std::string_view MethodCzechName(TMethod method) { return FindNamed<TMethod>(kMethodNames, method).Czech; }
 
 std::optional<TMethod> ParseMethod(std::string_view name) { return ParseNamed<TMethod>(kMethodNames, name); }
 

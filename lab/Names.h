@@ -13,13 +13,14 @@ struct TNamed {
     std::string_view Czech;
 };
 
+// The entry of value; one with empty names for a value the table lacks.
 template <class Enum>
-const TNamed<Enum>* FindNamed(std::span<const TNamed<Enum>> table, Enum value)
+TNamed<Enum> FindNamed(std::span<const TNamed<Enum>> table, Enum value)
 {
     for (const TNamed<Enum>& entry : table) {
-        if (entry.Value == value) return &entry;
+        if (entry.Value == value) return entry;
     }
-    return nullptr;
+    return {value, {}, {}};
 }
 
 template <class Enum>

@@ -37,17 +37,9 @@ double UnitDraw(std::mt19937_64& generator) { return static_cast<double>(generat
 
 } // namespace
 
-std::string_view FamilyName(TFamily family)
-{
-    const auto* entry = FindNamed<TFamily>(kFamilyNames, family);
-    return entry ? entry->Name : std::string_view();
-}
+std::string_view FamilyName(TFamily family) { return FindNamed<TFamily>(kFamilyNames, family).Name; }
 
-std::string_view FamilyCzechName(TFamily family)
-{
-    const auto* entry = FindNamed<TFamily>(kFamilyNames, family);
-    return entry ? entry->Czech : std::string_view();
-}
+std::string_view FamilyCzechName(TFamily family) { return FindNamed<TFamily>(kFamilyNames, family).Czech; }
 
 std::optional<TFamily> ParseFamily(std::string_view name) { return ParseNamed<TFamily>(kFamilyNames, name); }
 
