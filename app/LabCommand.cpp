@@ -39,10 +39,6 @@ const char* const kLabUsage =
 
 namespace {
 
-struct TBadOption {
-    std::string reason;
-};
-
 double Number(const std::string& text, const std::string& option)
 {
     int errorPosition = 0;
@@ -50,9 +46,9 @@ double Number(const std::string& text, const std::string& option)
     try {
         value = TextToFloat(text, errorPosition);
     } catch (const EFloatFault&) {
-        throw TBadOption{option + ": number out of range: '" + text + "'"};
+        throw TUsageError{option + ": number out of range: '" + text + "'"};
     }
-    if (errorPosition != 0 || text.empty()) throw TBadOption{option + ": not a number: '" + text + "'"};
+    if (errorPosition != 0 || text.empty()) throw TUsageError{option + ": not a number: '" + text + "'"};
     return value;
 }
 
@@ -61,7 +57,7 @@ long long Whole(const std::string& text, const std::string& option, long long lo
     long long value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < low || value > high)
-        throw TBadOption{option + ": give a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+        throw TUsageError{option + ": give a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
                          ", not '" + text + "'"};
     return value;
 }
@@ -69,7 +65,7 @@ long long Whole(const std::string& text, const std::string& option, long long lo
 TFamily Family(const std::string& name, const std::string& option)
 {
     if (const auto family = ParseFamily(name)) return *family;
-    throw TBadOption{option + ": unknown family '" + name + "'"};
+    throw TUsageError{option + ": unknown family '" + name + "'"};
 }
 
 std::vector<TMethod> Methods(const std::string& list)
@@ -77,7 +73,7 @@ std::vector<TMethod> Methods(const std::string& list)
     std::vector<TMethod> methods;
     for (const std::string& name : Split(list, ',')) {
         const auto method = ParseMethod(name);
-        if (!method) throw TBadOption{"--methods: unknown method '" + name + "'"};
+        if (!method) throw TUsageError{"--methods: unknown method '" + name + "'"};
         if (std::find(methods.begin(), methods.end(), *method) == methods.end()) methods.push_back(*method);
     }
     return methods;
@@ -106,16 +102,16 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             settings.CustomNodes.clear();
             for (const std::string& node : Split(value(), ';')) {
                 const std::vector<std::string> xy = Split(node, ',');
-                if (xy.size() != 2) throw TBadOption{"--nodes: a node is 'x,y', not '" + node + "'"};
+                if (xy.size() != 2) throw TUsageError{"--nodes: a node is 'x,y', not '" + node + "'"};
                 settings.CustomNodes.push_back({Number(xy[0], option), Number(xy[1], option)});
             }
             if (settings.CustomNodes.size() < static_cast<std::size_t>(kLabMinNodes) ||
                 settings.CustomNodes.size() > static_cast<std::size_t>(kLabMaxNodes))
-                throw TBadOption{"--nodes: give 2 to 100 nodes, not " + std::to_string(settings.CustomNodes.size())};
+                throw TUsageError{"--nodes: give 2 to 100 nodes, not " + std::to_string(settings.CustomNodes.size())};
             nodesGiven = true;
         } else if (option == "--compare") {
             settings.CompareFamily = Family(value(), option);
-            if (settings.CompareFamily == TFamily::Custom) throw TBadOption{"--compare: give a family of generated nodes"};
+            if (settings.CompareFamily == TFamily::Custom) throw TUsageError{"--compare: give a family of generated nodes"};
         } else if (option == "--methods") {
             settings.Methods = Methods(value());
         } else if (option == "--seed") {
@@ -123,7 +119,7 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             std::uint64_t seed = 0;
             const auto result = std::from_chars(text.data(), text.data() + text.size(), seed);
             if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty())
-                throw TBadOption{"--seed: give a whole number from 0 to 18446744073709551615, not '" + text + "'"};
+                throw TUsageError{"--seed: give a whole number from 0 to 18446744073709551615, not '" + text + "'"};
             settings.Seed = seed;
         } else if (option == "--table") {
             command.Table = FileName(argument);
@@ -133,7 +129,7 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             command.Families.clear();
             for (const std::string& name : Split(value(), ',')) {
                 const TFamily family = Family(name, option);
-                if (family == TFamily::Custom) throw TBadOption{"--families: custom nodes have no count to vary"};
+                if (family == TFamily::Custom) throw TUsageError{"--families: custom nodes have no count to vary"};
                 if (std::find(command.Families.begin(), command.Families.end(), family) == command.Families.end())
                     command.Families.push_back(family);
             }
@@ -143,7 +139,7 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             command.Export = FileName(argument);
         } else if (option == "--format") {
             command.Format = FigureFormatOf(QString::fromStdString("." + value()));
-            if (!command.Format) throw TBadOption{"--format: give png, svg or pdf, not '" + value() + "'"};
+            if (!command.Format) throw TUsageError{"--format: give png, svg or pdf, not '" + value() + "'"};
         } else if (option == "--size") {
             command.Size = QSize(static_cast<int>(Whole(value(1), option, 200, 10000)),
                                  static_cast<int>(Whole(value(2), option, 200, 10000)));
@@ -155,23 +151,23 @@ void Parse(const TArguments& arguments, TLabCommand& command)
                 else if (item == "nodes") figure.ShowNodes = true;
                 else if (item == "errors") figure.ShowErrors = true;
                 else if (item == "convergence") figure.ShowConvergence = true;
-                else if (!item.empty()) throw TBadOption{"--show: unknown item '" + item + "'"};
+                else if (!item.empty()) throw TUsageError{"--show: unknown item '" + item + "'"};
             }
         } else if (option == "--linear-errors") {
             command.Figure.LogErrors = false;
         } else {
-            throw TBadOption{option + " is not an option of the node lab"};
+            throw TUsageError{option + " is not an option of the node lab"};
         }
     }
     if (nodesGiven && familyGiven && command.Settings.Family != TFamily::Custom)
-        throw TBadOption{"--nodes gives custom nodes; leave out --family or give --family custom"};
+        throw TUsageError{"--nodes gives custom nodes; leave out --family or give --family custom"};
     if (nodesGiven) command.Settings.Family = TFamily::Custom;
     if (command.Settings.Family == TFamily::Custom && !nodesGiven)
-        throw TBadOption{"--family custom needs --nodes \"x,y;x,y;...\""};
+        throw TUsageError{"--family custom needs --nodes \"x,y;x,y;...\""};
     if (!command.Export.empty() && !command.Format) {
         command.Format = command.Export == "-" ? TFigureFormat::Png : FigureFormatOf(QFile::decodeName(command.Export.c_str()));
         if (!command.Format)
-            throw TBadOption{"--export: give a file ending in .png, .svg or .pdf, not '" + command.Export + "'"};
+            throw TUsageError{"--export: give a file ending in .png, .svg or .pdf, not '" + command.Export + "'"};
     }
 }
 
@@ -182,9 +178,6 @@ bool ParseLabCommand(const TArguments& arguments, TLabCommand& command, std::str
     try {
         Parse(arguments, command);
         CheckDistinctOutputs({{"--table", command.Table}, {"--errors", command.Errors}, {"--export", command.Export}});
-    } catch (const TBadOption& bad) {
-        reason = bad.reason;
-        return false;
     } catch (const TUsageError& bad) {
         reason = bad.Text;
         return false;
