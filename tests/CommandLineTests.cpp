@@ -2,117 +2,27 @@
 // open windows, how bad ones are told, and what happens to the files it is
 // told to write when the file system says no. Runs the real program, without
 // a display.
-#include <gtest/gtest.h>
+#include "RunProgram.h"
 
-#include <fcntl.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
-#include <string>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-struct TRun {
-    int status = -1; // the exit status, or -1 for a process ended by a signal
-    std::string out;
-    std::string err;
-};
-
-struct TRunSetting {
-    long fileSizeLimit = -1;     // bytes, as ulimit -f sets it
-    const char* stdoutPath = ""; // standard output to this file instead of capturing it
-};
-
-// Runs the program in folder without a display, so that a run that would
-// open a window fails instead of waiting for a user.
-TRun RunProgram(const fs::path& folder, const std::vector<std::string>& args, TRunSetting setting = {})
-{
-    const fs::path outPath = folder / ".stdout", errPath = folder / ".stderr";
-    std::vector<std::string> all = {INTERPOLACE_BINARY};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (char** e = environ; *e; ++e) {
-        if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "WAYLAND_DISPLAY=", 16) != 0 &&
-            std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
-            envp.push_back(*e);
-    }
-    envp.push_back(nullptr);
-
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::chdir(folder.c_str()) != 0) ::_exit(127);
-        const char* out = *setting.stdoutPath ? setting.stdoutPath : outPath.c_str();
-        const int outFile = ::open(out, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int errFile = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (outFile < 0 || errFile < 0 || ::dup2(outFile, 1) < 0 || ::dup2(errFile, 2) < 0) ::_exit(127);
-        if (setting.fileSizeLimit >= 0) {
-            const rlimit limit{static_cast<rlim_t>(setting.fileSizeLimit), static_cast<rlim_t>(setting.fileSizeLimit)};
-            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
-        }
-        ::alarm(60); // a run that opened a window anyway would never end
-        ::execve(argv[0], argv.data(), envp.data());
-        ::_exit(127);
-    }
-    TRun run;
-    int status = 0;
-    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    run.out = Read(outPath);
-    run.err = Read(errPath);
-    fs::remove(outPath);
-    fs::remove(errPath);
-    return run;
-}
-
-class CommandLine : public ::testing::Test {
+class CommandLine : public TempFolderTest {
 protected:
-    void SetUp() override
+    CommandLine() : TempFolderTest("command-line") {}
+
+    TRun Run(const std::vector<std::string>& args, TRunSetting setting = {})
     {
-        dir = fs::temp_directory_path() / ("command-line-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        setting.folder = dir;
+        return RunProgram(args, setting);
     }
-    void TearDown() override { fs::remove_all(dir); }
-
-    TRun Run(const std::vector<std::string>& args, TRunSetting setting = {}) { return RunProgram(dir, args, setting); }
-
-    // The names in the folder besides the test's own; a temporary file left
-    // behind shows here.
-    std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path dir;
 };
 
 bool StartsWith(const std::string& text, const std::string& head) { return text.compare(0, head.size(), head) == 0; }
@@ -131,13 +41,13 @@ TEST_F(CommandLine, FilesAreReplacedWholeOrNotAtAll)
         std::function<void(const TRun&)> check;
     };
     const Case cases[] = {
-        {"a file-size limit", {"--export", "old.png", "--csv", "old.csv"}, {2048, ""}, 1, "File too large",
+        {"a file-size limit", {"--export", "old.png", "--csv", "old.csv"}, {{}, 2048, ""}, 1, "File too large",
          [&](const TRun&) {
-             EXPECT_EQ(Read(dir / "old.png"), "old");
-             EXPECT_EQ(Read(dir / "old.csv"), "old");
+             EXPECT_EQ(ReadFileText(dir / "old.png"), "old");
+             EXPECT_EQ(ReadFileText(dir / "old.csv"), "old");
          }},
-        {"the lab over a file-size limit", {"--lab", "--table", "old.csv", "--export", "old.png"}, {2048, ""}, 1,
-         "File too large", [&](const TRun&) { EXPECT_EQ(Read(dir / "old.csv"), "old"); }},
+        {"the lab over a file-size limit", {"--lab", "--table", "old.csv", "--export", "old.png"}, {{}, 2048, ""}, 1,
+         "File too large", [&](const TRun&) { EXPECT_EQ(ReadFileText(dir / "old.csv"), "old"); }},
         {"a pipe", {"--csv", "pipe"}, {}, 1, "Not a regular file",
          [&](const TRun&) { EXPECT_TRUE(fs::is_fifo(dir / "pipe")); }},
         {"the lab into a pipe", {"--lab", "--errors", "pipe"}, {}, 1, "Not a regular file",
@@ -147,7 +57,7 @@ TEST_F(CommandLine, FilesAreReplacedWholeOrNotAtAll)
         {"one file twice", {"--export", "same.png", "--csv", "same.png"}, {}, 2, "are the same file",
          [&](const TRun&) { EXPECT_FALSE(fs::exists(dir / "same.png")); }},
         {"one file through a link", {"--export", "old.png", "--csv", "link.png"}, {}, 2, "are the same file",
-         [&](const TRun&) { EXPECT_EQ(Read(dir / "old.png"), "old"); }},
+         [&](const TRun&) { EXPECT_EQ(ReadFileText(dir / "old.png"), "old"); }},
         {"the lab's one file twice", {"--lab", "--table", "t.csv", "--errors", "./t.csv"}, {}, 2, "are the same file",
          [&](const TRun&) { EXPECT_FALSE(fs::exists(dir / "t.csv")); }},
         {"standard output twice", {"--export", "-", "--csv", "-"}, {}, 2, "cannot both write to standard output", {}},
@@ -158,33 +68,32 @@ TEST_F(CommandLine, FilesAreReplacedWholeOrNotAtAll)
          }},
         {"a picture to standard output", {"--export", "-"}, {}, 0, "",
          [&](const TRun& run) { EXPECT_TRUE(StartsWith(run.out, "\x89PNG")); }},
-        {"standard output on a full device", {"--csv", "-"}, {-1, "/dev/full"}, 1,
+        {"standard output on a full device", {"--csv", "-"}, {{}, -1, "/dev/full"}, 1,
          "cannot write to standard output: No space left on device", {}},
         {"JPEG by the name", {"--export", "out.jpg"}, {}, 0, "",
-         [&](const TRun&) { EXPECT_TRUE(StartsWith(Read(dir / "out.jpg"), "\xff\xd8\xff")); }},
+         [&](const TRun&) { EXPECT_TRUE(StartsWith(ReadFileText(dir / "out.jpg"), "\xff\xd8\xff")); }},
         {"BMP by the name", {"--export", "out.BMP"}, {}, 0, "",
-         [&](const TRun&) { EXPECT_TRUE(StartsWith(Read(dir / "out.BMP"), "BM")); }},
+         [&](const TRun&) { EXPECT_TRUE(StartsWith(ReadFileText(dir / "out.BMP"), "BM")); }},
         {"PNG without an extension", {"--export", "picture"}, {}, 0, "",
-         [&](const TRun&) { EXPECT_TRUE(StartsWith(Read(dir / "picture"), "\x89PNG")); }},
+         [&](const TRun&) { EXPECT_TRUE(StartsWith(ReadFileText(dir / "picture"), "\x89PNG")); }},
         {"a format there is none for", {"--export", "out.gif"}, {}, 2, ".png, .bmp or .jpg",
          [&](const TRun&) { EXPECT_FALSE(fs::exists(dir / "out.gif")); }},
         {"an empty name", {"--export", ""}, {}, 2, "--export needs a file name", {}},
         {"the lab's empty name", {"--lab", "--table", ""}, {}, 2, "--table needs a file name", {}},
         {"names that are no UTF-8", {"--export", "\xff.png", "--csv", "\xfe.png"}, {}, 0, "",
          [&](const TRun&) {
-             EXPECT_TRUE(StartsWith(Read(dir / "\xff.png"), "\x89PNG"));
-             EXPECT_TRUE(StartsWith(Read(dir / "\xfe.png"), "curve,x,y"));
+             EXPECT_TRUE(StartsWith(ReadFileText(dir / "\xff.png"), "\x89PNG"));
+             EXPECT_TRUE(StartsWith(ReadFileText(dir / "\xfe.png"), "curve,x,y"));
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         fs::remove_all(dir);
         fs::create_directories(dir / "folder");
-        Write(dir / "old.png", "old");
-        Write(dir / "old.csv", "old");
+        WriteFileText(dir / "old.png", "old");
+        WriteFileText(dir / "old.csv", "old");
         fs::create_symlink("old.png", dir / "link.png");
         ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
-        const auto before = Names();
         const TRun run = Run(c.args, c.setting);
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
@@ -210,11 +119,12 @@ TEST_F(CommandLine, AFullDiskKeepsTheOldFiles)
     fs::create_directories(disk);
     if (::geteuid() != 0 || ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=12k") != 0)
         GTEST_SKIP() << "a small file system needs root";
-    Write(disk / "old.csv", "old");
-    Write(disk / "old.png", "old");
-    const TRun run = RunProgram(disk, {"--preset", "runge", "--draw", "nodes,function,lagrange,spline", "--export",
-                                       "old.png", "--csv", "old.csv"});
-    const std::string csv = Read(disk / "old.csv");
+    WriteFileText(disk / "old.csv", "old");
+    WriteFileText(disk / "old.png", "old");
+    const TRun run = RunProgram({"--preset", "runge", "--draw", "nodes,function,lagrange,spline", "--export", "old.png",
+                                 "--csv", "old.csv"},
+                                {disk});
+    const std::string csv = ReadFileText(disk / "old.csv");
     ::umount(disk.c_str());
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("cannot write 'old.csv': No space left on device"), std::string::npos) << run.err;
@@ -270,7 +180,7 @@ TEST_F(CommandLine, ArgumentsAreReadOnceInOrder)
 TEST_F(CommandLine, AFailedAnswerOnStandardOutputIsAFailure)
 {
     for (const char* ask : {"--help", "--version"}) {
-        const TRun run = Run({ask}, {-1, "/dev/full"});
+        const TRun run = Run({ask}, {{}, -1, "/dev/full"});
         EXPECT_EQ(run.status, 1) << ask;
         EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
     }

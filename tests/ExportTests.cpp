@@ -1,5 +1,6 @@
 // The command-line export, run as a separate process without any display.
 #include "PixelAssert.h"
+#include "RunProgram.h"
 
 #include "panel/Construction.h"
 #include "panel/Presets.h"
@@ -9,78 +10,20 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TResult {
-    int status = -1;
-    std::string err;
-};
-
-// Runs the program with DISPLAY and QT_QPA_PLATFORM removed from its environment.
-TResult RunProgram(const std::vector<std::string>& args)
-{
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) env.emplace_back(*e);
-    }
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> all = {INTERPOLACE_BINARY};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    const fs::path errPath = fs::temp_directory_path() / ("export-stderr-" + std::to_string(getpid()));
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    TResult result;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    std::ifstream err(errPath);
-    std::stringstream text;
-    text << err.rdbuf();
-    result.err = text.str();
-    fs::remove(errPath);
-    return result;
-}
-
-class Export : public ::testing::Test {
+class Export : public TempFolderTest {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("export-test-" + std::to_string(getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    Export() : TempFolderTest("export-test") {}
 
     std::string PathOf(const char* name) { return (dir / name).string(); }
-
-    fs::path dir;
 };
 
 // The same construction drawn in this process, headless.
@@ -102,7 +45,7 @@ TEST_F(Export, PicturesMatchTheHeadlessConstructionByteForByte)
     const char* names[] = {"puvodni", "odmocnina", "runge"};
     for (int preset = 0; preset < 3; ++preset) {
         const std::string png = PathOf("picture.png");
-        const TResult result = RunProgram({"--preset", names[preset], "--draw", "nodes,function,lagrange,spline",
+        const TRun result = RunProgram({"--preset", names[preset], "--draw", "nodes,function,lagrange,spline",
                                            "--export", png});
         ASSERT_EQ(result.status, 0) << names[preset] << ": " << result.err;
         const QImage written = QImage(QString::fromStdString(png)).convertToFormat(QImage::Format_BGR888);
@@ -118,7 +61,7 @@ TEST_F(Export, PicturesMatchTheHeadlessConstructionByteForByte)
 TEST_F(Export, CsvHoldsTheSampledCurves)
 {
     const std::string csv = PathOf("runge.csv");
-    const TResult result = RunProgram({"--preset", "runge", "--csv", csv});
+    const TRun result = RunProgram({"--preset", "runge", "--csv", csv});
     ASSERT_EQ(result.status, 0) << result.err;
     std::ifstream in(csv);
     std::string line;
@@ -167,7 +110,7 @@ TEST_F(Export, ErrorsAndExitStatus)
     };
     for (const auto& c : cases) {
         fs::remove(png);
-        const TResult result = RunProgram(c.args);
+        const TRun result = RunProgram(c.args);
         EXPECT_EQ(result.status, c.status) << c.args[0] << " ...: " << result.err;
         EXPECT_NE(result.err.find(c.err), std::string::npos) << "stderr: " << result.err;
         EXPECT_EQ(fs::exists(png), c.pictureWritten) << c.args[0];
@@ -184,7 +127,7 @@ TEST_F(Export, FailuresLeaveAnExistingFileWhole)
     EXPECT_EQ(RunProgram({"--preset", "runge", "--nodes", "1,2", "--export", png}).status, 2);
     // The CSV cannot be written (its path is a folder): the picture still is, whole.
     fs::create_directories(dir / "folder.csv");
-    const TResult result = RunProgram({"--preset", "runge", "--export", png, "--csv", PathOf("folder.csv")});
+    const TRun result = RunProgram({"--preset", "runge", "--export", png, "--csv", PathOf("folder.csv")});
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("cannot write"), std::string::npos) << result.err;
     EXPECT_NE(fs::file_size(png), before); // replaced by the Runge picture

@@ -3,74 +3,42 @@
 #include "app/CommandLine.h"
 #include "kit/OutputFile.h"
 
-#include <gtest/gtest.h>
+#include "TempFolder.h"
 
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <unistd.h>
 
 #include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-class OutputFile : public ::testing::Test {
+class OutputFile : public TempFolderTest {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("output-file-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Only the names the test made itself: no temporary file may stay.
-    std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path dir;
+    OutputFile() : TempFolderTest("output-file") {}
 };
 
 TEST_F(OutputFile, ReplacesRegularFilesAndFollowsLinks)
 {
     const fs::path fresh = dir / "fresh.csv";
     EXPECT_EQ(ReplaceFile(fresh, "new"), "");
-    EXPECT_EQ(Read(fresh), "new");
+    EXPECT_EQ(ReadFileText(fresh), "new");
 
     const fs::path old = dir / "old.csv";
-    Write(old, "old contents");
+    WriteFileText(old, "old contents");
     ASSERT_EQ(::chmod(old.c_str(), 0640), 0);
     EXPECT_EQ(ReplaceFile(old, "replaced"), "");
-    EXPECT_EQ(Read(old), "replaced");
+    EXPECT_EQ(ReadFileText(old), "replaced");
     EXPECT_EQ(fs::status(old).permissions(), fs::perms(0640)) << "the old file's permissions stay";
 
     const fs::path link = dir / "link.csv";
     fs::create_symlink("old.csv", link);
     EXPECT_EQ(ReplaceFile(link, "through the link"), "");
     EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
-    EXPECT_EQ(Read(old), "through the link");
+    EXPECT_EQ(ReadFileText(old), "through the link");
 
     EXPECT_EQ(ReplaceFile(dir / "empty.csv", ""), "");
     EXPECT_TRUE(fs::exists(dir / "empty.csv"));
@@ -110,10 +78,10 @@ TEST_F(OutputFile, RefusesWhatIsNoRegularFile)
     EXPECT_EQ(Names().size(), root ? 4u : 3u) << "a temporary file stayed";
 
     if (!root) {
-        Write(dir / "read-only.csv", "kept");
+        WriteFileText(dir / "read-only.csv", "kept");
         ASSERT_EQ(::chmod((dir / "read-only.csv").c_str(), 0444), 0);
         EXPECT_EQ(ReplaceFile(dir / "read-only.csv", "bytes"), "Permission denied");
-        EXPECT_EQ(Read(dir / "read-only.csv"), "kept");
+        EXPECT_EQ(ReadFileText(dir / "read-only.csv"), "kept");
     }
 }
 
@@ -122,7 +90,7 @@ TEST_F(OutputFile, RefusesWhatIsNoRegularFile)
 TEST_F(OutputFile, AFailedWriteKeepsTheOldFile)
 {
     const fs::path target = dir / "big.csv";
-    Write(target, "old contents");
+    WriteFileText(target, "old contents");
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -133,7 +101,7 @@ TEST_F(OutputFile, AFailedWriteKeepsTheOldFile)
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(reason, "File too large");
-    EXPECT_EQ(Read(target), "old contents");
+    EXPECT_EQ(ReadFileText(target), "old contents");
     EXPECT_EQ(Names(), std::vector<std::string>{"big.csv"});
 }
 
@@ -143,9 +111,9 @@ TEST_F(OutputFile, AFullDiskKeepsTheOldFile)
     fs::create_directories(disk);
     if (::geteuid() != 0 || ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
         GTEST_SKIP() << "a small file system needs root";
-    Write(disk / "small.csv", "old contents");
+    WriteFileText(disk / "small.csv", "old contents");
     const std::string reason = ReplaceFile(disk / "small.csv", std::string(200000, 'x'));
-    const std::string kept = Read(disk / "small.csv");
+    const std::string kept = ReadFileText(disk / "small.csv");
     const auto left = std::distance(fs::directory_iterator(disk), fs::directory_iterator());
     ::umount(disk.c_str());
     EXPECT_EQ(reason, "No space left on device");
@@ -155,7 +123,7 @@ TEST_F(OutputFile, AFullDiskKeepsTheOldFile)
 
 TEST_F(OutputFile, IdentityOfTheFileANameWrites)
 {
-    Write(dir / "a.csv", "a");
+    WriteFileText(dir / "a.csv", "a");
     fs::create_symlink("a.csv", dir / "link.csv");
     fs::create_hard_link(dir / "a.csv", dir / "hard.csv");
     const std::string a = (dir / "a.csv").string();
