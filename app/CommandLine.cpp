@@ -163,3 +163,14 @@ bool WriteOutput(const std::string& path, std::string_view bytes)
     Complain(path == "-" ? "cannot write to standard output: " + problem : "cannot write '" + path + "': " + problem);
     return false;
 }
+
+std::unique_ptr<QGuiApplication> HeadlessApplication(char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own chatter about the session would only confuse a script's output.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", Printable(message.toStdString()).c_str());
+    });
+    static int argc = 1; // Qt keeps a reference to it
+    return std::make_unique<QGuiApplication>(argc, argv);
+}

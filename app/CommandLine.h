@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QGuiApplication>
+
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,3 +57,8 @@ void Complain(const std::string& text);
 // Writes bytes to a file, replacing it only once they are all there, or to
 // standard output for "-". Says why on standard error when it cannot.
 bool WriteOutput(const std::string& path, std::string_view bytes);
+
+// The GUI application that fonts and painting need, on the offscreen platform
+// so that no display is needed, and with only Qt's errors on standard error.
+// argv[0] names the program to Qt.
+std::unique_ptr<QGuiApplication> HeadlessApplication(char** argv);

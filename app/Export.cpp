@@ -10,7 +10,6 @@
 #include "panel/Presets.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QIODevice>
 
@@ -197,14 +196,7 @@ int RunExport(const TArguments& arguments, char** argv)
         return 2;
     }
 
-    // Fonts need a GUI application; the offscreen platform needs no display.
-    // Qt's own chatter about the session would only confuse a script's output.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", Printable(message.toStdString()).c_str());
-    });
-    int qtArgc = 1;
-    QGuiApplication application(qtArgc, argv);
+    const auto application = HeadlessApplication(argv); // for the fonts of the axis labels
 
     TStderrDialogs dialogs;
     SetDialogSink(&dialogs);

@@ -7,7 +7,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <charconv>
@@ -212,13 +211,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         failed |= !WriteOutput(command.Errors, ErrorSamplesCsv(*session.Sampled(), session.Curves()));
     }
     if (!command.Export.empty()) {
-        // Text needs a GUI application; the offscreen platform needs no display.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-            if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", Printable(message.toStdString()).c_str());
-        });
-        int qtArgc = 1;
-        QGuiApplication application(qtArgc, argv);
+        const auto application = HeadlessApplication(argv); // for the figure's text
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
