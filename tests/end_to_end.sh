@@ -10,6 +10,7 @@ fi
 app=$1 closer=$2 out=$3
 mkdir -p "$out"
 unset QT_QPA_PLATFORM
+xdpyinfo >/dev/null 2>&1 || { echo "FAIL: no X server answers on $DISPLAY"; exit 1; }
 
 "$app" &
 pid=$!
@@ -25,6 +26,7 @@ for _ in $(seq 100); do
     esac
   done
   [ -n "$draw" ] && [ -n "$panel" ] && break
+  kill -0 $pid 2>/dev/null || { echo "FAIL: the program ended before its windows opened"; exit 1; }
   sleep 0.1
 done
 [ -n "$draw" ] || { echo "FAIL: no drawing window"; exit 1; }

@@ -4,13 +4,17 @@
 # close the window and check that the program ended well.
 # Usage: lab_end_to_end.sh INTERPOLACE OUTPUT_DIR
 set -euo pipefail
+# xvfb-run does not wait for its server to end, so a server started right after
+# it on the same display number can lose its socket to the dying one: the two
+# end-to-end tests start their searches for a free display far apart.
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x900x24" "$0" "$@"
+  exec xvfb-run -a -n 140 -s "-screen 0 1280x900x24" "$0" "$@"
 fi
 app=$1 out=$2
 mkdir -p "$out"
 rm -f "$out/figure.png"
 unset QT_QPA_PLATFORM
+xdpyinfo >/dev/null 2>&1 || { echo "FAIL: no X server answers on $DISPLAY"; exit 1; }
 
 "$app" --lab --nodes "-1,0.0385;0,1;1,0.0385" --methods lagrange,spline &
 pid=$!
@@ -20,6 +24,7 @@ window=""
 for _ in $(seq 100); do
   window=$(xdotool search --onlyvisible --name 'laborato' 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
+  kill -0 $pid 2>/dev/null || { echo "FAIL: the program ended before its window opened"; exit 1; }
   sleep 0.1
 done
 [ -n "$window" ] || { echo "FAIL: no lab window"; exit 1; }
