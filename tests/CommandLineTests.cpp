@@ -4,7 +4,6 @@
 // a display.
 #include "RunProgram.h"
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -115,17 +114,14 @@ TEST_F(CommandLine, FilesAreReplacedWholeOrNotAtAll)
 
 TEST_F(CommandLine, AFullDiskKeepsTheOldFiles)
 {
-    const fs::path disk = dir / "disk";
-    fs::create_directories(disk);
-    if (::geteuid() != 0 || ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=12k") != 0)
-        GTEST_SKIP() << "a small file system needs root";
-    WriteFileText(disk / "old.csv", "old");
-    WriteFileText(disk / "old.png", "old");
+    const TSmallDisk disk(dir / "disk", "size=12k");
+    if (!disk.Mounted()) GTEST_SKIP() << "a small file system needs root";
+    WriteFileText(disk.path / "old.csv", "old");
+    WriteFileText(disk.path / "old.png", "old");
     const TRun run = RunProgram({"--preset", "runge", "--draw", "nodes,function,lagrange,spline", "--export", "old.png",
                                  "--csv", "old.csv"},
-                                {disk});
-    const std::string csv = ReadFileText(disk / "old.csv");
-    ::umount(disk.c_str());
+                                {disk.path});
+    const std::string csv = ReadFileText(disk.path / "old.csv");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("cannot write 'old.csv': No space left on device"), std::string::npos) << run.err;
     EXPECT_EQ(csv, "old");

@@ -5,7 +5,6 @@
 
 #include "TempFolder.h"
 
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -107,15 +106,12 @@ TEST_F(OutputFile, AFailedWriteKeepsTheOldFile)
 
 TEST_F(OutputFile, AFullDiskKeepsTheOldFile)
 {
-    const fs::path disk = dir / "disk";
-    fs::create_directories(disk);
-    if (::geteuid() != 0 || ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "a small file system needs root";
-    WriteFileText(disk / "small.csv", "old contents");
-    const std::string reason = ReplaceFile(disk / "small.csv", std::string(200000, 'x'));
-    const std::string kept = ReadFileText(disk / "small.csv");
-    const auto left = std::distance(fs::directory_iterator(disk), fs::directory_iterator());
-    ::umount(disk.c_str());
+    const TSmallDisk disk(dir / "disk", "size=64k");
+    if (!disk.Mounted()) GTEST_SKIP() << "a small file system needs root";
+    WriteFileText(disk.path / "small.csv", "old contents");
+    const std::string reason = ReplaceFile(disk.path / "small.csv", std::string(200000, 'x'));
+    const std::string kept = ReadFileText(disk.path / "small.csv");
+    const auto left = std::distance(fs::directory_iterator(disk.path), fs::directory_iterator());
     EXPECT_EQ(reason, "No space left on device");
     EXPECT_EQ(kept, "old contents");
     EXPECT_EQ(left, 1);

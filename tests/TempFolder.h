@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +27,29 @@ inline void WriteFileText(const std::filesystem::path& path, const std::string& 
 {
     std::ofstream(path, std::ios::binary) << text;
 }
+
+// A tmpfs of a few kilobytes mounted on a new folder, for full-disk cases;
+// mounting needs root, so a test skips when Mounted() is false.
+class TSmallDisk {
+public:
+    TSmallDisk(const std::filesystem::path& at, const char* options) : path(at)
+    {
+        std::filesystem::create_directories(path);
+        mounted = ::geteuid() == 0 && ::mount("tmpfs", path.c_str(), "tmpfs", 0, options) == 0;
+    }
+    ~TSmallDisk()
+    {
+        if (mounted) ::umount(path.c_str());
+    }
+    TSmallDisk(const TSmallDisk&) = delete;
+    TSmallDisk& operator=(const TSmallDisk&) = delete;
+
+    bool Mounted() const { return mounted; }
+    const std::filesystem::path path;
+
+private:
+    bool mounted = false;
+};
 
 class TempFolderTest : public ::testing::Test {
 protected:

@@ -4,13 +4,10 @@
 # close the drawing window and check that the program ended.
 # Usage: end_to_end.sh INTERPOLACE CLOSE_WINDOW OUTPUT_DIR
 set -euo pipefail
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+source "$(dirname "$0")/x_session.sh"
+on_x_screen 99 1024x768 "$0" "$@"
 app=$1 closer=$2 out=$3
 mkdir -p "$out"
-unset QT_QPA_PLATFORM
-xdpyinfo >/dev/null 2>&1 || { echo "FAIL: no X server answers on $DISPLAY"; exit 1; }
 
 "$app" &
 pid=$!
@@ -78,14 +75,7 @@ echo "curve pixels: polynomial $blue, spline $fuchsia, markers $green"
 [ "$green" -gt 30 ] || { echo "FAIL: no node markers"; failures=$((failures + 1)); }
 
 "$closer" "$draw"
-for _ in $(seq 100); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 $pid 2>/dev/null; then echo "FAIL: still running after its drawing window closed"; exit 1; fi
-wait $pid && status=0 || status=$?
-trap - EXIT
-[ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; failures=$((failures + 1)); }
+expect_ended $pid "its drawing window"
 
 if [ "$failures" -gt 0 ]; then echo "$failures failed"; exit 1; fi
 echo "end-to-end: all checks passed"

@@ -4,17 +4,11 @@
 # close the window and check that the program ended well.
 # Usage: lab_end_to_end.sh INTERPOLACE OUTPUT_DIR
 set -euo pipefail
-# xvfb-run does not wait for its server to end, so a server started right after
-# it on the same display number can lose its socket to the dying one: the two
-# end-to-end tests start their searches for a free display far apart.
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -n 140 -s "-screen 0 1280x900x24" "$0" "$@"
-fi
+source "$(dirname "$0")/x_session.sh"
+on_x_screen 140 1280x900 "$0" "$@"
 app=$1 out=$2
 mkdir -p "$out"
 rm -f "$out/figure.png"
-unset QT_QPA_PLATFORM
-xdpyinfo >/dev/null 2>&1 || { echo "FAIL: no X server answers on $DISPLAY"; exit 1; }
 
 "$app" --lab --nodes "-1,0.0385;0,1;1,0.0385" --methods lagrange,spline &
 pid=$!
@@ -84,14 +78,7 @@ fi
 
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+w
-for _ in $(seq 100); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 $pid 2>/dev/null; then echo "FAIL: still running after its window closed"; exit 1; fi
-wait $pid && status=0 || status=$?
-trap - EXIT
-[ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; failures=$((failures + 1)); }
+expect_ended $pid "its window"
 
 if [ "$failures" -gt 0 ]; then echo "$failures failed"; exit 1; fi
 echo "lab end-to-end: all checks passed"
