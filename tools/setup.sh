@@ -13,10 +13,11 @@ packages=(
 )
 case "$level" in
   run) ;;
-  package) packages+=(dpkg-dev) ;;
+  # dpkg-shlibdeps, called by CPack for the package's dependencies, needs file.
+  package) packages+=(dpkg-dev file) ;;
   test)
     packages+=(
-      dpkg-dev desktop-file-utils appstream
+      dpkg-dev file desktop-file-utils appstream
       libgtest-dev libbenchmark-dev libmuparser-dev pkg-config
       xvfb xauth xdotool x11-utils imagemagick
       clang libclang-rt-14-dev
