@@ -64,10 +64,19 @@ if [ "$moved" -gt 5 ]; then echo "FAIL: the node stayed at the cursor's height i
 # Without a window manager the keyboard goes where X's input focus is put.
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+s
-sleep 1
+# A loaded machine can take seconds to open the dialog; typed early, the name
+# would go to the lab's window instead.
+dialog=""
+for _ in $(seq 100); do
+  dialog=$(xdotool search --onlyvisible --name '^Ulo' 2>/dev/null | head -n 1 || true)
+  [ -n "$dialog" ] && break
+  sleep 0.1
+done
+[ -n "$dialog" ] || echo "FAIL: no file dialog after Ctrl+S"
+sleep 0.5
 xdotool type --delay 20 "$out/figure.png"
 xdotool key Return
-for _ in $(seq 50); do
+for _ in $(seq 100); do
   [ -s "$out/figure.png" ] && break
   sleep 0.1
 done
