@@ -9,6 +9,7 @@
 #include "labview/FigureExport.h"
 #include "labview/FigureView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
@@ -72,6 +74,17 @@ bool SameView(const TPlotView& a, const TPlotView& b)
     return a.X1 == b.X1 && a.X2 == b.X2 && a.Y1 == b.Y1 && a.Y2 == b.Y2;
 }
 
+// Asks for the width the controls wanted at the start, whatever readouts
+// appear later: long ones wrap rather than widen the sidebar or be cut.
+class TSidebarArea : public QScrollArea {
+public:
+    int PreferredWidth = 0;
+    QSize sizeHint() const override
+    {
+        return {std::max(PreferredWidth, minimumWidth()), QScrollArea::sizeHint().height()};
+    }
+};
+
 } // namespace
 
 TLabWindow::TLabWindow(const TLabSettings& settings, const TFigureOptions& options, QWidget* parent)
@@ -81,12 +94,16 @@ TLabWindow::TLabWindow(const TLabSettings& settings, const TFigureOptions& optio
     figure_ = new TFigureView(*session_);
     figure_->SetOptions(options);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(BuildControls());
+    auto* scroll = new TSidebarArea;
+    QWidget* controls = BuildControls();
+    scroll->PreferredWidth = controls->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width();
+    scroll->setWidget(controls);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setMinimumWidth(scroll->widget()->sizeHint().width() + 20);
+    // Narrow enough for 800 pixels beside the figure; texts wrap instead of being cut.
+    scroll->setMinimumWidth(controls->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    Sidebar = scroll;
 
     auto* central = new QWidget;
     auto* layout = new QHBoxLayout(central);
@@ -180,6 +197,7 @@ QWidget* TLabWindow::BuildControls()
         box->setChecked(std::find(session_->Methods().begin(), session_->Methods().end(), method) !=
                         session_->Methods().end());
         auto* readout = new QLabel;
+        readout->setWordWrap(true);
         readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
         MethodBoxes[method] = box;
@@ -188,7 +206,10 @@ QWidget* TLabWindow::BuildControls()
         methodsLayout->addWidget(readout, row, 1);
         ++row;
     }
-    methodsLayout->addWidget(new QLabel(QStringLiteral("vpravo největší chyba max |f − s| na D(f)")), row, 0, 1, 2);
+    auto* readoutHint = new QLabel(QStringLiteral("vpravo největší chyba max |f − s| na D(f)"));
+    readoutHint->setWordWrap(true);
+    methodsLayout->addWidget(readoutHint, row, 0, 1, 2);
+    methodsLayout->setColumnStretch(1, 1);
     column->addWidget(methods);
 
     auto* show = new QGroupBox(QStringLiteral("Zobrazit"));
@@ -259,6 +280,34 @@ void TLabWindow::BuildMenu()
         figure_->ResetView();
         ShowViewRange();
     });
+    view->addSeparator();
+    PresentAction = view->addAction(tr("&Prezentace"), QKeySequence(Qt::Key_F5), this, [this](bool on) { SetPresenting(on); });
+    PresentAction->setCheckable(true);
+    // The menu bar is hidden while presenting: the window keeps the keys.
+    addAction(PresentAction);
+    leavePresentation_ = new QAction(this);
+    leavePresentation_->setShortcut(Qt::Key_Escape);
+    leavePresentation_->setEnabled(false);
+    connect(leavePresentation_, &QAction::triggered, this, [this] { SetPresenting(false); });
+    addAction(leavePresentation_);
+}
+
+void TLabWindow::SetPresenting(bool on)
+{
+    if (on == presenting_) return;
+    presenting_ = on;
+    PresentAction->setChecked(on);
+    leavePresentation_->setEnabled(on);
+    Sidebar->setVisible(!on);
+    menuBar()->setVisible(!on);
+    statusBar()->setVisible(!on);
+    centralWidget()->layout()->setContentsMargins(on ? QMargins() : QMargins(4, 4, 4, 4));
+    if (on) {
+        statesBeforePresenting_ = windowState();
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        setWindowState(statesBeforePresenting_);
+    }
 }
 
 void TLabWindow::Connect()
@@ -458,7 +507,7 @@ void TLabWindow::Refresh()
         QString text = readout(session.Curves(), method);
         if (text.isEmpty()) continue;
         const QString compare = readout(session.CompareCurves(), method);
-        if (!compare.isEmpty()) text += QStringLiteral("  (%1: %2)").arg(Q(FamilyCzechName(*session.CompareFamily())), compare);
+        if (!compare.isEmpty()) text += QStringLiteral("\n(%1: %2)").arg(Q(FamilyCzechName(*session.CompareFamily())), compare);
         MaxErrorLabels[method]->setText(text);
     }
 

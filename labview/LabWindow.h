@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
+class QScrollArea;
 class QSpinBox;
 class TFigureView;
 
@@ -36,6 +37,10 @@ public:
     bool SaveConvergenceTable(const QString& path);
     bool SaveErrorSamples(const QString& path);
     void CopyFigure();
+
+    // The figure alone, full screen where the desktop allows: for a projector.
+    void SetPresenting(bool on);
+    bool Presenting() const { return presenting_; }
 
     // The controls, for tests and for the keyboard.
     QLineEdit* FormulaEdit = nullptr;
@@ -61,6 +66,8 @@ public:
     QLineEdit* Y2Edit = nullptr;
     QLabel* UndefinedLabel = nullptr;
     QLabel* CursorReadout = nullptr; // in the status bar
+    QScrollArea* Sidebar = nullptr;  // the controls, scrolling when the window is low
+    QAction* PresentAction = nullptr;
 
 private:
     QWidget* BuildControls();
@@ -84,4 +91,7 @@ private:
     std::unique_ptr<TLabSession> session_;
     TFigureView* figure_ = nullptr;
     bool refreshing_ = false; // controls set by Refresh do not feed back
+    bool presenting_ = false;
+    Qt::WindowStates statesBeforePresenting_;
+    QAction* leavePresentation_ = nullptr;
 };
