@@ -31,6 +31,8 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -176,6 +178,24 @@ QWidget* TLabWindow::BuildControls()
     for (TFamily family : kCompareChoices) CompareBox->addItem(Q(FamilyCzechName(family)), static_cast<int>(family));
     if (session_->CompareFamily()) CompareBox->setCurrentIndex(CompareBox->findData(static_cast<int>(*session_->CompareFamily())));
     nodesLayout->addRow(QStringLiteral("porovnat s:"), CompareBox);
+    auto* filmRow = new QHBoxLayout;
+    PlayButton = new QPushButton(style()->standardIcon(QStyle::SP_MediaPlay), tr("Přehrát n"));
+    PlayButton->setCheckable(true);
+    PlayButton->setToolTip(tr("n poběží od 2 do zvoleného počtu uzlů; každá změna vstupů film zastaví"));
+    PaceBox = new QComboBox;
+    // The interval between frames in milliseconds.
+    static constexpr std::pair<const char*, int> kPaces[] = {{QT_TRANSLATE_NOOP("TLabWindow", "pomalu"), 1000},
+                                                             {QT_TRANSLATE_NOOP("TLabWindow", "středně"), 500},
+                                                             {QT_TRANSLATE_NOOP("TLabWindow", "rychle"), 250},
+                                                             {QT_TRANSLATE_NOOP("TLabWindow", "velmi rychle"), 100}};
+    for (const auto& [name, interval] : kPaces) PaceBox->addItem(tr(name), interval);
+    PaceBox->setCurrentIndex(1);
+    filmRow->addWidget(PlayButton, 1);
+    filmRow->addWidget(PaceBox);
+    nodesLayout->addRow(filmRow);
+    BackAndForthBox = new QCheckBox(tr("tam i zpět, dokola"));
+    nodesLayout->addRow(BackAndForthBox);
+    FilmTimer = new QTimer(this);
     auto* hint = new QLabel(QStringLiteral("Vlastní uzly: klik přidá uzel na graf f, tažením se uzel posune, "
                                            "pravé tlačítko ho odebere; se Shiftem leží uzel u kurzoru. "
                                            "Tažením uzlu jiného rozložení vzniknou vlastní uzly."));
@@ -285,6 +305,11 @@ void TLabWindow::BuildMenu()
     PresentAction->setCheckable(true);
     // The menu bar is hidden while presenting: the window keeps the keys.
     addAction(PresentAction);
+    // The film from the keyboard too, for the presentation has no sidebar.
+    QAction* play = view->addAction(tr("Přehrát &n"), QKeySequence(Qt::Key_F6), this, [this] {
+        if (PlayButton->isEnabled()) PlayButton->toggle();
+    });
+    addAction(play);
     leavePresentation_ = new QAction(this);
     leavePresentation_->setShortcut(Qt::Key_Escape);
     leavePresentation_->setEnabled(false);
@@ -314,36 +339,53 @@ void TLabWindow::Connect()
 {
     // Every handler runs under the application's one top-level catch.
     auto guarded = [](auto handler) { return [handler] { RunGuarded(handler); }; };
-    connect(FormulaEdit, &QLineEdit::textChanged, this, guarded([this] { FormulaEdited(); }));
-    connect(DomainAEdit, &QLineEdit::textChanged, this, guarded([this] { DomainEdited(); }));
-    connect(DomainBEdit, &QLineEdit::textChanged, this, guarded([this] { DomainEdited(); }));
-    connect(FamilyBox, &QComboBox::currentIndexChanged, this, guarded([this] { FamilyChosen(); }));
+    // An edit of the lesson ends the film first, and applies to the count chosen before it.
+    auto edit = [this, guarded](auto handler) {
+        return guarded([this, handler] {
+            if (!refreshing_) StopFilm(true);
+            handler();
+        });
+    };
+    connect(FormulaEdit, &QLineEdit::textChanged, this, edit([this] { FormulaEdited(); }));
+    connect(DomainAEdit, &QLineEdit::textChanged, this, edit([this] { DomainEdited(); }));
+    connect(DomainBEdit, &QLineEdit::textChanged, this, edit([this] { DomainEdited(); }));
+    connect(FamilyBox, &QComboBox::currentIndexChanged, this, edit([this] { FamilyChosen(); }));
     connect(CountSlider, &QSlider::valueChanged, CountBox, &QSpinBox::setValue);
     connect(CountBox, &QSpinBox::valueChanged, CountSlider, &QSlider::setValue);
     connect(CountBox, &QSpinBox::valueChanged, this, guarded([this] {
                 if (refreshing_) return;
-                session_->SetCount(CountBox->value());
+                const int typed = CountBox->value();
+                StopFilm(false); // the count typed wins
+                session_->SetCount(typed);
                 Refresh();
             }));
-    connect(NewRandomButton, &QPushButton::clicked, this, guarded([this] {
+    connect(NewRandomButton, &QPushButton::clicked, this, edit([this] {
                 session_->SetSeed(session_->Seed() + 1);
                 Refresh();
             }));
-    connect(CompareBox, &QComboBox::currentIndexChanged, this, guarded([this] {
+    connect(CompareBox, &QComboBox::currentIndexChanged, this, edit([this] {
                 const int data = CompareBox->currentData().toInt();
                 session_->SetCompareFamily(data < 0 ? std::nullopt : std::optional(static_cast<TFamily>(data)));
                 Refresh();
             }));
     for (const auto& [method, box] : MethodBoxes)
-        connect(box, &QCheckBox::toggled, this, guarded([this] { MethodsEdited(); }));
+        connect(box, &QCheckBox::toggled, this, edit([this] { MethodsEdited(); }));
+    connect(PlayButton, &QPushButton::toggled, this, [this, guarded](bool on) {
+        if (refreshing_) return;
+        if (on) guarded([this] { StartFilm(); })();
+        else guarded([this] { StopFilm(true); })();
+    });
+    connect(PaceBox, &QComboBox::currentIndexChanged, this, [this] { FilmTimer->setInterval(PaceBox->currentData().toInt()); });
+    FilmTimer->setInterval(PaceBox->currentData().toInt());
+    connect(FilmTimer, &QTimer::timeout, this, guarded([this] { FilmStep(); }));
     for (QCheckBox* box : {ShowFunctionBox, ShowNodesBox, ShowErrorsBox, LogErrorsBox, ShowConvergenceBox})
         connect(box, &QCheckBox::toggled, this, guarded([this] { OptionsEdited(); }));
     connect(AutoYBox, &QCheckBox::toggled, this, [this](bool on) { RunGuarded([&] { AutoYToggled(on); }); });
     connect(Y1Edit, &QLineEdit::editingFinished, this, guarded([this] { YRangeEdited(); }));
     connect(Y2Edit, &QLineEdit::editingFinished, this, guarded([this] { YRangeEdited(); }));
 
-    connect(figure_, &TFigureView::NodesEdited, this, guarded([this] { Refresh(); }));
-    connect(figure_, &TFigureView::CustomFamilyTaken, this, guarded([this] { Refresh(); }));
+    connect(figure_, &TFigureView::NodesEdited, this, edit([this] { Refresh(); }));
+    connect(figure_, &TFigureView::CustomFamilyTaken, this, edit([this] { Refresh(); }));
     connect(figure_, &TFigureView::ViewChanged, this, guarded([this] {
                 const bool automatic = SameView(figure_->View(), DefaultView(*session_));
                 refreshing_ = true;
@@ -356,6 +398,58 @@ void TLabWindow::Connect()
                                                                      QString::fromStdString(ShortText(y, 5))));
     });
     connect(figure_, &TFigureView::CursorLeft, this, [this] { CursorReadout->clear(); });
+}
+
+bool TLabWindow::Playing() const { return FilmTimer->isActive(); }
+
+void TLabWindow::StartFilm()
+{
+    if (Playing() || session_->Family() == TFamily::Custom || session_->Count() <= kLabMinNodes) {
+        refreshing_ = true;
+        PlayButton->setChecked(false);
+        refreshing_ = false;
+        return;
+    }
+    filmCount_ = session_->Count();
+    filmStep_ = 1;
+    session_->SetCount(kLabMinNodes);
+    FilmTimer->start();
+    PlayButton->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
+    PlayButton->setText(tr("Zastavit"));
+    Refresh();
+}
+
+void TLabWindow::FilmStep()
+{
+    if (!Playing()) return;
+    const int top = filmCount_;
+    int next = session_->Count() + filmStep_;
+    if (next > top) {
+        if (!BackAndForthBox->isChecked()) {
+            StopFilm(true);
+            return;
+        }
+        filmStep_ = -1;
+        next = top - 1;
+    } else if (next < kLabMinNodes) {
+        filmStep_ = 1;
+        next = kLabMinNodes + 1;
+    }
+    session_->SetCount(next);
+    Refresh();
+}
+
+void TLabWindow::StopFilm(bool restore)
+{
+    if (!Playing()) return;
+    FilmTimer->stop();
+    refreshing_ = true;
+    PlayButton->setChecked(false);
+    refreshing_ = false;
+    PlayButton->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    PlayButton->setText(tr("Přehrát n"));
+    if (restore) session_->SetCount(filmCount_);
+    Refresh();
 }
 
 void TLabWindow::FormulaEdited()
@@ -518,6 +612,7 @@ void TLabWindow::Refresh()
     const int count = generated ? session.Count() : static_cast<int>(session.CustomNodeList().size());
     CountBox->setValue(std::clamp(count, kLabMinNodes, kLabMaxNodes));
     NewRandomButton->setVisible(session.Family() == TFamily::Random);
+    PlayButton->setEnabled(generated && (Playing() || session.Count() > kLabMinNodes));
     refreshing_ = false;
     figure_->update();
 }

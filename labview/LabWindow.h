@@ -16,6 +16,7 @@ class QPushButton;
 class QSlider;
 class QScrollArea;
 class QSpinBox;
+class QTimer;
 class TFigureView;
 
 // The node lab's window: the controls on the left, the figure filling the
@@ -68,6 +69,17 @@ public:
     QLabel* CursorReadout = nullptr; // in the status bar
     QScrollArea* Sidebar = nullptr;  // the controls, scrolling when the window is low
     QAction* PresentAction = nullptr;
+    // n played from 2 up to the chosen count (and back, over and over).
+    QPushButton* PlayButton = nullptr;
+    QComboBox* PaceBox = nullptr;
+    QCheckBox* BackAndForthBox = nullptr;
+    QTimer* FilmTimer = nullptr;
+
+    // The film's next frame, as its timer shows it.
+    void FilmStep();
+    // Ends the film; restoring gives back the count chosen before it.
+    void StopFilm(bool restore);
+    bool Playing() const;
 
 private:
     QWidget* BuildControls();
@@ -81,6 +93,7 @@ private:
     void YRangeEdited();
     void AutoYToggled(bool automatic);
     void FamilyChosen();
+    void StartFilm();
     void FollowNewFunction(const TSampledFunction* before);
     // After any change of the session: messages, readouts, the y-range
     // boxes, the controls that depend on the family, and the picture.
@@ -92,6 +105,8 @@ private:
     TFigureView* figure_ = nullptr;
     bool refreshing_ = false; // controls set by Refresh do not feed back
     bool presenting_ = false;
+    int filmCount_ = 0;  // the count chosen before the film
+    int filmStep_ = 1;   // up or back
     Qt::WindowStates statesBeforePresenting_;
     QAction* leavePresentation_ = nullptr;
 };

@@ -8,13 +8,19 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QStatusBar>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -159,6 +165,119 @@ private slots:
         const QString cut = CutControl();
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
         QVERIFY(window->Figure()->width() >= window->Sidebar->width());
+    }
+
+    // Frame by frame as the timer shows them: the nodes, the count box and
+    // the picture follow n, which ends at the count chosen before.
+    void theFilmRunsNUpToTheChosenCount_data()
+    {
+        QTest::addColumn<bool>("backAndForth");
+        QTest::addColumn<QList<int>>("frames");
+        QTest::newRow("up") << false << QList<int>{2, 3, 4, 5};
+        QTest::newRow("up and back, over again") << true << QList<int>{2, 3, 4, 5, 4, 3, 2, 3, 4};
+    }
+
+    void theFilmRunsNUpToTheChosenCount()
+    {
+        QFETCH(bool, backAndForth);
+        QFETCH(QList<int>, frames);
+        TLabSettings settings;
+        settings.Count = 5;
+        TFigureOptions options;
+        options.ShowConvergence = true;
+        Open(settings, options);
+        window->BackAndForthBox->setChecked(backAndForth);
+        QTest::mouseClick(window->PlayButton, Qt::LeftButton);
+        QVERIFY(window->Playing());
+        QImage picture;
+        for (qsizetype k = 0; k < frames.size(); ++k) {
+            if (k > 0) window->FilmStep();
+            QCOMPARE(window->Session().Count(), frames[k]);
+            QCOMPARE(window->Session().Nodes()->Size(), frames[k]);
+            QCOMPARE(window->CountBox->value(), frames[k]);
+            const QImage next = window->Figure()->grab().toImage();
+            QVERIFY2(next != picture, qPrintable(QStringLiteral("frame %1 looks like the one before").arg(k)));
+            picture = next;
+        }
+        if (backAndForth) {
+            QVERIFY(window->Playing());
+            QTest::mouseClick(window->PlayButton, Qt::LeftButton);
+        } else {
+            window->FilmStep();
+        }
+        QVERIFY(!window->Playing());
+        QVERIFY(!window->PlayButton->isChecked());
+        QCOMPARE(window->Session().Count(), 5);
+        QCOMPARE(window->CountBox->value(), 5);
+    }
+
+    void theTimerPlaysTheFilmAtTheChosenPace()
+    {
+        TLabSettings settings;
+        settings.Count = 4;
+        Open(settings);
+        window->PaceBox->setCurrentIndex(window->PaceBox->count() - 1);
+        const int interval = window->FilmTimer->interval();
+        QCOMPARE(interval, window->PaceBox->currentData().toInt());
+        QSignalSpy shown(window->CountBox, &QSpinBox::valueChanged);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(window.get(), Qt::Key_F6);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->Playing(), 20 * interval);
+        QVERIFY(clock.elapsed() >= 2 * interval);
+        QList<int> frames;
+        for (const QList<QVariant>& signal : shown) frames.append(signal.at(0).toInt());
+        QCOMPARE(frames, (QList<int>{2, 3, 4}));
+        QCOMPARE(window->Session().Nodes()->Size(), 4);
+    }
+
+    void anEditStopsTheFilm_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("count"); // after the edit
+        QTest::newRow("formula") << "formula" << 6;
+        QTest::newRow("domain") << "domain" << 6;
+        QTest::newRow("family") << "family" << 6;
+        QTest::newRow("compare") << "compare" << 6;
+        QTest::newRow("method") << "method" << 6;
+        QTest::newRow("count typed") << "count" << 9;
+    }
+
+    void anEditStopsTheFilm()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, count);
+        TLabSettings settings;
+        settings.Count = 6;
+        Open(settings);
+        QTest::mouseClick(window->PlayButton, Qt::LeftButton);
+        window->FilmStep();
+        window->FilmStep();
+        QCOMPARE(window->Session().Count(), 4);
+        if (control == "formula") QTest::keyClicks(window->FormulaEdit, "+x");
+        else if (control == "domain") window->DomainBEdit->setText(QStringLiteral("2"));
+        else if (control == "family") window->FamilyBox->setCurrentIndex(window->FamilyBox->findData(int(TFamily::Chebyshev)));
+        else if (control == "compare") window->CompareBox->setCurrentIndex(2);
+        else if (control == "method") window->MethodBoxes[TMethod::Linear]->setChecked(true);
+        else window->CountBox->setValue(9);
+        QVERIFY(!window->Playing());
+        QVERIFY(!window->PlayButton->isChecked());
+        QCOMPARE(window->Session().Count(), count);
+        QCOMPARE(window->Session().Nodes()->Size(), count);
+        QCOMPARE(window->CountBox->value(), count);
+    }
+
+    void customNodesHaveNoFilm()
+    {
+        TLabSettings settings;
+        settings.Family = TFamily::Custom;
+        settings.CustomNodes = {{-1, 0}, {0, 1}, {1, 0}};
+        Open(settings);
+        QVERIFY(!window->PlayButton->isEnabled());
+        QTest::keyClick(window.get(), Qt::Key_F6);
+        QVERIFY(!window->Playing());
+        window->FamilyBox->setCurrentIndex(window->FamilyBox->findData(int(TFamily::Equidistant)));
+        QVERIFY(window->PlayButton->isEnabled());
     }
 };
 
