@@ -86,7 +86,8 @@ public:
     const TNodeSet* CompareNodes() const { return compareNodes_.get(); }
     const std::vector<TMethodCurve>& CompareCurves() const { return compareCurves_; }
     // n = 2 .. ConvergenceCount() for the ConvergenceFamilies() and all four
-    // methods; empty until there is a function.
+    // methods; empty until there is a function. Valid until the session's
+    // next change or call of Convergence().
     std::span<const TConvergenceRow> Convergence() const;
     // The generated families of the lesson, the main one first, then the
     // one compared with; equidistant and Chebyshev when neither is generated.

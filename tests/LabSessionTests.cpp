@@ -291,4 +291,20 @@ TEST(LabSession, DraggingCustomNodesKeepsTheTableUntilTheyOutnumberIt)
     EXPECT_EQ(session.Convergence().back().Count, 41);
 }
 
+TEST(LabSession, TheConvergenceTableReachesNoFurtherThanAHundredNodes)
+{
+    TLabSession session;
+    session.SetCount(100000);
+    EXPECT_TRUE(session.MessageFor(TLabField::Count));
+    EXPECT_EQ(session.ConvergenceCount(), kLabMaxNodes);
+    EXPECT_EQ(session.Convergence().back().Count, kLabMaxNodes);
+
+    std::vector<TNode> many;
+    for (int k = 0; k < 5000; ++k) many.push_back({k * 0.001, 0});
+    session.SetCustomNodes(many);
+    session.SetFamily(TFamily::Custom);
+    EXPECT_TRUE(session.MessageFor(TLabField::Nodes));
+    EXPECT_EQ(session.ConvergenceCount(), kLabMaxNodes);
+}
+
 } // namespace
