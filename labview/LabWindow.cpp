@@ -328,6 +328,10 @@ void TLabWindow::SetPresenting(bool on)
     statusBar()->setVisible(!on);
     centralWidget()->layout()->setContentsMargins(on ? QMargins() : QMargins(4, 4, 4, 4));
     if (on) {
+        // The hidden menu bar's shortcuts go on working through the window.
+        for (QAction* entry : menuBar()->actions()) {
+            if (entry->menu()) addActions(entry->menu()->actions());
+        }
         statesBeforePresenting_ = windowState();
         setWindowState(windowState() | Qt::WindowFullScreen);
     } else {

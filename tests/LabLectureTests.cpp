@@ -123,6 +123,18 @@ private slots:
         QTRY_COMPARE(window->size(), before);
     }
 
+    void theMenusKeysWorkWhilePresenting()
+    {
+        Open();
+        QTest::keyClick(window.get(), Qt::Key_F5);
+        QVERIFY(window->Presenting());
+        const TPlotView start = window->Figure()->View();
+        window->Figure()->SetView({-5, 5, -3, 3});
+        QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(window->Figure()->View().X1, start.X1);
+        QCOMPARE(window->Figure()->View().Y2, start.Y2);
+    }
+
     void escapeOutsidePresentationChangesNothing()
     {
         Open();
