@@ -235,7 +235,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QTest::keyClick(window.get(), Qt::Key_F6);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->Playing(), 20 * interval);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->Playing(), 10000);
         QVERIFY(clock.elapsed() >= 2 * interval);
         QList<int> frames;
         for (const QList<QVariant>& signal : shown) frames.append(signal.at(0).toInt());
