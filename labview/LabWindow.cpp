@@ -181,7 +181,7 @@ QWidget* TLabWindow::BuildControls()
     auto* filmRow = new QHBoxLayout;
     PlayButton = new QPushButton(style()->standardIcon(QStyle::SP_MediaPlay), tr("Přehrát n"));
     PlayButton->setCheckable(true);
-    PlayButton->setToolTip(tr("n poběží od 2 do zvoleného počtu uzlů; každá změna vstupů film zastaví"));
+    PlayButton->setToolTip(tr("n poběží od 2 do zvoleného počtu uzlů (F6); každá změna vstupů film zastaví"));
     PaceBox = new QComboBox;
     // The interval between frames in milliseconds.
     static constexpr std::pair<const char*, int> kPaces[] = {{QT_TRANSLATE_NOOP("TLabWindow", "pomalu"), 1000},
@@ -303,13 +303,10 @@ void TLabWindow::BuildMenu()
     view->addSeparator();
     PresentAction = view->addAction(tr("&Prezentace"), QKeySequence(Qt::Key_F5), this, [this](bool on) { SetPresenting(on); });
     PresentAction->setCheckable(true);
-    // The menu bar is hidden while presenting: the window keeps the keys.
-    addAction(PresentAction);
     // The film from the keyboard too, for the presentation has no sidebar.
-    QAction* play = view->addAction(tr("Přehrát &n"), QKeySequence(Qt::Key_F6), this, [this] {
+    view->addAction(tr("Přehrát &n"), QKeySequence(Qt::Key_F6), this, [this] {
         if (PlayButton->isEnabled()) PlayButton->toggle();
     });
-    addAction(play);
     leavePresentation_ = new QAction(this);
     leavePresentation_->setShortcut(Qt::Key_Escape);
     leavePresentation_->setEnabled(false);
