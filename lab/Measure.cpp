@@ -1,5 +1,6 @@
 #include "lab/Measure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -54,10 +55,10 @@ TErrorCurve MeasureError(const TSampledFunction& f, const TInterpolant& s)
 
 std::vector<TConvergenceRow> ConvergenceTable(const TLabFunction& f, const TSampledFunction& sampled,
                                               std::span<const TFamily> families, std::span<const TMethod> methods,
-                                              int maxCount, std::uint64_t seed)
+                                              int maxCount, std::uint64_t seed, int firstCount)
 {
     std::vector<TConvergenceRow> rows;
-    for (int n = kLabMinNodes; n <= maxCount; ++n) {
+    for (int n = std::max(firstCount, kLabMinNodes); n <= maxCount; ++n) {
         for (TFamily family : families) {
             const auto nodes = FamilyNodes(f, family, sampled.Domain, n, seed);
             for (TMethod method : methods) {

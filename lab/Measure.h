@@ -49,9 +49,9 @@ struct TConvergenceRow {
     std::string Problem;     // why not, for such a row
 };
 
-// max_error for n = 2 .. maxCount, every family and every method, in that
-// order of nesting (n outermost). A family whose nodes fail at some n (f
-// undefined at a node) gives rows with the reason instead of a number.
+// max_error for n = firstCount .. maxCount, every family and every method,
+// in that order of nesting (n outermost). A family whose nodes fail at some n
+// (f undefined at a node) gives rows with the reason instead of a number.
 std::vector<TConvergenceRow> ConvergenceTable(const TLabFunction& f, const TSampledFunction& sampled,
                                               std::span<const TFamily> families, std::span<const TMethod> methods,
-                                              int maxCount, std::uint64_t seed);
+                                              int maxCount, std::uint64_t seed, int firstCount = kLabMinNodes);

@@ -173,13 +173,54 @@ void TLabSession::Recompute(int stages)
         }
         stale_ |= kCurves;
     }
+    if (stale_ & (kNodes | kConvergence)) FollowLesson();
     if (stale_ & kCurves) {
         curves_ = MeasureCurves(nodes_.get());
         compareCurves_ = MeasureCurves(compareNodes_.get());
     }
     if (stale_ & kConvergence) {
-        convergence_ = ConvergenceTable(*function_, *sampled_, kConvergenceFamilies, kAllMethods, kConvergenceMaxCount, seed_);
-        ++work_.Convergences;
+        convergence_.clear();
+        convergenceUpTo_ = 0;
     }
     stale_ = 0;
+}
+
+// The convergence table's families and reach follow the nodes shown; the
+// table starts anew only when its families change.
+void TLabSession::FollowLesson()
+{
+    std::vector<TFamily> families;
+    for (const std::optional<TFamily> family : {std::optional(family_), compareFamily_}) {
+        if (family && *family != TFamily::Custom &&
+            std::find(families.begin(), families.end(), *family) == families.end())
+            families.push_back(*family);
+    }
+    if (families.empty()) families.assign(std::begin(kConvergenceFamilies), std::end(kConvergenceFamilies));
+    const bool random = std::find(families.begin(), families.end(), TFamily::Random) != families.end();
+    if (families != convergenceFamilies_ || (random && seed_ != convergenceSeed_)) {
+        convergenceFamilies_ = std::move(families);
+        convergenceSeed_ = seed_;
+        stale_ |= kConvergence;
+    }
+    const int count = family_ != TFamily::Custom ? count_
+                      : nodes_                   ? nodes_->Size()
+                                                 : static_cast<int>(customNodes_.size());
+    convergenceCount_ = std::clamp(count, kConvergenceMaxCount, kLabMaxNodes);
+}
+
+std::span<const TConvergenceRow> TLabSession::Convergence() const
+{
+    if (!function_ || !sampled_) return {};
+    if (convergenceUpTo_ < convergenceCount_) {
+        // Only the counts not measured yet: a played n adds one at a time.
+        const auto rows = ConvergenceTable(*function_, *sampled_, convergenceFamilies_, kAllMethods, convergenceCount_,
+                                           convergenceSeed_, convergenceUpTo_ + 1);
+        convergence_.insert(convergence_.end(), rows.begin(), rows.end());
+        convergenceUpTo_ = convergenceCount_;
+        ++work_.Convergences;
+    }
+    // n outermost: the rows up to the current reach come first.
+    const auto end = std::find_if(convergence_.begin(), convergence_.end(),
+                                  [&](const TConvergenceRow& row) { return row.Count > convergenceCount_; });
+    return {convergence_.data(), static_cast<std::size_t>(end - convergence_.begin())};
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,14 +33,16 @@ struct TMethodCurve {
     TErrorCurve Error;
 };
 
-// The families the convergence plot compares, up to this many nodes.
+// The families a convergence table compares when no family of the lesson
+// is generated, and the least n it reaches (the current n when larger).
 inline constexpr TFamily kConvergenceFamilies[] = {TFamily::Equidistant, TFamily::Chebyshev};
 constexpr int kConvergenceMaxCount = 40;
 
 // The lab's inputs and everything computed from them, kept up to date as the
 // inputs change and recomputing only what depends on the change: f on the
-// grid once per formula and domain, the convergence table once per formula
-// and domain, the interpolants whenever the nodes move.
+// grid once per formula and domain, the convergence table when first asked
+// for and then once per formula, domain and families (growing with n), the
+// interpolants whenever the nodes move.
 //
 // An input that fails keeps its message and leaves the last good results in
 // place, so that a picture drawn from them stays until the input is good.
@@ -82,8 +85,15 @@ public:
     // The same for the family compared with, if any.
     const TNodeSet* CompareNodes() const { return compareNodes_.get(); }
     const std::vector<TMethodCurve>& CompareCurves() const { return compareCurves_; }
-    // n = 2 .. 40 for the families of kConvergenceFamilies and all four methods.
-    const std::vector<TConvergenceRow>& Convergence() const { return convergence_; }
+    // n = 2 .. ConvergenceCount() for the ConvergenceFamilies() and all four
+    // methods; empty until there is a function. Valid until the session's
+    // next change or call of Convergence().
+    std::span<const TConvergenceRow> Convergence() const;
+    // The generated families of the lesson, the main one first, then the
+    // one compared with; equidistant and Chebyshev when neither is generated.
+    const std::vector<TFamily>& ConvergenceFamilies() const { return convergenceFamilies_; }
+    // max(40, the current n).
+    int ConvergenceCount() const { return convergenceCount_; }
 
     // The messages of the inputs that failed: of the formula, of the domain,
     // and of making the nodes (which names the field it is about).
@@ -103,6 +113,7 @@ private:
     // Marks stages stale and brings everything up to date that can be.
     void Recompute(int stages);
     void SortCustomNodes();
+    void FollowLesson();
     std::vector<TMethodCurve> MeasureCurves(const TNodeSet* nodes) const;
 
     std::string formulaText_;
@@ -120,8 +131,14 @@ private:
     std::vector<TMethodCurve> curves_;
     std::unique_ptr<TNodeSet> compareNodes_;
     std::vector<TMethodCurve> compareCurves_;
-    std::vector<TConvergenceRow> convergence_;
+    std::vector<TFamily> convergenceFamilies_;
+    std::uint64_t convergenceSeed_ = 0;
+    int convergenceCount_ = kConvergenceMaxCount;
+    // Computed when asked for: the command line's files and a figure
+    // without the plot never need it.
+    mutable std::vector<TConvergenceRow> convergence_;
+    mutable int convergenceUpTo_ = 0; // the largest n in convergence_
     int stale_ = 0;
     std::optional<TLabMessage> formulaMessage_, domainMessage_, nodesMessage_;
-    TWork work_;
+    mutable TWork work_;
 };

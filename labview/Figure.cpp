@@ -547,8 +547,9 @@ void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, 
                       double fontPixels)
 {
     const double unit = Unit(fontPixels);
+    const std::span<const TConvergenceRow> rows = session.Convergence();
     std::vector<double> all;
-    for (const TConvergenceRow& row : session.Convergence()) {
+    for (const TConvergenceRow& row : rows) {
         if (std::find(session.Methods().begin(), session.Methods().end(), row.Method) != session.Methods().end())
             all.push_back(row.MaxError);
     }
@@ -556,45 +557,50 @@ void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, 
     frame.LogY = true;
     frame.Y1 = decades.Low;
     frame.Y2 = decades.High;
+    // As far as the current n reaches, so that its marker is always in view.
+    const int reach = session.ConvergenceCount();
+    frame.X2 = reach + 0.5;
     plot.Frame(frame, QStringLiteral("max. chyba podle počtu uzlů n"));
-    TTicks ticks;
-    for (int n = 5; n <= kConvergenceMaxCount; n += 5) {
+    TTicks ticks{{2}, {"2"}};
+    const int step = reach > 50 ? 10 : 5;
+    for (int n = step; n <= reach; n += step) {
         ticks.Values.push_back(n);
         ticks.Labels.push_back(std::to_string(n));
     }
-    ticks.Values.insert(ticks.Values.begin(), 2);
-    ticks.Labels.insert(ticks.Labels.begin(), "2");
     plot.XAxis(frame, ticks);
     plot.LogYAxis(frame);
-    // The current n.
     if (const TNodeSet* nodes = session.Nodes()) {
         const double x = frame.ToPixelX(nodes->Size());
-        if (nodes->Size() <= kConvergenceMaxCount) {
-            painter.setPen(QPen(QColor(120, 120, 120), 1.5 * unit, Qt::DotLine));
-            painter.drawLine(QPointF(x, frame.Area.top()), QPointF(x, frame.Area.bottom()));
-            painter.setPen(kAxisText);
-            painter.setFont(FigureFont(fontPixels * 0.85));
-            painter.drawText(QPointF(x + 3 * unit, frame.Area.top() + fontPixels), QStringLiteral("n = %1").arg(nodes->Size()));
-        }
+        painter.setPen(QPen(QColor(120, 120, 120), 1.5 * unit, Qt::DotLine));
+        painter.drawLine(QPointF(x, frame.Area.top()), QPointF(x, frame.Area.bottom()));
+        painter.setPen(kAxisText);
+        painter.setFont(FigureFont(fontPixels * 0.85));
+        const QString label = QStringLiteral("n = %1").arg(nodes->Size());
+        // Left of the line where the label would leave the plot.
+        const double width = QFontMetricsF(painter.font()).horizontalAdvance(label);
+        const double left = x + 3 * unit + width > frame.Area.right() ? x - 3 * unit - width : x + 3 * unit;
+        painter.drawText(QPointF(left, frame.Area.top() + fontPixels), label);
     }
+    // The main family solid and the one compared with dashed, as in the main plot.
+    const std::vector<TFamily>& families = session.ConvergenceFamilies();
+    auto styleOf = [](std::size_t index) { return index == 0 ? Qt::SolidLine : Qt::DashLine; };
     for (TMethod method : session.Methods()) {
-        for (TFamily family : kConvergenceFamilies) {
+        for (std::size_t index = 0; index < families.size(); ++index) {
             std::vector<double> x, y;
-            for (const TConvergenceRow& row : session.Convergence()) {
-                if (row.Method != method || row.Family != family) continue;
+            for (const TConvergenceRow& row : rows) {
+                if (row.Method != method || row.Family != families[index]) continue;
                 x.push_back(row.Count);
                 y.push_back(row.MaxError);
             }
-            const Qt::PenStyle style = family == TFamily::Chebyshev ? Qt::SolidLine : Qt::DashLine;
-            plot.Curve(frame, x, y, MethodPen(method, unit * 0.8, style));
+            plot.Curve(frame, x, y, MethodPen(method, unit * 0.8, styleOf(index)));
         }
     }
     plot.Border(frame);
     std::vector<TPlotPainter::TEntry> legend;
-    legend.push_back({QPen(kAxisText, 2 * unit, Qt::SolidLine), TPlotPainter::TSample::Line,
-                      Q(FamilyCzechName(TFamily::Chebyshev))});
-    legend.push_back({QPen(kAxisText, 2 * unit, Qt::DashLine), TPlotPainter::TSample::Line,
-                      Q(FamilyCzechName(TFamily::Equidistant))});
+    for (std::size_t index = 0; index < families.size(); ++index) {
+        legend.push_back({QPen(kAxisText, 2 * unit, styleOf(index)), TPlotPainter::TSample::Line,
+                          Q(FamilyCzechName(families[index]))});
+    }
     // Bottom left: the curves start high on the left and fall to the right.
     plot.Legend(frame, legend, Qt::BottomLeftCorner);
 }

@@ -9,6 +9,7 @@
 #include "labview/FigureExport.h"
 #include "labview/FigureView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -24,11 +25,14 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -72,6 +76,17 @@ bool SameView(const TPlotView& a, const TPlotView& b)
     return a.X1 == b.X1 && a.X2 == b.X2 && a.Y1 == b.Y1 && a.Y2 == b.Y2;
 }
 
+// Asks for the width the controls wanted at the start, whatever readouts
+// appear later: long ones wrap rather than widen the sidebar or be cut.
+class TSidebarArea : public QScrollArea {
+public:
+    int PreferredWidth = 0;
+    QSize sizeHint() const override
+    {
+        return {std::max(PreferredWidth, minimumWidth()), QScrollArea::sizeHint().height()};
+    }
+};
+
 } // namespace
 
 TLabWindow::TLabWindow(const TLabSettings& settings, const TFigureOptions& options, QWidget* parent)
@@ -81,12 +96,16 @@ TLabWindow::TLabWindow(const TLabSettings& settings, const TFigureOptions& optio
     figure_ = new TFigureView(*session_);
     figure_->SetOptions(options);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(BuildControls());
+    auto* scroll = new TSidebarArea;
+    QWidget* controls = BuildControls();
+    scroll->PreferredWidth = controls->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width();
+    scroll->setWidget(controls);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setMinimumWidth(scroll->widget()->sizeHint().width() + 20);
+    // Narrow enough for 800 pixels beside the figure; texts wrap instead of being cut.
+    scroll->setMinimumWidth(controls->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    Sidebar = scroll;
 
     auto* central = new QWidget;
     auto* layout = new QHBoxLayout(central);
@@ -159,6 +178,24 @@ QWidget* TLabWindow::BuildControls()
     for (TFamily family : kCompareChoices) CompareBox->addItem(Q(FamilyCzechName(family)), static_cast<int>(family));
     if (session_->CompareFamily()) CompareBox->setCurrentIndex(CompareBox->findData(static_cast<int>(*session_->CompareFamily())));
     nodesLayout->addRow(QStringLiteral("porovnat s:"), CompareBox);
+    auto* filmRow = new QHBoxLayout;
+    PlayButton = new QPushButton(style()->standardIcon(QStyle::SP_MediaPlay), tr("Přehrát n"));
+    PlayButton->setCheckable(true);
+    PlayButton->setToolTip(tr("n poběží od 2 do zvoleného počtu uzlů (F6); každá změna vstupů film zastaví"));
+    PaceBox = new QComboBox;
+    // The interval between frames in milliseconds.
+    static constexpr std::pair<const char*, int> kPaces[] = {{QT_TRANSLATE_NOOP("TLabWindow", "pomalu"), 1000},
+                                                             {QT_TRANSLATE_NOOP("TLabWindow", "středně"), 500},
+                                                             {QT_TRANSLATE_NOOP("TLabWindow", "rychle"), 250},
+                                                             {QT_TRANSLATE_NOOP("TLabWindow", "velmi rychle"), 100}};
+    for (const auto& [name, interval] : kPaces) PaceBox->addItem(tr(name), interval);
+    PaceBox->setCurrentIndex(1);
+    filmRow->addWidget(PlayButton, 1);
+    filmRow->addWidget(PaceBox);
+    nodesLayout->addRow(filmRow);
+    BackAndForthBox = new QCheckBox(tr("tam i zpět, dokola"));
+    nodesLayout->addRow(BackAndForthBox);
+    FilmTimer = new QTimer(this);
     auto* hint = new QLabel(QStringLiteral("Vlastní uzly: klik přidá uzel na graf f, tažením se uzel posune, "
                                            "pravé tlačítko ho odebere; se Shiftem leží uzel u kurzoru. "
                                            "Tažením uzlu jiného rozložení vzniknou vlastní uzly."));
@@ -180,6 +217,7 @@ QWidget* TLabWindow::BuildControls()
         box->setChecked(std::find(session_->Methods().begin(), session_->Methods().end(), method) !=
                         session_->Methods().end());
         auto* readout = new QLabel;
+        readout->setWordWrap(true);
         readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
         MethodBoxes[method] = box;
@@ -188,7 +226,10 @@ QWidget* TLabWindow::BuildControls()
         methodsLayout->addWidget(readout, row, 1);
         ++row;
     }
-    methodsLayout->addWidget(new QLabel(QStringLiteral("vpravo největší chyba max |f − s| na D(f)")), row, 0, 1, 2);
+    auto* readoutHint = new QLabel(QStringLiteral("vpravo největší chyba max |f − s| na D(f)"));
+    readoutHint->setWordWrap(true);
+    methodsLayout->addWidget(readoutHint, row, 0, 1, 2);
+    methodsLayout->setColumnStretch(1, 1);
     column->addWidget(methods);
 
     auto* show = new QGroupBox(QStringLiteral("Zobrazit"));
@@ -259,42 +300,93 @@ void TLabWindow::BuildMenu()
         figure_->ResetView();
         ShowViewRange();
     });
+    view->addSeparator();
+    PresentAction = view->addAction(tr("&Prezentace"), QKeySequence(Qt::Key_F5), this, [this](bool on) { SetPresenting(on); });
+    PresentAction->setCheckable(true);
+    // The film from the keyboard too, for the presentation has no sidebar.
+    view->addAction(tr("Přehrát &n"), QKeySequence(Qt::Key_F6), this, [this] {
+        if (PlayButton->isEnabled()) PlayButton->toggle();
+    });
+    leavePresentation_ = new QAction(this);
+    leavePresentation_->setShortcut(Qt::Key_Escape);
+    leavePresentation_->setEnabled(false);
+    connect(leavePresentation_, &QAction::triggered, this, [this] { SetPresenting(false); });
+    addAction(leavePresentation_);
+}
+
+void TLabWindow::SetPresenting(bool on)
+{
+    if (on == presenting_) return;
+    presenting_ = on;
+    PresentAction->setChecked(on);
+    leavePresentation_->setEnabled(on);
+    Sidebar->setVisible(!on);
+    menuBar()->setVisible(!on);
+    statusBar()->setVisible(!on);
+    centralWidget()->layout()->setContentsMargins(on ? QMargins() : QMargins(4, 4, 4, 4));
+    if (on) {
+        // The hidden menu bar's shortcuts go on working through the window.
+        for (QAction* entry : menuBar()->actions()) {
+            if (entry->menu()) addActions(entry->menu()->actions());
+        }
+        statesBeforePresenting_ = windowState();
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        setWindowState(statesBeforePresenting_);
+    }
 }
 
 void TLabWindow::Connect()
 {
     // Every handler runs under the application's one top-level catch.
     auto guarded = [](auto handler) { return [handler] { RunGuarded(handler); }; };
-    connect(FormulaEdit, &QLineEdit::textChanged, this, guarded([this] { FormulaEdited(); }));
-    connect(DomainAEdit, &QLineEdit::textChanged, this, guarded([this] { DomainEdited(); }));
-    connect(DomainBEdit, &QLineEdit::textChanged, this, guarded([this] { DomainEdited(); }));
-    connect(FamilyBox, &QComboBox::currentIndexChanged, this, guarded([this] { FamilyChosen(); }));
+    // An edit of the lesson ends the film first, and applies to the count chosen before it.
+    auto edit = [this, guarded](auto handler) {
+        return guarded([this, handler] {
+            if (!refreshing_) StopFilm(true);
+            handler();
+        });
+    };
+    connect(FormulaEdit, &QLineEdit::textChanged, this, edit([this] { FormulaEdited(); }));
+    connect(DomainAEdit, &QLineEdit::textChanged, this, edit([this] { DomainEdited(); }));
+    connect(DomainBEdit, &QLineEdit::textChanged, this, edit([this] { DomainEdited(); }));
+    connect(FamilyBox, &QComboBox::currentIndexChanged, this, edit([this] { FamilyChosen(); }));
     connect(CountSlider, &QSlider::valueChanged, CountBox, &QSpinBox::setValue);
     connect(CountBox, &QSpinBox::valueChanged, CountSlider, &QSlider::setValue);
     connect(CountBox, &QSpinBox::valueChanged, this, guarded([this] {
                 if (refreshing_) return;
-                session_->SetCount(CountBox->value());
+                const int typed = CountBox->value();
+                StopFilm(false); // the count typed wins
+                session_->SetCount(typed);
                 Refresh();
             }));
-    connect(NewRandomButton, &QPushButton::clicked, this, guarded([this] {
+    connect(NewRandomButton, &QPushButton::clicked, this, edit([this] {
                 session_->SetSeed(session_->Seed() + 1);
                 Refresh();
             }));
-    connect(CompareBox, &QComboBox::currentIndexChanged, this, guarded([this] {
+    connect(CompareBox, &QComboBox::currentIndexChanged, this, edit([this] {
                 const int data = CompareBox->currentData().toInt();
                 session_->SetCompareFamily(data < 0 ? std::nullopt : std::optional(static_cast<TFamily>(data)));
                 Refresh();
             }));
     for (const auto& [method, box] : MethodBoxes)
-        connect(box, &QCheckBox::toggled, this, guarded([this] { MethodsEdited(); }));
+        connect(box, &QCheckBox::toggled, this, edit([this] { MethodsEdited(); }));
+    connect(PlayButton, &QPushButton::toggled, this, [this, guarded](bool on) {
+        if (refreshing_) return;
+        if (on) guarded([this] { StartFilm(); })();
+        else guarded([this] { StopFilm(true); })();
+    });
+    connect(PaceBox, &QComboBox::currentIndexChanged, this, [this] { FilmTimer->setInterval(PaceBox->currentData().toInt()); });
+    FilmTimer->setInterval(PaceBox->currentData().toInt());
+    connect(FilmTimer, &QTimer::timeout, this, guarded([this] { FilmStep(); }));
     for (QCheckBox* box : {ShowFunctionBox, ShowNodesBox, ShowErrorsBox, LogErrorsBox, ShowConvergenceBox})
         connect(box, &QCheckBox::toggled, this, guarded([this] { OptionsEdited(); }));
     connect(AutoYBox, &QCheckBox::toggled, this, [this](bool on) { RunGuarded([&] { AutoYToggled(on); }); });
     connect(Y1Edit, &QLineEdit::editingFinished, this, guarded([this] { YRangeEdited(); }));
     connect(Y2Edit, &QLineEdit::editingFinished, this, guarded([this] { YRangeEdited(); }));
 
-    connect(figure_, &TFigureView::NodesEdited, this, guarded([this] { Refresh(); }));
-    connect(figure_, &TFigureView::CustomFamilyTaken, this, guarded([this] { Refresh(); }));
+    connect(figure_, &TFigureView::NodesEdited, this, edit([this] { Refresh(); }));
+    connect(figure_, &TFigureView::CustomFamilyTaken, this, edit([this] { Refresh(); }));
     connect(figure_, &TFigureView::ViewChanged, this, guarded([this] {
                 const bool automatic = SameView(figure_->View(), DefaultView(*session_));
                 refreshing_ = true;
@@ -307,6 +399,58 @@ void TLabWindow::Connect()
                                                                      QString::fromStdString(ShortText(y, 5))));
     });
     connect(figure_, &TFigureView::CursorLeft, this, [this] { CursorReadout->clear(); });
+}
+
+bool TLabWindow::Playing() const { return FilmTimer->isActive(); }
+
+void TLabWindow::StartFilm()
+{
+    if (Playing() || session_->Family() == TFamily::Custom || session_->Count() <= kLabMinNodes) {
+        refreshing_ = true;
+        PlayButton->setChecked(false);
+        refreshing_ = false;
+        return;
+    }
+    filmCount_ = session_->Count();
+    filmStep_ = 1;
+    session_->SetCount(kLabMinNodes);
+    FilmTimer->start();
+    PlayButton->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
+    PlayButton->setText(tr("Zastavit"));
+    Refresh();
+}
+
+void TLabWindow::FilmStep()
+{
+    if (!Playing()) return;
+    const int top = filmCount_;
+    int next = session_->Count() + filmStep_;
+    if (next > top) {
+        if (!BackAndForthBox->isChecked()) {
+            StopFilm(true);
+            return;
+        }
+        filmStep_ = -1;
+        next = top - 1;
+    } else if (next < kLabMinNodes) {
+        filmStep_ = 1;
+        next = kLabMinNodes + 1;
+    }
+    session_->SetCount(next);
+    Refresh();
+}
+
+void TLabWindow::StopFilm(bool restore)
+{
+    if (!Playing()) return;
+    FilmTimer->stop();
+    refreshing_ = true;
+    PlayButton->setChecked(false);
+    refreshing_ = false;
+    PlayButton->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    PlayButton->setText(tr("Přehrát n"));
+    if (restore) session_->SetCount(filmCount_);
+    Refresh();
 }
 
 void TLabWindow::FormulaEdited()
@@ -458,7 +602,7 @@ void TLabWindow::Refresh()
         QString text = readout(session.Curves(), method);
         if (text.isEmpty()) continue;
         const QString compare = readout(session.CompareCurves(), method);
-        if (!compare.isEmpty()) text += QStringLiteral("  (%1: %2)").arg(Q(FamilyCzechName(*session.CompareFamily())), compare);
+        if (!compare.isEmpty()) text += QStringLiteral("\n(%1: %2)").arg(Q(FamilyCzechName(*session.CompareFamily())), compare);
         MaxErrorLabels[method]->setText(text);
     }
 
@@ -469,6 +613,7 @@ void TLabWindow::Refresh()
     const int count = generated ? session.Count() : static_cast<int>(session.CustomNodeList().size());
     CountBox->setValue(std::clamp(count, kLabMinNodes, kLabMaxNodes));
     NewRandomButton->setVisible(session.Family() == TFamily::Random);
+    PlayButton->setEnabled(generated && (Playing() || session.Count() > kLabMinNodes));
     refreshing_ = false;
     figure_->update();
 }

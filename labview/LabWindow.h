@@ -14,7 +14,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
+class QScrollArea;
 class QSpinBox;
+class QTimer;
 class TFigureView;
 
 // The node lab's window: the controls on the left, the figure filling the
@@ -36,6 +38,10 @@ public:
     bool SaveConvergenceTable(const QString& path);
     bool SaveErrorSamples(const QString& path);
     void CopyFigure();
+
+    // The figure alone, full screen where the desktop allows: for a projector.
+    void SetPresenting(bool on);
+    bool Presenting() const { return presenting_; }
 
     // The controls, for tests and for the keyboard.
     QLineEdit* FormulaEdit = nullptr;
@@ -61,6 +67,19 @@ public:
     QLineEdit* Y2Edit = nullptr;
     QLabel* UndefinedLabel = nullptr;
     QLabel* CursorReadout = nullptr; // in the status bar
+    QScrollArea* Sidebar = nullptr;  // the controls, scrolling when the window is low
+    QAction* PresentAction = nullptr;
+    // n played from 2 up to the chosen count (and back, over and over).
+    QPushButton* PlayButton = nullptr;
+    QComboBox* PaceBox = nullptr;
+    QCheckBox* BackAndForthBox = nullptr;
+    QTimer* FilmTimer = nullptr;
+
+    // The film's next frame, as its timer shows it.
+    void FilmStep();
+    // Ends the film; restoring gives back the count chosen before it.
+    void StopFilm(bool restore);
+    bool Playing() const;
 
 private:
     QWidget* BuildControls();
@@ -74,6 +93,7 @@ private:
     void YRangeEdited();
     void AutoYToggled(bool automatic);
     void FamilyChosen();
+    void StartFilm();
     void FollowNewFunction(const TSampledFunction* before);
     // After any change of the session: messages, readouts, the y-range
     // boxes, the controls that depend on the family, and the picture.
@@ -84,4 +104,9 @@ private:
     std::unique_ptr<TLabSession> session_;
     TFigureView* figure_ = nullptr;
     bool refreshing_ = false; // controls set by Refresh do not feed back
+    bool presenting_ = false;
+    int filmCount_ = 0;  // the count chosen before the film
+    int filmStep_ = 1;   // up or back
+    Qt::WindowStates statesBeforePresenting_;
+    QAction* leavePresentation_ = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -34,6 +35,42 @@ int CountColour(const QImage& image, QColor colour, QRect area, int tolerance = 
         }
     }
     return count;
+}
+
+// The convergence plot reaches the current n and marks it, beyond 40 too.
+TEST(LabFigure, TheConvergencePlotMarksTheCurrentNAtEveryN)
+{
+    TFigureOptions options;
+    options.ShowConvergence = true;
+    for (const int count : {3, 11, 40, 57, 100}) {
+        TLabSettings settings;
+        settings.Count = count;
+        settings.CompareFamily = TFamily::Chebyshev;
+        const TLabSession session(settings);
+        QImage image(1000, 700, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const TFigureLayout layout = PaintFigure(painter, QSizeF(image.size()), session, DefaultView(session), options);
+        painter.end();
+        ASSERT_TRUE(layout.Convergence);
+        const TPlotFrame& frame = *layout.Convergence;
+        EXPECT_EQ(frame.X2, std::max(40, count) + 0.5) << "n = " << count;
+        // The dotted grey line of n down the plot: rows with a grey darker
+        // than the grid about its abscissa (the curves are coloured).
+        const int x = static_cast<int>(std::floor(frame.ToPixelX(count)));
+        const int last = std::min(x + 1, static_cast<int>(std::floor(frame.Area.right())) - 2); // clear of the border
+        int marked = 0;
+        for (int y = static_cast<int>(frame.Area.top()) + 2; y < static_cast<int>(frame.Area.bottom()) - 2; ++y) {
+            for (int column = x - 1; column <= last; ++column) {
+                const QColor c = image.pixelColor(column, y);
+                if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) < 12 && c.red() < 205) {
+                    ++marked;
+                    break;
+                }
+            }
+        }
+        EXPECT_GT(marked, frame.Area.height() / 5) << "n = " << count;
+    }
 }
 
 TEST(LabFigure, TicksAreRoundAndLabelledInDecimals)

@@ -25,7 +25,7 @@ TEST(LabSession, StartsWithTheRungeFunctionOnElevenEquidistantNodes)
     EXPECT_EQ(session.Nodes()->Size(), 11);
     ASSERT_EQ(session.Curves().size(), 2u);
     EXPECT_NEAR(session.Curves()[0].Error.MaxError, 1.9156, 1e-4);
-    EXPECT_EQ(session.Convergence().size(), 39u * 2 * 4);
+    EXPECT_EQ(session.Convergence().size(), 39u * 1 * 4) << "n = 2 .. 40, the equidistant family, four methods";
     EXPECT_TRUE(session.Messages().empty());
 }
 
@@ -33,6 +33,7 @@ TEST(LabSession, MovingANodeRecomputesOnlyWhatDependsOnTheNodes)
 {
     TLabSession session(CustomStart());
     ASSERT_EQ(session.Nodes()->X, (std::vector<double>{-1, 0, 0.5, 1}));
+    ASSERT_FALSE(session.Convergence().empty());
     const TLabSession::TWork before = session.Work();
     const double error = session.Curves()[0].Error.MaxError;
 
@@ -49,8 +50,12 @@ TEST(LabSession, MovingANodeRecomputesOnlyWhatDependsOnTheNodes)
     EXPECT_EQ(session.Nodes()->X, (std::vector<double>{-0.5, 0, 0.25, 1}));
     EXPECT_EQ(session.Work().Samplings, before.Samplings);
 
+    EXPECT_FALSE(session.Convergence().empty());
+    EXPECT_EQ(session.Work().Convergences, before.Convergences);
+
     session.SetFormula("x^2");
     EXPECT_EQ(session.Work().Samplings, before.Samplings + 1);
+    EXPECT_FALSE(session.Convergence().empty());
     EXPECT_EQ(session.Work().Convergences, before.Convergences + 1);
     EXPECT_EQ(session.Nodes()->Y[0], 0.14) << "custom nodes keep their own y";
 }
@@ -164,6 +169,142 @@ TEST(LabSession, AtMostAHundredNodesByHand)
     TLabSession session(settings);
     EXPECT_EQ(session.AddNode({2, 0}), -1);
     EXPECT_EQ(session.Nodes()->Size(), 100);
+}
+
+// The convergence plot follows the lesson: the families in use and the current n.
+struct TLessonCase {
+    const char* name;
+    TFamily family;
+    std::optional<TFamily> compare;
+    int count;
+    std::vector<TFamily> families;
+    int reach;
+};
+
+class LabSessionLesson : public testing::TestWithParam<TLessonCase> {};
+
+TEST_P(LabSessionLesson, TheConvergenceTableShowsTheFamiliesInUseUpToTheCurrentN)
+{
+    const TLessonCase& lesson = GetParam();
+    TLabSettings settings = lesson.family == TFamily::Custom ? CustomStart() : TLabSettings{};
+    settings.Family = lesson.family;
+    settings.Count = lesson.count;
+    settings.CompareFamily = lesson.compare;
+    const TLabSession session(settings);
+    EXPECT_EQ(session.ConvergenceFamilies(), lesson.families);
+    EXPECT_EQ(session.ConvergenceCount(), lesson.reach);
+    const auto rows = session.Convergence();
+    ASSERT_EQ(rows.size(), std::size_t(lesson.reach - 1) * lesson.families.size() * 4);
+    EXPECT_EQ(rows.front().Count, 2);
+    EXPECT_EQ(rows.back().Count, lesson.reach);
+    // The row of the nodes shown is the error shown beside them.
+    if (lesson.family == TFamily::Custom) return;
+    for (const TConvergenceRow& row : rows) {
+        if (row.Count != lesson.count || row.Family != lesson.family || row.Method != TMethod::Lagrange) continue;
+        EXPECT_EQ(row.MaxError, session.Curves()[0].Error.MaxError);
+        return;
+    }
+    ADD_FAILURE() << "no row for the nodes shown";
+}
+
+const TLessonCase kLessons[] = {
+    {"EquidistantAlone", TFamily::Equidistant, std::nullopt, 11, {TFamily::Equidistant}, 40},
+    {"EquidistantAgainstChebyshev", TFamily::Equidistant, TFamily::Chebyshev, 15, {TFamily::Equidistant, TFamily::Chebyshev}, 40},
+    {"LobattoAgainstEquidistant", TFamily::Lobatto, TFamily::Equidistant, 9, {TFamily::Lobatto, TFamily::Equidistant}, 40},
+    {"TheSameFamilyOnce", TFamily::Chebyshev, TFamily::Chebyshev, 11, {TFamily::Chebyshev}, 40},
+    {"RandomBeyondForty", TFamily::Random, TFamily::Equidistant, 57, {TFamily::Random, TFamily::Equidistant}, 57},
+    {"AHundredNodes", TFamily::Chebyshev, std::nullopt, 100, {TFamily::Chebyshev}, 100},
+    {"CustomAlone", TFamily::Custom, std::nullopt, 11, {TFamily::Equidistant, TFamily::Chebyshev}, 40},
+    {"CustomAgainstLobatto", TFamily::Custom, TFamily::Lobatto, 11, {TFamily::Lobatto}, 40},
+};
+INSTANTIATE_TEST_SUITE_P(Lessons, LabSessionLesson, testing::ValuesIn(kLessons),
+                         [](const testing::TestParamInfo<TLessonCase>& info) { return std::string(info.param.name); });
+
+TEST(LabSession, TheConvergenceTableIsComputedOnlyWhenAskedForAndGrowsWithN)
+{
+    TLabSettings settings;
+    settings.CompareFamily = TFamily::Chebyshev;
+    TLabSession session(settings);
+    // The command line's files never ask for it.
+    EXPECT_EQ(session.Work().Convergences, 0);
+    session.SetCount(30);
+    session.SetFormula("1/(1+16*x^2)");
+    EXPECT_EQ(session.Work().Convergences, 0);
+
+    EXPECT_EQ(session.Convergence().back().Count, 40);
+    EXPECT_EQ(session.Work().Convergences, 1);
+    session.SetCount(12);
+    session.SetCount(39);
+    EXPECT_EQ(session.Convergence().back().Count, 40);
+    EXPECT_EQ(session.Work().Convergences, 1) << "n within 40 reuses the table";
+
+    session.SetCount(62);
+    const auto grown = session.Convergence();
+    EXPECT_EQ(session.Work().Convergences, 2);
+    settings.Formula = "1/(1+16*x^2)";
+    settings.Count = 62;
+    const TLabSession fresh(settings);
+    const auto whole = fresh.Convergence();
+    ASSERT_EQ(grown.size(), whole.size());
+    for (std::size_t k = 0; k < grown.size(); ++k) {
+        ASSERT_EQ(grown[k].Count, whole[k].Count) << k;
+        ASSERT_EQ(grown[k].Family, whole[k].Family) << k;
+        ASSERT_EQ(grown[k].Method, whole[k].Method) << k;
+        ASSERT_EQ(grown[k].MaxError, whole[k].MaxError) << "n = " << whole[k].Count;
+    }
+    // Back down and up again: the larger n stay measured.
+    session.SetCount(20);
+    EXPECT_EQ(session.Convergence().back().Count, 40);
+    session.SetCount(62);
+    EXPECT_EQ(session.Convergence().back().Count, 62);
+    EXPECT_EQ(session.Work().Convergences, 2);
+
+    // Another family compared with starts it anew; a new seed only where random nodes are in it.
+    session.SetSeed(7);
+    session.Convergence();
+    EXPECT_EQ(session.Work().Convergences, 2);
+    session.SetCompareFamily(TFamily::Random);
+    session.Convergence();
+    EXPECT_EQ(session.Work().Convergences, 3);
+    session.SetFamily(TFamily::Random);
+    session.SetSeed(8);
+    session.Convergence();
+    EXPECT_EQ(session.Work().Convergences, 4);
+    EXPECT_EQ(session.ConvergenceFamilies(), (std::vector<TFamily>{TFamily::Random}));
+}
+
+TEST(LabSession, DraggingCustomNodesKeepsTheTableUntilTheyOutnumberIt)
+{
+    TLabSettings settings = CustomStart();
+    settings.CustomNodes.clear();
+    for (int k = 0; k < 40; ++k) settings.CustomNodes.push_back({-1 + k * 0.05, 0});
+    TLabSession session(settings);
+    session.Convergence();
+    const int runs = session.Work().Convergences;
+    session.MoveNode(3, {-0.83, 0.5});
+    session.RemoveNode(0);
+    session.Convergence();
+    EXPECT_EQ(session.Work().Convergences, runs);
+    session.AddNode({0.99, 0});
+    session.AddNode({0.995, 0});
+    EXPECT_EQ(session.ConvergenceCount(), 41);
+    EXPECT_EQ(session.Convergence().back().Count, 41);
+}
+
+TEST(LabSession, TheConvergenceTableReachesNoFurtherThanAHundredNodes)
+{
+    TLabSession session;
+    session.SetCount(100000);
+    EXPECT_TRUE(session.MessageFor(TLabField::Count));
+    EXPECT_EQ(session.ConvergenceCount(), kLabMaxNodes);
+    EXPECT_EQ(session.Convergence().back().Count, kLabMaxNodes);
+
+    std::vector<TNode> many;
+    for (int k = 0; k < 5000; ++k) many.push_back({k * 0.001, 0});
+    session.SetCustomNodes(many);
+    session.SetFamily(TFamily::Custom);
+    EXPECT_TRUE(session.MessageFor(TLabField::Nodes));
+    EXPECT_EQ(session.ConvergenceCount(), kLabMaxNodes);
 }
 
 } // namespace

@@ -238,8 +238,15 @@ private slots:
         const QPoint at = Pixel(0.25, 0.5);
         QMouseEvent move(QEvent::MouseMove, at, Figure()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(Figure(), &move);
-        QVERIFY2(window->CursorReadout->text().startsWith(QStringLiteral("x = 0.25")),
-                 qPrintable(window->CursorReadout->text()));
+        // Within the pixel the point rounds to, whatever the figure's width.
+        const QString text = window->CursorReadout->text();
+        const QRegularExpressionMatch read = QRegularExpression(QStringLiteral("^x = (\\S+) +y = (\\S+)$")).match(text);
+        QVERIFY2(read.hasMatch(), qPrintable(text));
+        const TFigureLayout layout = LayoutFigure(QSizeF(Figure()->size()), Figure()->Options(), Figure()->View());
+        const double pixelX = (layout.Main.X2 - layout.Main.X1) / layout.Main.Area.width();
+        const double pixelY = (layout.Main.Y2 - layout.Main.Y1) / layout.Main.Area.height();
+        QVERIFY2(std::fabs(read.captured(1).toDouble() - 0.25) <= pixelX, qPrintable(text));
+        QVERIFY2(std::fabs(read.captured(2).toDouble() - 0.5) <= pixelY, qPrintable(text));
     }
 
     void aBadFormulaShowsItsMessageAndKeepsThePicture_data()

@@ -1,0 +1,304 @@
+// The lab window in front of a class: the figure alone for a projector, a
+// sidebar that fits any window from 800×600 up, and n played as a film.
+#include "RecordingDialogs.h"
+
+#include "labview/FigureView.h"
+#include "labview/LabWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+class LabLectureTests : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TRecordingDialogs> dialogs;
+    std::unique_ptr<TLabWindow> window;
+
+    void Open(const TLabSettings& settings = {}, const TFigureOptions& options = {})
+    {
+        window = std::make_unique<TLabWindow>(settings, options);
+        window->resize(1024, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    // Why a control of the sidebar does not show whole, or an empty text.
+    QString CutControl()
+    {
+        QWidget* viewport = window->Sidebar->viewport();
+        for (QWidget* widget : window->Sidebar->widget()->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(window.get())) continue;
+            const QString name = widget->metaObject()->className() + QStringLiteral(" ");
+            const QRect at(widget->mapTo(viewport, QPoint(0, 0)), widget->size());
+            if (at.left() < 0 || at.right() >= viewport->width())
+                return name + QStringLiteral("beyond the sidebar's width: %1..%2 of %3")
+                                  .arg(at.left()).arg(at.right()).arg(viewport->width());
+            int needed = 0;
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                text = label->text();
+                if (label->wordWrap()) {
+                    if (label->height() < label->heightForWidth(label->width()))
+                        return name + text + QStringLiteral(": wrapped, lower than its lines");
+                    needed = label->minimumSizeHint().width();
+                } else {
+                    needed = label->sizeHint().width();
+                }
+            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                text = button->text();
+                needed = button->sizeHint().width();
+            } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+                text = box->currentText();
+                needed = box->sizeHint().width();
+            } else {
+                continue;
+            }
+            if (widget->width() < needed)
+                return name + text + QStringLiteral(": %1 wide, needs %2").arg(widget->width()).arg(needed);
+        }
+        return {};
+    }
+
+private slots:
+    void init()
+    {
+        dialogs = std::make_unique<TRecordingDialogs>();
+    }
+
+    void cleanup()
+    {
+        QVERIFY(dialogs->Shown.empty());
+        window.reset();
+        dialogs.reset();
+    }
+
+    void presentationShowsTheFigureAlone_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::addColumn<int>("leaveKey");
+        QTest::newRow("F5, then Esc") << false << int(Qt::Key_Escape);
+        QTest::newRow("F5, then F5") << false << int(Qt::Key_F5);
+        QTest::newRow("menu, then Esc") << true << int(Qt::Key_Escape);
+    }
+
+    void presentationShowsTheFigureAlone()
+    {
+        QFETCH(bool, byMenu);
+        QFETCH(int, leaveKey);
+        Open();
+        const QSize before = window->size();
+        if (byMenu) window->PresentAction->trigger();
+        else QTest::keyClick(window.get(), Qt::Key_F5);
+        QTRY_VERIFY(window->windowState() & Qt::WindowFullScreen);
+        QVERIFY(window->Presenting());
+        QVERIFY(window->Sidebar->isHidden());
+        QVERIFY(window->menuBar()->isHidden());
+        QVERIFY(window->statusBar()->isHidden());
+        QTRY_COMPARE(window->Figure()->size(), window->size());
+
+        QTest::keyClick(window.get(), Qt::Key(leaveKey));
+        QVERIFY(!window->Presenting());
+        QVERIFY(!(window->windowState() & Qt::WindowFullScreen));
+        QVERIFY(window->Sidebar->isVisible());
+        QVERIFY(window->menuBar()->isVisible());
+        QVERIFY(!window->PresentAction->isChecked());
+        QTRY_COMPARE(window->size(), before);
+    }
+
+    void theMenusKeysWorkWhilePresenting()
+    {
+        Open();
+        QTest::keyClick(window.get(), Qt::Key_F5);
+        QVERIFY(window->Presenting());
+        const TPlotView start = window->Figure()->View();
+        window->Figure()->SetView({-5, 5, -3, 3});
+        QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(window->Figure()->View().X1, start.X1);
+        QCOMPARE(window->Figure()->View().Y2, start.Y2);
+    }
+
+    void escapeOutsidePresentationChangesNothing()
+    {
+        Open();
+        QTest::keyClick(window->FormulaEdit, Qt::Key_Escape);
+        QVERIFY(!window->Presenting());
+        QVERIFY(window->Sidebar->isVisible());
+        QCOMPARE(window->FormulaEdit->text(), QStringLiteral("1/(1+25*x^2)"));
+    }
+
+    void theSidebarFitsEverySize_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("compare"); // a family, or -1 for none
+        QTest::addColumn<QSize>("size");
+        const QSize sizes[] = {{800, 600}, {1024, 768}, {1400, 900}, {1920, 1080}};
+        for (const QSize size : sizes) {
+            const QByteArray at = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
+            QTest::newRow("Runge, " + at) << "1/(1+25*x^2)" << 11 << -1 << size;
+            QTest::newRow("compared with Lobatto, " + at) << "1/(1+25*x^2)" << 11 << int(TFamily::Lobatto) << size;
+            QTest::newRow("long errors, " + at) << "x" << 100 << int(TFamily::Lobatto) << size;
+        }
+    }
+
+    void theSidebarFitsEverySize()
+    {
+        QFETCH(QString, formula);
+        QFETCH(int, count);
+        QFETCH(int, compare);
+        QFETCH(QSize, size);
+        TLabSettings settings;
+        settings.Formula = formula.toStdString();
+        settings.Count = count;
+        settings.Methods = {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear};
+        if (compare >= 0) settings.CompareFamily = static_cast<TFamily>(compare);
+        Open(settings);
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+        QApplication::processEvents();
+        const QString cut = CutControl();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        QVERIFY(window->Figure()->width() >= window->Sidebar->width());
+    }
+
+    // Frame by frame as the timer shows them: the nodes, the count box and
+    // the picture follow n, which ends at the count chosen before.
+    void theFilmRunsNUpToTheChosenCount_data()
+    {
+        QTest::addColumn<bool>("backAndForth");
+        QTest::addColumn<QList<int>>("frames");
+        QTest::newRow("up") << false << QList<int>{2, 3, 4, 5};
+        QTest::newRow("up and back, over again") << true << QList<int>{2, 3, 4, 5, 4, 3, 2, 3, 4};
+    }
+
+    void theFilmRunsNUpToTheChosenCount()
+    {
+        QFETCH(bool, backAndForth);
+        QFETCH(QList<int>, frames);
+        TLabSettings settings;
+        settings.Count = 5;
+        TFigureOptions options;
+        options.ShowConvergence = true;
+        Open(settings, options);
+        window->BackAndForthBox->setChecked(backAndForth);
+        QTest::mouseClick(window->PlayButton, Qt::LeftButton);
+        QVERIFY(window->Playing());
+        QImage picture;
+        for (qsizetype k = 0; k < frames.size(); ++k) {
+            if (k > 0) window->FilmStep();
+            QCOMPARE(window->Session().Count(), frames[k]);
+            QCOMPARE(window->Session().Nodes()->Size(), frames[k]);
+            QCOMPARE(window->CountBox->value(), frames[k]);
+            const QImage next = window->Figure()->grab().toImage();
+            QVERIFY2(next != picture, qPrintable(QStringLiteral("frame %1 looks like the one before").arg(k)));
+            picture = next;
+        }
+        if (backAndForth) {
+            QVERIFY(window->Playing());
+            QTest::mouseClick(window->PlayButton, Qt::LeftButton);
+        } else {
+            window->FilmStep();
+        }
+        QVERIFY(!window->Playing());
+        QVERIFY(!window->PlayButton->isChecked());
+        QCOMPARE(window->Session().Count(), 5);
+        QCOMPARE(window->CountBox->value(), 5);
+    }
+
+    void theTimerPlaysTheFilmAtTheChosenPace()
+    {
+        TLabSettings settings;
+        settings.Count = 4;
+        Open(settings);
+        window->PaceBox->setCurrentIndex(window->PaceBox->count() - 1);
+        const int interval = window->FilmTimer->interval();
+        QCOMPARE(interval, window->PaceBox->currentData().toInt());
+        QSignalSpy shown(window->CountBox, &QSpinBox::valueChanged);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(window.get(), Qt::Key_F6);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->Playing(), 10000);
+        QVERIFY(clock.elapsed() >= 2 * interval);
+        QList<int> frames;
+        for (const QList<QVariant>& signal : shown) frames.append(signal.at(0).toInt());
+        QCOMPARE(frames, (QList<int>{2, 3, 4}));
+        QCOMPARE(window->Session().Nodes()->Size(), 4);
+    }
+
+    void anEditStopsTheFilm_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("count"); // after the edit
+        QTest::newRow("formula") << "formula" << 6;
+        QTest::newRow("domain") << "domain" << 6;
+        QTest::newRow("family") << "family" << 6;
+        QTest::newRow("compare") << "compare" << 6;
+        QTest::newRow("method") << "method" << 6;
+        QTest::newRow("count typed") << "count" << 9;
+    }
+
+    void anEditStopsTheFilm()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, count);
+        TLabSettings settings;
+        settings.Count = 6;
+        Open(settings);
+        QTest::mouseClick(window->PlayButton, Qt::LeftButton);
+        window->FilmStep();
+        window->FilmStep();
+        QCOMPARE(window->Session().Count(), 4);
+        if (control == "formula") QTest::keyClicks(window->FormulaEdit, "+x");
+        else if (control == "domain") window->DomainBEdit->setText(QStringLiteral("2"));
+        else if (control == "family") window->FamilyBox->setCurrentIndex(window->FamilyBox->findData(int(TFamily::Chebyshev)));
+        else if (control == "compare") window->CompareBox->setCurrentIndex(2);
+        else if (control == "method") window->MethodBoxes[TMethod::Linear]->setChecked(true);
+        else window->CountBox->setValue(9);
+        QVERIFY(!window->Playing());
+        QVERIFY(!window->PlayButton->isChecked());
+        QCOMPARE(window->Session().Count(), count);
+        QCOMPARE(window->Session().Nodes()->Size(), count);
+        QCOMPARE(window->CountBox->value(), count);
+    }
+
+    void customNodesHaveNoFilm()
+    {
+        TLabSettings settings;
+        settings.Family = TFamily::Custom;
+        settings.CustomNodes = {{-1, 0}, {0, 1}, {1, 0}};
+        Open(settings);
+        QVERIFY(!window->PlayButton->isEnabled());
+        QTest::keyClick(window.get(), Qt::Key_F6);
+        QVERIFY(!window->Playing());
+        window->FamilyBox->setCurrentIndex(window->FamilyBox->findData(int(TFamily::Equidistant)));
+        QVERIFY(window->PlayButton->isEnabled());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    application.setQuitOnLastWindowClosed(false);
+    LabLectureTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "LabLectureTests.moc"
