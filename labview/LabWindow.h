@@ -10,12 +10,14 @@
 
 class QCheckBox;
 class QComboBox;
+class QDockWidget;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
 class QSpinBox;
 class TFigureView;
+class TSolutionPanel;
 
 // The node lab's window: the controls on the left, the figure filling the
 // rest. Every change redraws at once; a message shows beside the control
@@ -61,6 +63,7 @@ public:
     QLineEdit* Y2Edit = nullptr;
     QLabel* UndefinedLabel = nullptr;
     QLabel* CursorReadout = nullptr; // in the status bar
+    TSolutionPanel* Solution = nullptr; // in a dock on the right
 
 private:
     QWidget* BuildControls();
@@ -83,5 +86,6 @@ private:
 
     std::unique_ptr<TLabSession> session_;
     TFigureView* figure_ = nullptr;
+    QDockWidget* solutionDock_ = nullptr;
     bool refreshing_ = false; // controls set by Refresh do not feed back
 };
