@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -147,14 +149,33 @@ TSolutionPanel::TSolutionPanel(const TLabSession& session, QWidget* parent) : QW
 
     pending_ = new QTimer(this);
     pending_->setSingleShot(true);
-    pending_->setInterval(0);
     connect(pending_, &QTimer::timeout, this, [this] { RunGuarded([this] { UpdateNow(); }); });
     connect(AtEdit, &QLineEdit::textChanged, this, &TSolutionPanel::Refresh);
     connect(CopyButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { CopyLatex(); }); });
-    UpdateNow();
+    CopyButton->setEnabled(false);
+    stale_ = true; // computed when first shown
 }
 
-void TSolutionPanel::Refresh() { pending_->start(); }
+void TSolutionPanel::Refresh()
+{
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
+    if (pending_->isActive()) return;
+    // Typesetting twelve nodes' solution takes tens of milliseconds: while
+    // the nodes keep moving it follows them at most this often, so that the
+    // figure under the mouse stays smooth.
+    constexpr qint64 kGapMs = 250;
+    const qint64 since = lastUpdate_.isValid() ? lastUpdate_.elapsed() : kGapMs;
+    pending_->start(static_cast<int>(std::max<qint64>(0, kGapMs - since)));
+}
+
+void TSolutionPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (stale_) Refresh();
+}
 
 std::optional<TSolutionPoint> TSolutionPanel::Point()
 {
@@ -173,6 +194,8 @@ std::optional<TSolutionPoint> TSolutionPanel::Point()
 void TSolutionPanel::UpdateNow()
 {
     pending_->stop();
+    stale_ = false;
+    lastUpdate_.start();
     shown_.reset();
     QString html;
     const TNodeSet* nodes = session_.Nodes();

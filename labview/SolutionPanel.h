@@ -3,6 +3,7 @@
 #include "lab/Session.h"
 #include "lab/Solution.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <optional>
@@ -41,11 +42,16 @@ public:
     QLabel* AtMessage = nullptr;
     QPushButton* CopyButton = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     std::optional<TSolutionPoint> Point();
 
     const TLabSession& session_;
     QTimer* pending_ = nullptr;
+    QElapsedTimer lastUpdate_;
+    bool stale_ = false; // changed while hidden
     std::optional<TSolution> shown_;
     QString html_;
 };

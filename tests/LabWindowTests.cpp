@@ -401,6 +401,15 @@ private slots:
         panel->UpdateNow();
         QCOMPARE(panel->Text->toPlainText(), QStringLiteral("Řešení se vypisuje nejvýše pro 12 uzlů; uzlů je teď 13."));
         QVERIFY(!panel->CopyButton->isEnabled());
+
+        // Hidden, it does no work; shown again, it catches up.
+        auto* dock = qobject_cast<QWidget*>(panel->parent());
+        dock->hide();
+        window->CountBox->setValue(5);
+        QTest::qWait(400);
+        QVERIFY(panel->Text->toPlainText().startsWith(QStringLiteral("Řešení se vypisuje")));
+        dock->show();
+        QTRY_VERIFY(panel->Shown() && panel->Shown()->NodeCount == 5);
     }
 
     void ctrlLCarriesTheTypedDecimals()
