@@ -224,7 +224,8 @@ void TSolutionPanel::UpdateNow()
 void TSolutionPanel::CopyLatex()
 {
     if (!shown_) return;
-    const std::string latex = "% \\usepackage{amsmath}\n" + SolutionLatex(*shown_, false);
+    // The preamble the body needs, for the document it is pasted into.
+    const std::string latex = "% \\usepackage{amsmath}\n% \\setcounter{MaxMatrixCols}{20}\n" + SolutionLatex(*shown_, false);
     QApplication::clipboard()->setText(Q(latex));
 }
 
