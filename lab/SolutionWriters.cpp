@@ -7,6 +7,16 @@ namespace {
 
 std::string Text(const char* text) { return text; }
 
+// A spline's heading; a kind without one of its own is named as in the window.
+std::string SplineTitle(TMethod method)
+{
+    switch (method) {
+    case TMethod::Spline: return LabMsg::SolutionNaturalSpline;
+    case TMethod::NotAKnot: return LabMsg::SolutionNotAKnotSpline;
+    default: return std::string(MethodCzechName(method));
+    }
+}
+
 // ---- LaTeX math, shared by the LaTeX and Markdown writers ----------------
 
 std::string DecimalMath(const mpq_class& value)
@@ -237,7 +247,7 @@ private:
     void Spline(const TSplineSolution& spline)
     {
         const std::size_t n = spline.Moments.size();
-        Heading(2, Text(spline.Method == TMethod::NotAKnot ? LabMsg::SolutionNotAKnotSpline : LabMsg::SolutionNaturalSpline));
+        Heading(2, SplineTitle(spline.Method));
         Paragraph(Escape(LabMsg::SolutionMomentsNote), false);
         std::string matrix = "\\begin{pmatrix}\n", unknowns = "\\begin{pmatrix}", rhs = "\\begin{pmatrix}";
         for (std::size_t r = 0; r < n; ++r) {

@@ -301,8 +301,10 @@ QString TSolutionPanel::Html(const TSolution& s)
     }
 
     for (const TSplineSolution& spline : s.Splines) {
-        html += Heading(spline.Method == TMethod::NotAKnot ? tr("Kubický splajn not-a-knot") : tr("Přirozený kubický splajn"),
-                        spline.Method);
+        QString title = Q(std::string(MethodCzechName(spline.Method)));
+        if (spline.Method == TMethod::Spline) title = tr("Přirozený kubický splajn");
+        if (spline.Method == TMethod::NotAKnot) title = tr("Kubický splajn not-a-knot");
+        html += Heading(title, spline.Method);
         html += QStringLiteral("<p>%1</p>").arg(tr("Neznámé jsou momenty M<sub>i</sub>, druhé derivace splajnu v uzlech. "
                                                    "Soustava A M = r:"));
         QString rows = QStringLiteral("<tr>");
