@@ -6,7 +6,6 @@
 #include "app/LabEntry.h"
 #include "expr/Evaluate.h"
 #include "lab/Tables.h"
-#include "lab/Text.h"
 #include "labview/FigureView.h"
 #include "labview/LabWindow.h"
 #include "labview/SolutionPanel.h"
@@ -241,11 +240,8 @@ private slots:
         const QPoint at = Pixel(0.25, 0.5);
         QMouseEvent move(QEvent::MouseMove, at, Figure()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(Figure(), &move);
-        // The world point of the pixel the mouse is on, whatever the figure's width.
-        const TFigureLayout layout = LayoutFigure(QSizeF(Figure()->size()), Figure()->Options(), Figure()->View());
-        const QString x = QString::fromStdString(ShortText(layout.Main.ToWorldX(at.x()), 5));
-        QVERIFY2(window->CursorReadout->text().startsWith(QStringLiteral("x = ") + x), qPrintable(window->CursorReadout->text()));
-        QVERIFY(x.startsWith(QStringLiteral("0.2")));
+        QVERIFY2(window->CursorReadout->text().startsWith(QStringLiteral("x = 0.25")),
+                 qPrintable(window->CursorReadout->text()));
     }
 
     void aBadFormulaShowsItsMessageAndKeepsThePicture_data()
