@@ -130,10 +130,41 @@ private:
 
     void Paragraph(const std::string& text, bool escape = true) { out_ << (escape ? Escape(text) : text) << "\n\n"; }
 
+    // The idiom that shrinks what is wider than the page, and only that.
+    static constexpr const char* kFitWidth = "\\resizebox{\\ifdim\\width>\\linewidth\\linewidth\\else\\width\\fi}{!}";
+
+    // A formula that cannot be broken across lines (a matrix): in LaTeX
+    // shrunk to the page where it is wider.
     void Display(const std::string& math)
     {
-        if (Latex()) out_ << "\\[\n" << math << "\n\\]\n\n";
+        if (Latex()) out_ << "\\begin{center}\n" << kFitWidth << "{$\\displaystyle\n" << math << "\n$}\n\\end{center}\n\n";
         else out_ << "$$\n" << math << "\n$$\n\n";
+    }
+
+    // Formulas one to a line, aligned at their "&" in Markdown. In LaTeX each
+    // is a paragraph of inline math, which TeX breaks after a + or - where the
+    // page ends: twelve nodes' sums are far wider than a page.
+    void Formulas(const std::vector<std::string>& lines)
+    {
+        if (!Latex() && lines.size() == 1) {
+            Display(Unaligned(lines[0]));
+            return;
+        }
+        if (!Latex()) {
+            std::string joined;
+            for (const std::string& line : lines) joined += (joined.empty() ? "" : " \\\\\n") + line;
+            Display("\\begin{aligned}\n" + joined + "\n\\end{aligned}");
+            return;
+        }
+        for (const std::string& line : lines) out_ << "\\noindent $\\displaystyle " << Unaligned(line) << "$\n\n";
+    }
+
+    // A line of an aligned block as it stands alone.
+    static std::string Unaligned(std::string line)
+    {
+        for (std::size_t at = line.find("&&"); at != std::string::npos; at = line.find("&&", at)) line.replace(at, 2, "\\quad ");
+        std::erase(line, '&');
+        return line;
     }
 
     // A table of math cells; the first row is the header.
@@ -142,7 +173,7 @@ private:
         if (rows.empty()) return;
         const std::size_t columns = rows[0].size();
         if (Latex()) {
-            out_ << "\\begin{center}\\small\n\\begin{tabular}{" << std::string(columns, 'c') << "}\n";
+            out_ << "\\begin{center}\n" << kFitWidth << "{\\begin{tabular}{" << std::string(columns, 'c') << "}\n";
             for (std::size_t r = 0; r < rows.size(); ++r) {
                 for (std::size_t c = 0; c < columns; ++c) {
                     if (c > 0) out_ << " & ";
@@ -151,7 +182,7 @@ private:
                 out_ << " \\\\\n";
                 if (r == 0) out_ << "\\hline\n";
             }
-            out_ << "\\end{tabular}\n\\end{center}\n\n";
+            out_ << "\\end{tabular}}\n\\end{center}\n\n";
             return;
         }
         for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -192,19 +223,28 @@ private:
             const std::string y = math_.Number(s_.Y[i]);
             sum += (s_.Y[i].Value < 0 ? "(" + y + ")" : y) + " \\, \\ell_{" + Index(i) + "}(x)";
         }
-        std::string lines = "\\begin{aligned}\np(x) &= \\sum_{i=0}^{" + Index(n - 1) + "} y_i \\, \\ell_i(x) = " + sum;
+        std::vector<std::string> lines{"p(x) &= \\sum_{i=0}^{" + Index(n - 1) + "} y_i \\, \\ell_i(x) = " + sum};
+        // A fraction cannot be broken: in LaTeX, beyond a few nodes, the
+        // product goes on the line and its denominator D_i on one of its own.
+        const bool broken = Latex() && n > 4;
+        const std::string gap = Latex() ? "\\allowbreak " : "";
         for (std::size_t i = 0; i < n; ++i) {
             std::string numerator, denominator;
             for (std::size_t j = 0; j < n; ++j) {
                 if (j == i) continue;
-                numerator += math_.Shifted(s_.X[j]);
-                denominator += "(" + math_.Number(s_.X[i], true) + " - " + Signed(s_.X[j]) + ")";
+                numerator += (numerator.empty() ? "" : gap) + math_.Shifted(s_.X[j]);
+                denominator += (denominator.empty() ? "" : gap) + "(" + math_.Number(s_.X[i], true) + " - " + Signed(s_.X[j]) + ")";
             }
-            lines += " \\\\\n\\ell_{" + Index(i) + "}(x) &= \\frac{" + numerator + "}{" + denominator + "} = \\frac{" +
-                     numerator + "}{" + math_.Number(p.Denominators[i], true) + "}";
+            const std::string l = "\\ell_{" + Index(i) + "}(x) &= ";
+            if (broken) {
+                lines.push_back(l + "\\frac{1}{D_{" + Index(i) + "}} \\, " + numerator);
+                lines.push_back("D_{" + Index(i) + "} &= " + denominator + " = " + math_.Number(p.Denominators[i]));
+            } else {
+                lines.push_back(l + "\\frac{" + numerator + "}{" + denominator + "} = \\frac{" + numerator + "}{" +
+                                math_.Number(p.Denominators[i], true) + "}");
+            }
         }
-        lines += "\n\\end{aligned}";
-        Display(lines);
+        Formulas(lines);
 
         Heading(3, Text(LabMsg::SolutionNewtonForm));
         Paragraph(Text(LabMsg::SolutionDividedDifferences) + ":");
@@ -223,18 +263,18 @@ private:
         for (std::size_t k = 0; k < n; ++k) {
             math_.Term(newton, p.Newton[k], product);
             if (k + 1 < n) {
-                product += (product.empty() ? "" : " ") + math_.Shifted(s_.X[k]);
+                product += (product.empty() ? "" : gap) + math_.Shifted(s_.X[k]);
                 symbols += k == 0 ? " + f[x_0, x_1]" : k == 1 ? " + f[x_0, x_1, x_2]" : " + f[x_0, \\dots, x_{" + Index(k + 1) + "}]";
                 for (std::size_t j = 0; j <= k; ++j) symbols += "(x - x_{" + Index(j) + "})";
             }
         }
-        Display("\\begin{aligned}\np(x) &= " + symbols + " \\\\\n&= " + TMathWriter::OrZero(newton) + "\n\\end{aligned}");
+        Formulas({"p(x) &= " + symbols, "&= " + TMathWriter::OrZero(newton)});
 
         Heading(3, Text(LabMsg::SolutionPowerForm));
         std::string power;
         for (std::size_t j = 0; j < p.Power.size(); ++j)
             math_.Term(power, p.Power[j], j == 0 ? "" : j == 1 ? "x" : "x^{" + Index(j) + "}");
-        Display("p(x) = " + TMathWriter::OrZero(power));
+        Formulas({"p(x) &= " + TMathWriter::OrZero(power)});
     }
 
     // A node's x after a minus sign: bracketed when negative.
@@ -259,15 +299,17 @@ private:
         Display(matrix + "\\end{pmatrix}\n" + unknowns + " \\end{pmatrix} = " + rhs + " \\end{pmatrix}");
         Paragraph(Escape(LabMsg::SolutionMoments), false);
         std::string moments;
-        for (std::size_t i = 0; i < n; ++i) moments += (i ? ", \\quad " : "") + std::string("M_{") + Index(i) + "} = " + math_.Number(spline.Moments[i]);
-        Display(moments);
+        const std::string separator = Latex() ? ", \\allowbreak\\quad " : ", \\quad ";
+        for (std::size_t i = 0; i < n; ++i)
+            moments += (i ? separator : "") + std::string("M_{") + Index(i) + "} = " + math_.Number(spline.Moments[i]);
+        Formulas({moments});
         Pieces(spline.Pieces, "S");
     }
 
     void Pieces(const std::vector<TSolutionPiece>& pieces, const std::string& name)
     {
         Paragraph(Escape(LabMsg::SolutionPieces), false);
-        std::string lines = "\\begin{aligned}\n";
+        std::vector<std::string> lines;
         for (std::size_t k = 0; k < pieces.size(); ++k) {
             const TSolutionPiece& p = pieces[k];
             std::string sum;
@@ -275,10 +317,10 @@ private:
             math_.Term(sum, p.B, math_.Shifted(p.From));
             math_.Term(sum, p.C, math_.Shifted(p.From, 2));
             math_.Term(sum, p.D, math_.Shifted(p.From, 3));
-            lines += name + "_{" + Index(k) + "}(x) &= " + TMathWriter::OrZero(sum) + ", &&x \\in [" + math_.Number(p.From) +
-                     ", " + math_.Number(p.To) + "]" + (k + 1 < pieces.size() ? " \\\\\n" : "\n");
+            lines.push_back(name + "_{" + Index(k) + "}(x) &= " + TMathWriter::OrZero(sum) + ", &&x \\in [" +
+                            math_.Number(p.From) + ", " + math_.Number(p.To) + "]");
         }
-        Display(lines + "\\end{aligned}");
+        Formulas(lines);
     }
 
     void At(const TSolutionAt& at)
@@ -361,6 +403,7 @@ std::string SolutionLatex(const TSolution& solution, bool document)
     return "\\documentclass[a4paper]{article}\n"
            "\\usepackage[utf8]{inputenc}\n"
            "\\usepackage{amsmath}\n"
+           "\\usepackage{graphicx}\n"
            "\\usepackage[margin=2cm]{geometry}\n"
            // The divided differences and the spline's matrix have up to 12 columns.
            "\\setcounter{MaxMatrixCols}{20}\n"

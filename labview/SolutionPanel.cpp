@@ -225,7 +225,7 @@ void TSolutionPanel::CopyLatex()
 {
     if (!shown_) return;
     // The preamble the body needs, for the document it is pasted into.
-    const std::string latex = "% \\usepackage{amsmath}\n% \\setcounter{MaxMatrixCols}{20}\n" + SolutionLatex(*shown_, false);
+    const std::string latex = "% \\usepackage{amsmath, graphicx}\n% \\setcounter{MaxMatrixCols}{20}\n" + SolutionLatex(*shown_, false);
     QApplication::clipboard()->setText(Q(latex));
 }
 

@@ -237,7 +237,7 @@ TEST(LabCommand, SolutionInEachFormat)
     const TRun md = RunLab({"--nodes", "0.1,0.2;0.3,0.5", "--methods", "linear", "--solution", "-"});
     ASSERT_EQ(md.status, 0) << md.err.toStdString();
     EXPECT_TRUE(md.out.startsWith("# "));
-    EXPECT_TRUE(md.out.contains("L_{0}(x) &= \\frac{1}{5} + \\frac{3}{2} (x - \\frac{1}{10})")) << md.out.toStdString();
+    EXPECT_TRUE(md.out.contains("L_{0}(x) = \\frac{1}{5} + \\frac{3}{2} (x - \\frac{1}{10})")) << md.out.toStdString();
 }
 
 TEST(LabCommand, SolutionRefusals)

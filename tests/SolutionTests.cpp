@@ -493,6 +493,13 @@ TEST(SolutionWriters, LatexCompilesWithPdflatex)
         ASSERT_TRUE(process.waitForFinished(120000));
         EXPECT_EQ(process.exitCode(), 0) << name.toStdString() << "\n" << process.readAllStandardOutput().right(3000).toStdString();
         EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("solution%1.pdf").arg(k))));
+        // Nothing runs off the page: twelve nodes' sums and matrices are far wider.
+        QFile log(dir.filePath(QStringLiteral("solution%1.log").arg(k)));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const std::string text = log.readAll().toStdString();
+        const std::regex overfull(R"(Overfull \\hbox \((\d+(\.\d+)?)pt too wide)");
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), overfull); match != std::sregex_iterator(); ++match)
+            EXPECT_LT(std::stod((*match)[1].str()), 20.0) << name.toStdString() << ": " << match->str();
     }
 }
 
