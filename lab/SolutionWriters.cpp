@@ -233,7 +233,9 @@ private:
             for (std::size_t j = 0; j < n; ++j) {
                 if (j == i) continue;
                 numerator += (numerator.empty() ? "" : gap) + math_.Shifted(s_.X[j]);
-                denominator += (denominator.empty() ? "" : gap) + "(" + math_.Number(s_.X[i], true) + " - " + Signed(s_.X[j]) + ")";
+                // Slashed inside a fraction's denominator, stacked on a line of its own.
+                denominator += (denominator.empty() ? "" : gap) + "(" + math_.Number(s_.X[i], !broken) + " - " +
+                               Signed(s_.X[j], !broken) + ")";
             }
             const std::string l = "\\ell_{" + Index(i) + "}(x) &= ";
             if (broken) {
@@ -278,9 +280,9 @@ private:
     }
 
     // A node's x after a minus sign: bracketed when negative.
-    std::string Signed(const TSolutionNumber& x)
+    std::string Signed(const TSolutionNumber& x, bool inlineFraction)
     {
-        const std::string text = math_.Number(x, true);
+        const std::string text = math_.Number(x, inlineFraction);
         return x.Value < 0 ? "(" + text + ")" : text;
     }
 
