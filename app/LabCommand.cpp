@@ -3,10 +3,12 @@
 #include "app/CommandLine.h"
 #include "kit/FloatFault.h"
 #include "kit/NumberText.h"
+#include "lab/SolutionWriters.h"
 #include "lab/Tables.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <charconv>
@@ -33,10 +35,26 @@ const char* const kLabUsage =
     "  --size W H               its size in pixels (default 1200 800)\n"
     "  --show LIST              of function,nodes,errors,convergence (default function,nodes,errors)\n"
     "  --linear-errors          the error plot on a linear scale (default logarithmic)\n"
+    "  --solution FILE          the worked solution for up to 12 nodes, exact fractions where the nodes\n"
+    "                           are typed decimals: .tex (LaTeX), .md (Markdown), .json; - is Markdown\n"
+    "  --at X                   add to it the values of f and of each method at x = X\n"
     "A FILE of - means standard output. Exit status: 0 done, 1 a message (f undefined at a node, an\n"
     "empty domain, a formula the engine rejects) or a file that cannot be written, 2 bad options.\n";
 
 namespace {
+
+enum class TSolutionFormat { Latex, Markdown, Json };
+
+// By the name's extension, any case; standard output is Markdown.
+std::optional<TSolutionFormat> SolutionFormatOf(const std::string& name)
+{
+    if (name == "-") return TSolutionFormat::Markdown;
+    const std::string suffix = QFileInfo(QFile::decodeName(name.c_str())).suffix().toLower().toStdString();
+    if (suffix == "tex") return TSolutionFormat::Latex;
+    if (suffix == "md") return TSolutionFormat::Markdown;
+    if (suffix == "json") return TSolutionFormat::Json;
+    return std::nullopt;
+}
 
 double Number(const std::string& text, const std::string& option)
 {
@@ -102,7 +120,7 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             for (const std::string& node : Split(value(), ';')) {
                 const std::vector<std::string> xy = Split(node, ',');
                 if (xy.size() != 2) throw TUsageError{"--nodes: a node is 'x,y', not '" + node + "'"};
-                settings.CustomNodes.push_back({Number(xy[0], option), Number(xy[1], option)});
+                settings.CustomNodes.push_back({Number(xy[0], option), Number(xy[1], option), xy[0], xy[1]});
             }
             if (settings.CustomNodes.size() < static_cast<std::size_t>(kLabMinNodes) ||
                 settings.CustomNodes.size() > static_cast<std::size_t>(kLabMaxNodes))
@@ -152,6 +170,12 @@ void Parse(const TArguments& arguments, TLabCommand& command)
                 else if (item == "convergence") figure.ShowConvergence = true;
                 else if (!item.empty()) throw TUsageError{"--show: unknown item '" + item + "'"};
             }
+        } else if (option == "--solution") {
+            command.Solution = FileName(argument);
+            if (!SolutionFormatOf(command.Solution))
+                throw TUsageError{"--solution: give a file ending in .tex, .md or .json, not '" + command.Solution + "'"};
+        } else if (option == "--at") {
+            command.At = TSolutionPoint{Number(value(), option), value()};
         } else if (option == "--linear-errors") {
             command.Figure.LogErrors = false;
         } else {
@@ -163,6 +187,7 @@ void Parse(const TArguments& arguments, TLabCommand& command)
     if (nodesGiven) command.Settings.Family = TFamily::Custom;
     if (command.Settings.Family == TFamily::Custom && !nodesGiven)
         throw TUsageError{"--family custom needs --nodes \"x,y;x,y;...\""};
+    if (command.At && command.Solution.empty()) throw TUsageError{"--at gives the point of --solution"};
     if (!command.Export.empty() && !command.Format) {
         command.Format = command.Export == "-" ? TFigureFormat::Png : FigureFormatOf(QFile::decodeName(command.Export.c_str()));
         if (!command.Format)
@@ -176,7 +201,10 @@ bool ParseLabCommand(const TArguments& arguments, TLabCommand& command, std::str
 {
     try {
         Parse(arguments, command);
-        CheckDistinctOutputs({{"--table", command.Table}, {"--errors", command.Errors}, {"--export", command.Export}});
+        CheckDistinctOutputs({{"--table", command.Table},
+                              {"--errors", command.Errors},
+                              {"--export", command.Export},
+                              {"--solution", command.Solution}});
     } catch (const TUsageError& bad) {
         reason = bad.Text;
         return false;
@@ -209,6 +237,24 @@ int RunLabCommand(const TLabCommand& command, char** argv)
     }
     if (!command.Errors.empty() && session.Nodes()) {
         failed |= !WriteOutput(command.Errors, ErrorSamplesCsv(*session.Sampled(), session.Curves()));
+    }
+    if (!command.Solution.empty() && session.Nodes()) {
+        const auto solution = SolveWorked(*session.Nodes(), session.Methods(), session.Function(), command.At);
+        if (!solution) {
+            Complain(solution.Message().Text);
+            failed = true;
+        } else if (solution->TooMany()) {
+            Complain(SolutionTooManyText(solution->NodeCount));
+            failed = true;
+        } else {
+            std::string text;
+            switch (*SolutionFormatOf(command.Solution)) {
+            case TSolutionFormat::Latex: text = SolutionLatex(*solution); break;
+            case TSolutionFormat::Markdown: text = SolutionMarkdown(*solution); break;
+            case TSolutionFormat::Json: text = SolutionJson(*solution); break;
+            }
+            failed |= !WriteOutput(command.Solution, text);
+        }
     }
     if (!command.Export.empty()) {
         const auto application = HeadlessApplication(argv); // for the figure's text

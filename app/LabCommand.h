@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "lab/Session.h"
+#include "lab/Solution.h"
 #include "labview/Figure.h"
 #include "labview/FigureExport.h"
 
@@ -20,11 +21,13 @@ struct TLabCommand {
     std::string Errors; // --errors: the error samples
     std::string Export; // --export: the figure, by its extension or --format
     std::optional<TFigureFormat> Format;
+    std::string Solution; // --solution: the worked solution, by its extension
+    std::optional<TSolutionPoint> At; // --at: the solution's values at a point
     QSize Size{1200, 800};
     int MaxCount = 40;
     std::vector<TFamily> Families{TFamily::Equidistant, TFamily::Chebyshev};
 
-    bool HasOutput() const { return !Table.empty() || !Errors.empty() || !Export.empty(); }
+    bool HasOutput() const { return !Table.empty() || !Errors.empty() || !Export.empty() || !Solution.empty(); }
 };
 
 // Reads the lab's options. On a bad option returns false with a one-line reason.

@@ -22,7 +22,7 @@ TLabSettings LabSettingsFromPanel(const TPanelInput& input)
             nodes.clear();
             break;
         }
-        nodes.push_back({*x, *y});
+        nodes.push_back({*x, *y, input.Cell(column, 0), input.Cell(column, 1)});
     }
     if (CustomNodes(nodes)) {
         settings.Family = TFamily::Custom;

@@ -49,4 +49,33 @@ inline constexpr const char* TooManyNodes = "Nejvýše 100 uzlů";
 inline constexpr const char* NodeNotFinite = "Uzel musí mít konečné souřadnice";
 inline constexpr const char* Overflow = "Přetečení: číslo je mimo rozsah";
 inline constexpr const char* InvalidOperation = "Neplatná operace s čísly";
+
+// The worked solution's headings and notes.
+inline constexpr const char* SolutionTitle = "Řešení interpolace";
+inline constexpr const char* SolutionTooMany = "Řešení se vypisuje nejvýše pro 12 uzlů; uzlů je teď %d.";
+inline constexpr const char* SolutionNodes = "Uzly";
+inline constexpr const char* SolutionExact =
+    "Souřadnice všech uzlů jsou zadaná desetinná čísla, proto jsou všechny výsledky přesné zlomky.";
+inline constexpr const char* SolutionDecimal =
+    "Některé souřadnice uzlů nejsou zadaná desetinná čísla; co na nich závisí, je desetinné číslo "
+    "zaokrouhlené na 10 platných číslic.";
+inline constexpr const char* SolutionLongFraction =
+    "přesná hodnota je zlomek s více než 12 číslicemi, zde zaokrouhlený na 10 platných číslic";
+inline constexpr const char* SolutionPolynomial = "Interpolační polynom";
+inline constexpr const char* SolutionLagrangeForm = "Lagrangeův tvar";
+inline constexpr const char* SolutionNewtonForm = "Newtonův tvar";
+inline constexpr const char* SolutionDividedDifferences = "Tabulka poměrných diferencí";
+inline constexpr const char* SolutionPowerForm = "Mocninný tvar";
+inline constexpr const char* SolutionNaturalSpline = "Přirozený kubický splajn";
+inline constexpr const char* SolutionNotAKnotSpline = "Kubický splajn not-a-knot";
+inline constexpr const char* SolutionMomentsNote =
+    "Neznámé jsou momenty M_i, druhé derivace splajnu v uzlech. Soustava A M = r:";
+inline constexpr const char* SolutionMoments = "Řešení soustavy:";
+inline constexpr const char* SolutionPieces = "Úseky:";
+inline constexpr const char* SolutionLinear = "Lomená čára";
+inline constexpr const char* SolutionAt = "Hodnoty v bodě";
+inline constexpr const char* SolutionMethod = "metoda";
+inline constexpr const char* SolutionValue = "hodnota";
+inline constexpr const char* SolutionError = "chyba";
+inline constexpr const char* SolutionNoF = "f zde nemá hodnotu";
 } // namespace LabMsg

@@ -129,6 +129,8 @@ TLabResult<TNodeSet> CustomNodes(std::vector<TNode> given)
     for (const TNode& node : given) {
         nodes.X.push_back(node.X);
         nodes.Y.push_back(node.Y);
+        nodes.XText.push_back(node.XText);
+        nodes.YText.push_back(node.YText);
     }
     if (auto problem = CheckDistinct(nodes.X)) return *problem;
     return nodes;

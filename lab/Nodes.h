@@ -36,9 +36,14 @@ struct TDomain {
 // A domain the lab can sample: finite, with A < B and a finite length.
 std::optional<TLabMessage> CheckDomain(TDomain domain);
 
+// A node, with the decimal texts it was typed as where it was typed: the
+// worked solution reads them as exact rationals. A node placed by the mouse
+// or with y computed from f has empty texts.
 struct TNode {
     double X = 0;
     double Y = 0;
+    std::string XText = {};
+    std::string YText = {};
 };
 
 // Interpolation nodes, ascending in x with no x twice.
@@ -46,6 +51,9 @@ struct TNodeSet {
     TFamily Family = TFamily::Custom;
     std::vector<double> X;
     std::vector<double> Y;
+    // The typed texts of custom nodes, as in TNode; empty for generated ones.
+    std::vector<std::string> XText;
+    std::vector<std::string> YText;
 
     int Size() const { return static_cast<int>(X.size()); }
     // Where the closed-form barycentric weights hold: the family's own nodes.

@@ -8,6 +8,7 @@
 #include "lab/Text.h"
 #include "labview/FigureExport.h"
 #include "labview/FigureView.h"
+#include "labview/SolutionPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -116,6 +118,7 @@ TLabWindow::TLabWindow(const TLabSettings& settings, const TFigureOptions& optio
 
     CursorReadout = new QLabel;
     statusBar()->addPermanentWidget(CursorReadout);
+    solutionDock_ = AddSolutionDock(*this, *session_, Solution);
     BuildMenu();
     Connect();
     Refresh();
@@ -123,6 +126,7 @@ TLabWindow::TLabWindow(const TLabSettings& settings, const TFigureOptions& optio
 
     // Large enough for a projector, but never larger than the screen.
     QSize wanted(1400, 900);
+    if (!solutionDock_->isHidden()) wanted.rwidth() += kSolutionDockWidth;
     if (const QScreen* screen = QApplication::primaryScreen()) wanted = wanted.boundedTo(screen->availableSize() * 0.95);
     resize(wanted);
 }
@@ -295,6 +299,7 @@ void TLabWindow::BuildMenu()
     // Ctrl+W whatever the desktop's own binding for closing is.
     file->addAction(QStringLiteral("&Zavřít"), QKeySequence(QStringLiteral("Ctrl+W")), this, &QWidget::close);
     QMenu* view = menuBar()->addMenu(QStringLiteral("&Zobrazení"));
+    view->addAction(solutionDock_->toggleViewAction());
     view->addAction(QStringLiteral("&Obnovit pohled"), QKeySequence(QStringLiteral("Ctrl+0")), this, [this] {
         AutoYBox->setChecked(true);
         figure_->ResetView();
@@ -616,6 +621,7 @@ void TLabWindow::Refresh()
     PlayButton->setEnabled(generated && (Playing() || session.Count() > kLabMinNodes));
     refreshing_ = false;
     figure_->update();
+    Solution->Refresh();
 }
 
 namespace {

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDockWidget;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,6 +19,7 @@ class QScrollArea;
 class QSpinBox;
 class QTimer;
 class TFigureView;
+class TSolutionPanel;
 
 // The node lab's window: the controls on the left, the figure filling the
 // rest. Every change redraws at once; a message shows beside the control
@@ -80,6 +82,7 @@ public:
     // Ends the film; restoring gives back the count chosen before it.
     void StopFilm(bool restore);
     bool Playing() const;
+    TSolutionPanel* Solution = nullptr; // in a dock on the right
 
 private:
     QWidget* BuildControls();
@@ -103,6 +106,7 @@ private:
 
     std::unique_ptr<TLabSession> session_;
     TFigureView* figure_ = nullptr;
+    QDockWidget* solutionDock_ = nullptr;
     bool refreshing_ = false; // controls set by Refresh do not feed back
     bool presenting_ = false;
     int filmCount_ = 0;  // the count chosen before the film

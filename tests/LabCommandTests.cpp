@@ -4,6 +4,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -203,6 +206,63 @@ TEST(LabCommand, MessagesGoToStandardErrorAndKeepOldFiles)
     const TRun unwritable = RunLab({"--table", dir.filePath(QStringLiteral("missing/table.csv"))});
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.err.toStdString().find("cannot write"), std::string::npos);
+}
+
+// The worked solution in each format, from the nodes as typed on the command line.
+TEST(LabCommand, SolutionInEachFormat)
+{
+    QTemporaryDir dir;
+    const QStringList nodes{"--nodes", "0,1;1,3;2,2", "--methods", "lagrange,spline"};
+    const QString json = dir.filePath(QStringLiteral("solution.JSON"));
+    const TRun written = RunLab(nodes + QStringList{"--solution", json, "--at", "0.5", "--formula", "x"});
+    ASSERT_EQ(written.status, 0) << written.err.toStdString();
+    QFile file(json);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_TRUE(root["exact"].toBool());
+    EXPECT_EQ(root["lagrange"]["power"][2].toString(), "-3/2");
+    EXPECT_EQ(root["spline"]["moments"][1].toString(), "-9/2");
+    EXPECT_FALSE(root.contains("notaknot")); // only the methods asked for
+    EXPECT_EQ(root["at"]["spline"]["value"].toString(), "73/32");
+
+    const TRun tex = RunLab(nodes + QStringList{"--solution", dir.filePath(QStringLiteral("solution.tex"))});
+    ASSERT_EQ(tex.status, 0) << tex.err.toStdString();
+    QFile texFile(dir.filePath(QStringLiteral("solution.tex")));
+    ASSERT_TRUE(texFile.open(QIODevice::ReadOnly));
+    const QByteArray latex = texFile.readAll();
+    EXPECT_TRUE(latex.startsWith("\\documentclass"));
+    EXPECT_TRUE(latex.contains("p(x) = 1 + \\frac{7}{2} x - \\frac{3}{2} x^{2}"));
+
+    // Standard output is Markdown; a typed 0.1 is the fraction 1/10.
+    const TRun md = RunLab({"--nodes", "0.1,0.2;0.3,0.5", "--methods", "linear", "--solution", "-"});
+    ASSERT_EQ(md.status, 0) << md.err.toStdString();
+    EXPECT_TRUE(md.out.startsWith("# "));
+    EXPECT_TRUE(md.out.contains("L_{0}(x) = \\frac{1}{5} + \\frac{3}{2} (x - \\frac{1}{10})")) << md.out.toStdString();
+}
+
+TEST(LabCommand, SolutionRefusals)
+{
+    struct TCase {
+        QStringList Args;
+        int Status;
+        const char* Says;
+    };
+    QTemporaryDir dir;
+    const QString same = dir.filePath(QStringLiteral("same.md"));
+    const TCase cases[] = {
+        {{"--nodes", "0,1;1,2", "--solution", dir.filePath(QStringLiteral("s.txt"))}, 2, "--solution: give a file ending in .tex, .md or .json"},
+        {{"--nodes", "0,1;1,2", "--solution", dir.filePath(QStringLiteral("tex"))}, 2, "--solution: give a file ending in"},
+        {{"--nodes", "0,1;1,2", "--at", "0.5"}, 2, "--at gives the point of --solution"},
+        {{"--nodes", "0,1;1,2", "--solution", "-", "--at", "x"}, 2, "--at: not a number"},
+        {{"--nodes", "0,1;1,2", "--solution", same, "--table", same}, 2, "same file"},
+        {{"--family", "chebyshev", "--count", "13", "--solution", "-"}, 1, "nejvýše pro 12 uzlů; uzlů je teď 13."},
+    };
+    for (const TCase& c : cases) {
+        const TRun run = RunLab(c.Args);
+        EXPECT_EQ(run.status, c.Status) << c.Args.join(' ').toStdString() << "\n" << run.err.toStdString();
+        EXPECT_NE(run.err.toStdString().find(c.Says), std::string::npos) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << c.Args.join(' ').toStdString();
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "lab/Tables.h"
 #include "labview/FigureView.h"
 #include "labview/LabWindow.h"
+#include "labview/SolutionPanel.h"
 #include "panel/ControlPanel.h"
 #include "kit/Widgets.h"
 
@@ -22,6 +23,7 @@
 #include <QSpinBox>
 #include <QSvgRenderer>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -362,6 +364,71 @@ private slots:
         Open();
         window->CopyFigure();
         QCOMPARE(QGuiApplication::clipboard()->image().size(), Figure()->size());
+    }
+
+    void solutionPanelFollowsTheNodes()
+    {
+        TLabSettings settings;
+        settings.Family = TFamily::Custom;
+        settings.Formula = "x";
+        settings.Methods = {TMethod::Lagrange, TMethod::Spline};
+        settings.CustomNodes = {{0, 1, "0", "1"}, {1, 3, "1", "3"}, {2, 2, "2", "2"}};
+        Open(settings);
+        TSolutionPanel* panel = window->Solution;
+        qobject_cast<QWidget*>(panel->parent())->show();
+        QVERIFY(panel->isVisible());
+        QTRY_VERIFY(panel->Shown() && panel->Shown()->Exact);
+        QVERIFY(TSolutionPanel::Html(*panel->Shown()).contains(QStringLiteral("<sup>7</sup>&frasl;<sub>2</sub>")));
+        QVERIFY(panel->Text->toPlainText().contains(QStringLiteral("Přirozený kubický splajn")));
+
+        // A dragged node is where the mouse put it: no longer exact.
+        Drag(Pixel(1, 3), Pixel(1.1, 2.5), Qt::ShiftModifier);
+        QTRY_VERIFY(panel->Shown() && !panel->Shown()->Exact);
+        QVERIFY(panel->Text->toPlainText().contains(QStringLiteral("zaokrouhlené na 10 platných číslic")));
+
+        panel->AtEdit->setText(QStringLiteral("0,5"));
+        panel->UpdateNow();
+        QVERIFY(panel->Shown()->At);
+        QCOMPARE(panel->Shown()->At->X.Value.get_str(), std::string("1/2"));
+        panel->AtEdit->setText(QStringLiteral("abc"));
+        panel->UpdateNow();
+        QVERIFY(panel->AtMessage->isVisible());
+        QVERIFY(!panel->Shown()->At);
+
+        panel->CopyButton->click();
+        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("\\begin{pmatrix}")));
+
+        // Over twelve nodes: one sentence, and nothing to copy.
+        window->FamilyBox->setCurrentIndex(window->FamilyBox->findData(static_cast<int>(TFamily::Chebyshev)));
+        window->CountBox->setValue(13);
+        panel->UpdateNow();
+        QCOMPARE(panel->Text->toPlainText(), QStringLiteral("Řešení se vypisuje nejvýše pro 12 uzlů; uzlů je teď 13."));
+        QVERIFY(!panel->CopyButton->isEnabled());
+
+        // Hidden, it does no work; shown again, it catches up.
+        auto* dock = qobject_cast<QWidget*>(panel->parent());
+        dock->hide();
+        window->CountBox->setValue(5);
+        QTest::qWait(400);
+        QVERIFY(panel->Text->toPlainText().startsWith(QStringLiteral("Řešení se vypisuje")));
+        dock->show();
+        QTRY_VERIFY(panel->Shown() && panel->Shown()->NodeCount == 5);
+    }
+
+    void ctrlLCarriesTheTypedDecimals()
+    {
+        TControl_Panel panel;
+        TPanelInput input = panel.ReadInput();
+        input.NodeCount = 2;
+        input.Cell = [](int column, int row) { return std::string(row == 0 ? (column == 1 ? "0,1" : "0.3") : "1"); };
+        const TLabSettings settings = LabSettingsFromPanel(input);
+        QCOMPARE(settings.Family, TFamily::Custom);
+        TLabSession session(settings);
+        const TMethod linear[] = {TMethod::Linear};
+        const auto solution = SolveWorked(*session.Nodes(), linear);
+        QVERIFY(solution && solution->Exact);
+        QCOMPARE(solution->X[0].Value.get_str(), std::string("1/10"));
+        QCOMPARE(solution->X[1].Value.get_str(), std::string("3/10"));
     }
 
     void ctrlLOpensTheLabWithThePanelsSettings()

@@ -7,8 +7,8 @@ set -euo pipefail
 level=${1:-test}
 
 packages=(
-  g++ cmake ninja-build
-  qt6-base-dev qt6-svg-dev libgl-dev
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-svg-dev libgl-dev libgmp-dev
   fonts-dejavu-core fonts-liberation2
 )
 case "$level" in
@@ -21,6 +21,7 @@ case "$level" in
       libgtest-dev libbenchmark-dev libmuparser-dev pkg-config
       xvfb xauth xdotool x11-utils imagemagick
       clang libclang-rt-14-dev
+      texlive-latex-base
     )
     ;;
   *)

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "lab/Function.h"
+#include "lab/Interpolant.h"
+#include "lab/LabResult.h"
+#include "lab/Nodes.h"
+
+#include <gmpxx.h>
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The worked solution: every number an exercise on the interpolation
+// through the current nodes asks for, computed once, for the writers of the
+// window, LaTeX, Markdown and JSON to show.
+
+// Worked solutions are written out for at most this many nodes.
+constexpr int kSolutionMaxNodes = 12;
+
+// A number of the solution. Value is computed without rounding from the
+// inputs; it is the true answer (Exact) when every input it depends on was
+// typed as a decimal number, and otherwise the answer for the rounded
+// doubles that the program computes with, fit to be shown as a decimal only.
+struct TSolutionNumber {
+    mpq_class Value;
+    bool Exact = false;
+
+    double Decimal() const { return Value.get_d(); }
+};
+
+// The polynomial of degree at most n - 1 through the nodes.
+struct TLagrangeSolution {
+    // prod_{j != i} (x_i - x_j), the denominator of l_i.
+    std::vector<TSolutionNumber> Denominators;
+    // Column k holds f[x_i, ..., x_i+k] for i = 0 .. n - 1 - k; column 0 is y.
+    std::vector<std::vector<TSolutionNumber>> DividedDifferences;
+    // f[x_0], f[x_0, x_1], ...: the top of each column.
+    std::vector<TSolutionNumber> Newton;
+    // c_0 .. c_n-1 of c_0 + c_1 x + ... + c_n-1 x^(n-1).
+    std::vector<TSolutionNumber> Power;
+};
+
+// S_k(x) = A + B (x - From) + C (x - From)^2 + D (x - From)^3 on [From, To].
+struct TSolutionPiece {
+    TSolutionNumber From, To, A, B, C, D;
+};
+
+// A cubic spline with the second derivatives M_0 .. M_n-1 at the nodes
+// ("momenty") as unknowns: Matrix M = Rhs, n rows, the end conditions first
+// and last.
+struct TSplineSolution {
+    TMethod Method = TMethod::Spline;
+    std::vector<std::vector<TSolutionNumber>> Matrix;
+    std::vector<TSolutionNumber> Rhs;
+    std::vector<TSolutionNumber> Moments;
+    std::vector<TSolutionPiece> Pieces;
+};
+
+// A value of one method at the point asked for, and f minus it there.
+struct TSolutionValue {
+    TMethod Method = TMethod::Lagrange;
+    TSolutionNumber Value;
+    std::optional<TSolutionNumber> Error; // none where f has no value
+};
+
+struct TSolutionAt {
+    TSolutionNumber X;
+    std::optional<TSolutionNumber> F; // f is never exact: the engine computes in doubles
+    std::string FProblem;             // why f has no value, where it has none
+    std::vector<TSolutionValue> Values;
+};
+
+struct TSolution {
+    int NodeCount = 0;
+    // Over kSolutionMaxNodes nothing else is filled in.
+    bool TooMany() const { return NodeCount > kSolutionMaxNodes; }
+    std::vector<TSolutionNumber> X, Y;
+    bool Exact = false; // every node coordinate exact
+    std::vector<TMethod> Methods;
+    std::optional<TLagrangeSolution> Lagrange;
+    std::vector<TSplineSolution> Splines; // in the order of Methods
+    std::optional<std::vector<TSolutionPiece>> Linear;
+    std::optional<TSolutionAt> At;
+};
+
+// A point to evaluate at, with the text it was typed as (empty when it was not).
+struct TSolutionPoint {
+    double X = 0;
+    std::string Text;
+};
+
+// The rational a decimal text stands for ("0.1", "-2,5", " 3e-2"), when it
+// is one of at most 20 digits times 10^k, |k| <= 40 (which bounds the
+// digits the solution's fractions can grow to), and the double read from it
+// is `value`; otherwise none.
+std::optional<mpq_class> ExactDecimal(std::string_view text, double value);
+
+// The solution for nodes and methods (methods without a worked form are
+// left out); f and at, when given, add the values at that point. Fails only
+// where a value the writers must show as a decimal lies beyond the doubles.
+TLabResult<TSolution> SolveWorked(const TNodeSet& nodes, std::span<const TMethod> methods,
+                                  const TLabFunction* f = nullptr, std::optional<TSolutionPoint> at = std::nullopt);
+
+// A value as a decimal of `digits` significant digits, correctly rounded:
+// the digits with a point where they need one ("-0.0012", "3.5"), and a
+// decimal exponent when the plain form would be long ("1.25", 17 for 1.25e17).
+struct TDecimalText {
+    std::string Mantissa;
+    int Exponent = 0;
+};
+TDecimalText SignificantDecimal(const mpq_class& value, int digits = 10);
+
+// Whether an exact value is short enough to read as a fraction: numerator
+// and denominator of at most 12 digits.
+bool ReadableFraction(const mpq_class& value);

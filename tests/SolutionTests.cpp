@@ -1,0 +1,518 @@
+// The worked solution against hand-checked exercises and independent exact
+// computations, and its writers read back by the programs they are for.
+#include "lab/Solution.h"
+#include "lab/SolutionWriters.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Custom nodes as typed: "x,y;x,y;...".
+TNodeSet Typed(const std::vector<std::pair<std::string, std::string>>& texts)
+{
+    std::vector<TNode> nodes;
+    for (const auto& [x, y] : texts) nodes.push_back({std::strtod(x.c_str(), nullptr), std::strtod(y.c_str(), nullptr), x, y});
+    auto set = CustomNodes(nodes);
+    EXPECT_TRUE(set) << set.Message().Text;
+    return *set;
+}
+
+const TMethod kWorked[] = {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear};
+
+TSolution Solve(const TNodeSet& nodes, const TLabFunction* f = nullptr, std::optional<TSolutionPoint> at = std::nullopt)
+{
+    auto solution = SolveWorked(nodes, kWorked, f, at);
+    EXPECT_TRUE(solution) << solution.Message().Text;
+    return *solution;
+}
+
+std::vector<std::string> Texts(const std::vector<TSolutionNumber>& numbers)
+{
+    std::vector<std::string> texts;
+    for (const TSolutionNumber& number : numbers) texts.push_back(number.Value.get_str());
+    return texts;
+}
+
+const TSplineSolution& SplineOf(const TSolution& solution, TMethod method)
+{
+    for (const TSplineSolution& spline : solution.Splines) {
+        if (spline.Method == method) return spline;
+    }
+    throw std::runtime_error("no such spline");
+}
+
+using TStrings = std::vector<std::string>;
+
+TEST(Solution, HandExerciseThroughThreeNodes)
+{
+    const TSolution s = Solve(Typed({{"0", "1"}, {"1", "3"}, {"2", "2"}}));
+    ASSERT_TRUE(s.Exact);
+    const TLagrangeSolution& p = *s.Lagrange;
+    EXPECT_EQ(Texts(p.Denominators), (TStrings{"2", "-1", "2"}));
+    ASSERT_EQ(p.DividedDifferences.size(), 3u);
+    EXPECT_EQ(Texts(p.DividedDifferences[0]), (TStrings{"1", "3", "2"}));
+    EXPECT_EQ(Texts(p.DividedDifferences[1]), (TStrings{"2", "-1"}));
+    EXPECT_EQ(Texts(p.DividedDifferences[2]), (TStrings{"-3/2"}));
+    EXPECT_EQ(Texts(p.Newton), (TStrings{"1", "2", "-3/2"}));
+    EXPECT_EQ(Texts(p.Power), (TStrings{"1", "7/2", "-3/2"}));
+
+    const TSplineSolution& natural = SplineOf(s, TMethod::Spline);
+    EXPECT_EQ(Texts(natural.Moments), (TStrings{"0", "-9/2", "0"}));
+    EXPECT_EQ(Texts(natural.Rhs), (TStrings{"0", "-18", "0"}));
+    EXPECT_EQ(Texts(natural.Matrix[1]), (TStrings{"1", "4", "1"}));
+    const TSolutionPiece& first = natural.Pieces[0];
+    EXPECT_EQ(Texts({first.A, first.B, first.C, first.D}), (TStrings{"1", "11/4", "0", "-3/4"}));
+    const TSolutionPiece& second = natural.Pieces[1];
+    EXPECT_EQ(Texts({second.From, second.To, second.A, second.B, second.C, second.D}),
+              (TStrings{"1", "2", "3", "1/2", "-9/4", "3/4"}));
+
+    // Not-a-knot through three nodes is the parabola itself.
+    const TSplineSolution& parabola = SplineOf(s, TMethod::NotAKnot);
+    EXPECT_EQ(Texts(parabola.Moments), (TStrings{"-3", "-3", "-3"}));
+    EXPECT_EQ(Texts({parabola.Pieces[0].A, parabola.Pieces[0].B, parabola.Pieces[0].C, parabola.Pieces[0].D}),
+              (TStrings{"1", "7/2", "-3/2", "0"}));
+
+    EXPECT_EQ(Texts({s.Linear->at(1).A, s.Linear->at(1).B}), (TStrings{"3", "-1"}));
+}
+
+TEST(Solution, ValuesAtAPoint)
+{
+    const auto f = TLabFunction::Compile("x");
+    const TSolution s = Solve(Typed({{"0", "1"}, {"1", "3"}, {"2", "2"}}), &*f, TSolutionPoint{0.5, "0.5"});
+    ASSERT_TRUE(s.At);
+    EXPECT_TRUE(s.At->X.Exact);
+    ASSERT_TRUE(s.At->F);
+    EXPECT_FALSE(s.At->F->Exact); // the engine's double, whatever f is
+    struct TRow {
+        TMethod Method;
+        const char* Value;
+        const char* Error;
+    };
+    // p(1/2) = 1 + 7/4 - 3/8; S_0(1/2) = 1 + 11/8 - 3/32; errors are f - s.
+    const TRow rows[] = {{TMethod::Lagrange, "19/8", "-15/8"}, {TMethod::Spline, "73/32", "-57/32"},
+                         {TMethod::NotAKnot, "19/8", "-15/8"}, {TMethod::Linear, "2", "-3/2"}};
+    ASSERT_EQ(s.At->Values.size(), std::size(rows));
+    for (std::size_t k = 0; k < std::size(rows); ++k) {
+        const TSolutionValue& value = s.At->Values[k];
+        EXPECT_EQ(value.Method, rows[k].Method);
+        EXPECT_EQ(value.Value.Value.get_str(), rows[k].Value) << MethodName(value.Method);
+        EXPECT_TRUE(value.Value.Exact);
+        ASSERT_TRUE(value.Error);
+        EXPECT_EQ(value.Error->Value.get_str(), rows[k].Error) << MethodName(value.Method);
+        EXPECT_FALSE(value.Error->Exact);
+    }
+    // Beyond the nodes the end pieces go on; a point typed otherwise is not exact.
+    const TSolution beyond = Solve(Typed({{"0", "1"}, {"1", "3"}, {"2", "2"}}), nullptr, TSolutionPoint{3, ""});
+    EXPECT_EQ(beyond.At->Values[3].Value.Value.get_str(), "1");
+    EXPECT_FALSE(beyond.At->Values[3].Value.Exact);
+    EXPECT_FALSE(beyond.At->F);
+
+    const auto log = TLabFunction::Compile("ln(x)");
+    const TSolution undefined = Solve(Typed({{"0", "1"}, {"1", "3"}}), &*log, TSolutionPoint{-1, "-1"});
+    EXPECT_FALSE(undefined.At->F);
+    EXPECT_FALSE(undefined.At->FProblem.empty());
+    EXPECT_FALSE(undefined.At->Values[0].Error);
+}
+
+TEST(Solution, DecimalNodesAreExactRationals)
+{
+    // 0.1 and 0.3 have no exact double; their differences and quotients do
+    // come out as the fractions a hand computation gives.
+    const TSolution s = Solve(Typed({{"0.1", "0.2"}, {"0.3", "0.5"}, {"0.7", "-0.1"}}));
+    ASSERT_TRUE(s.Exact);
+    EXPECT_EQ(Texts(s.X), (TStrings{"1/10", "3/10", "7/10"}));
+    EXPECT_EQ(Texts(s.Lagrange->Denominators), (TStrings{"3/25", "-2/25", "6/25"}));
+    EXPECT_EQ(Texts(s.Lagrange->Newton), (TStrings{"1/5", "3/2", "-5"}));
+    // p(x) = 1/5 + 3/2 (x - 1/10) - 5 (x - 1/10)(x - 3/10)
+    EXPECT_EQ(Texts(s.Lagrange->Power), (TStrings{"-1/10", "7/2", "-5"}));
+}
+
+TEST(Solution, ExactnessIsDecidedPerCoordinate)
+{
+    // x typed, y computed from f: what depends on x alone stays exact.
+    TNodeSet nodes = Typed({{"0", "1"}, {"0.5", "3"}, {"2", "2"}});
+    nodes.YText.assign(3, "");
+    nodes.Y = {1.0 / 3, 0.1, 2};
+    const TSolution s = Solve(nodes);
+    EXPECT_FALSE(s.Exact);
+    EXPECT_TRUE(s.X[1].Exact);
+    EXPECT_FALSE(s.Y[1].Exact);
+    EXPECT_TRUE(s.Y[2].Exact == false);
+    EXPECT_TRUE(s.Lagrange->Denominators[0].Exact);
+    EXPECT_FALSE(s.Lagrange->Newton[1].Exact);
+    const TSplineSolution& spline = SplineOf(s, TMethod::Spline);
+    EXPECT_TRUE(spline.Matrix[1][1].Exact);
+    EXPECT_FALSE(spline.Rhs[1].Exact);
+    EXPECT_TRUE(spline.Pieces[0].From.Exact);
+    EXPECT_FALSE(spline.Pieces[0].A.Exact);
+
+    // A typed text that no longer is the node's value (moved since) is ignored.
+    TNodeSet moved = Typed({{"0", "1"}, {"1", "3"}});
+    moved.X[1] = 1.25;
+    const TSolution m = Solve(moved);
+    EXPECT_FALSE(m.X[1].Exact);
+    EXPECT_EQ(m.X[1].Value.get_str(), "5/4");
+}
+
+TEST(Solution, ExactDecimalTexts)
+{
+    struct TCase {
+        const char* Text;
+        double Value;
+        const char* Rational; // nullptr: not exact
+    };
+    const TCase cases[] = {
+        {"0.1", 0.1, "1/10"},
+        {"-2,5", -2.5, "-5/2"},
+        {" 3e-2 ", 0.03, "3/100"},
+        {"+1.", 1, "1"},
+        {".5", 0.5, "1/2"},
+        {"-0", 0, "0"},
+        {"12E3", 12000, "12000"},
+        {"000.000", 0, "0"},
+        {"0.1", 0.2, nullptr},                          // a stale text
+        {"", 0, nullptr},
+        {"abc", 0, nullptr},
+        {"1e", 1, nullptr},
+        {"1.2.3", 1.2, nullptr},
+        {"0x10", 16, nullptr},
+        {"12345678901234567890", 12345678901234567890.0, "12345678901234567890"},
+        {"123456789012345678901", 123456789012345678901.0, nullptr}, // beyond 20 digits
+        {"1e25", 1e25, "10000000000000000000000000"},
+        {"0.5e-39", 0.5e-39, "1/2000000000000000000000000000000000000000"},
+        {"1e41", 1e41, nullptr}, // beyond the bound on digit growth
+        {"1e-300", 1e-300, nullptr},
+    };
+    for (const TCase& c : cases) {
+        const auto q = ExactDecimal(c.Text, c.Value);
+        if (!c.Rational) {
+            EXPECT_FALSE(q) << c.Text;
+        } else {
+            ASSERT_TRUE(q) << c.Text;
+            EXPECT_EQ(q->get_str(), c.Rational) << c.Text;
+        }
+    }
+}
+
+TEST(Solution, SignificantDecimalsAreCorrectlyRounded)
+{
+    struct TCase {
+        mpq_class Value;
+        const char* Mantissa;
+        int Exponent;
+    };
+    const TCase cases[] = {
+        {mpq_class(1, 3), "0.3333333333", 0},
+        {mpq_class(2, 3), "0.6666666667", 0},
+        {mpq_class(-1, 8), "-0.125", 0},
+        {mpq_class(0), "0", 0},
+        {mpq_class(1999999999995, 1000), "2000000000", 0},  // rounding carries into a new digit
+        {mpq_class(123, 1), "123", 0},
+        {mpq_class(1, 10000), "0.0001", 0},
+        {mpq_class(1234, 100000000), "1.234", -5},
+        {mpq_class(mpz_class("125000000000000000"), 1), "1.25", 17},
+        {mpq_class(mpz_class("-999999999999"), 1), "-1", 12}, // rounded to 10 digits, it needs 13
+        {mpq_class(22, 7), "3.142857143", 0},
+    };
+    for (const TCase& c : cases) {
+        const TDecimalText text = SignificantDecimal(c.Value);
+        EXPECT_EQ(text.Mantissa, c.Mantissa) << c.Value.get_str();
+        EXPECT_EQ(text.Exponent, c.Exponent) << c.Value.get_str();
+    }
+    EXPECT_TRUE(ReadableFraction(mpq_class(mpz_class("999999999999"), mpz_class("999999999998"))));
+    EXPECT_FALSE(ReadableFraction(mpq_class(mpz_class("1000000000000"), 3)));
+    EXPECT_FALSE(ReadableFraction(mpq_class(1, mpz_class("1000000000001"))));
+}
+
+// Decimal nodes of up to 12, 3 digits each: the power form, evaluated in
+// exact arithmetic, goes through every node.
+TEST(Solution, PowerFormReproducesEveryNode)
+{
+    std::mt19937 generator(7);
+    std::uniform_int_distribution<int> digits(-999, 999);
+    for (int n = 2; n <= kSolutionMaxNodes; ++n) {
+        std::vector<std::pair<std::string, std::string>> texts;
+        for (int i = 0; i < n; ++i)
+            texts.push_back({std::to_string(i) + "." + std::to_string(100 + (digits(generator) + 999) % 900),
+                             std::to_string(digits(generator) / 100.0).substr(0, 5)});
+        const TNodeSet nodes = Typed(texts);
+        const TSolution s = Solve(nodes);
+        ASSERT_TRUE(s.Exact) << n;
+        for (int i = 0; i < n; ++i) {
+            mpq_class value = 0;
+            for (std::size_t j = s.Lagrange->Power.size(); j-- > 0;) value = value * s.X[i].Value + s.Lagrange->Power[j].Value;
+            EXPECT_EQ(value, s.Y[i].Value) << "n = " << n << ", node " << i;
+        }
+    }
+}
+
+// The spline as the textbook's full system: 4(n - 1) unknowns a_k, b_k, c_k,
+// d_k with interpolation, continuity of S' and S'' and the end conditions,
+// solved by its own elimination.
+std::vector<mpq_class> DenseSpline(const std::vector<mpq_class>& x, const std::vector<mpq_class>& y, bool notAKnot)
+{
+    const std::size_t m = x.size() - 1, size = 4 * m;
+    std::vector<std::vector<mpq_class>> a;
+    std::vector<mpq_class> r;
+    auto row = [&]() -> std::vector<mpq_class>& {
+        a.emplace_back(size, 0);
+        r.emplace_back(0);
+        return a.back();
+    };
+    for (std::size_t k = 0; k < m; ++k) {
+        const mpq_class h = x[k + 1] - x[k];
+        auto& at0 = row();
+        at0[4 * k] = 1;
+        r.back() = y[k];
+        auto& at1 = row();
+        at1[4 * k] = 1, at1[4 * k + 1] = h, at1[4 * k + 2] = h * h, at1[4 * k + 3] = h * h * h;
+        r.back() = y[k + 1];
+        if (k + 1 < m) {
+            auto& first = row();
+            first[4 * k + 1] = 1, first[4 * k + 2] = 2 * h, first[4 * k + 3] = 3 * h * h, first[4 * (k + 1) + 1] = -1;
+            auto& second = row();
+            second[4 * k + 2] = 2, second[4 * k + 3] = 6 * h, second[4 * (k + 1) + 2] = -2;
+        }
+    }
+    if (!notAKnot || m == 1) {
+        // S''(x_0) = 0, S''(x_n) = 0; for two nodes either kind is the line.
+        row()[2] = 2;
+        const mpq_class h = x[m] - x[m - 1];
+        auto& end = row();
+        end[4 * (m - 1) + 2] = 2, end[4 * (m - 1) + 3] = 6 * h;
+    } else if (m == 2) {
+        // Three nodes: one parabola, d_0 = d_1 = 0.
+        row()[3] = 1;
+        row()[7] = 1;
+    } else {
+        auto& left = row();
+        left[3] = 1, left[7] = -1;
+        auto& right = row();
+        right[4 * (m - 2) + 3] = 1, right[4 * (m - 1) + 3] = -1;
+    }
+    // Gauss-Jordan with the first non-zero pivot.
+    for (std::size_t c = 0; c < size; ++c) {
+        std::size_t p = c;
+        while (a[p][c] == 0) ++p;
+        std::swap(a[p], a[c]);
+        std::swap(r[p], r[c]);
+        for (std::size_t q = 0; q < size; ++q) {
+            if (q == c || a[q][c] == 0) continue;
+            const mpq_class factor = a[q][c] / a[c][c];
+            for (std::size_t k = c; k < size; ++k) a[q][k] -= factor * a[c][k];
+            r[q] -= factor * r[c];
+        }
+    }
+    for (std::size_t c = 0; c < size; ++c) r[c] /= a[c][c];
+    return r;
+}
+
+TEST(Solution, SplineSystemsAgreeWithTheDenseSystem)
+{
+    const std::vector<std::vector<std::pair<std::string, std::string>>> sets = {
+        {{"0", "1"}, {"1", "3"}},
+        {{"0", "1"}, {"1", "3"}, {"2", "2"}},
+        {{"-1", "0.5"}, {"0.2", "-1"}, {"0.25", "3"}, {"4", "0"}},
+        {{"0", "0"}, {"0.1", "1"}, {"0.3", "-2"}, {"0.35", "0.5"}, {"1", "1"}, {"1.5", "-0.25"}},
+        {{"-5", "1"}, {"-4", "2"}, {"-2.5", "0"}, {"-1", "7"}, {"0", "0"}, {"0.5", "1"}, {"2", "2"}, {"3", "-3"},
+         {"3.1", "1"}, {"4", "0"}, {"6", "1"}, {"9", "2"}},
+    };
+    for (const auto& texts : sets) {
+        const TNodeSet nodes = Typed(texts);
+        const TSolution s = Solve(nodes);
+        std::vector<mpq_class> x, y;
+        for (std::size_t i = 0; i < s.X.size(); ++i) x.push_back(s.X[i].Value), y.push_back(s.Y[i].Value);
+        for (TMethod method : {TMethod::Spline, TMethod::NotAKnot}) {
+            const std::vector<mpq_class> dense = DenseSpline(x, y, method == TMethod::NotAKnot);
+            const TSplineSolution& spline = SplineOf(s, method);
+            for (std::size_t k = 0; k < spline.Pieces.size(); ++k) {
+                const TSolutionPiece& p = spline.Pieces[k];
+                const mpq_class* mine[] = {&p.A.Value, &p.B.Value, &p.C.Value, &p.D.Value};
+                for (std::size_t j = 0; j < 4; ++j)
+                    EXPECT_EQ(*mine[j], dense[4 * k + j]) << MethodName(method) << " n = " << x.size() << " piece " << k << " coefficient " << j;
+            }
+            // The program's own interpolant, in doubles, draws the same curve.
+            const TInterpolant drawn(nodes, method);
+            for (std::size_t k = 0; k < spline.Pieces.size(); ++k) {
+                const TSolutionPiece& p = spline.Pieces[k];
+                const mpq_class t = (p.From.Value * 2 + p.To.Value) / 3, u = t - p.From.Value;
+                const mpq_class exact = p.A.Value + u * (p.B.Value + u * (p.C.Value + u * p.D.Value));
+                EXPECT_NEAR(drawn.At(t.get_d()), exact.get_d(), 1e-12 * (1 + std::abs(exact.get_d())));
+            }
+        }
+    }
+}
+
+TEST(Solution, OverTwelveNodesOnlySaysSo)
+{
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (int i = 0; i < 13; ++i) texts.push_back({std::to_string(i), "1"});
+    const TSolution s = Solve(Typed(texts));
+    EXPECT_TRUE(s.TooMany());
+    EXPECT_FALSE(s.Lagrange);
+    EXPECT_TRUE(s.Splines.empty());
+    EXPECT_EQ(SolutionTooManyText(13), "Řešení se vypisuje nejvýše pro 12 uzlů; uzlů je teď 13.");
+    EXPECT_NE(SolutionMarkdown(s).find("uzlů je teď 13"), std::string::npos);
+}
+
+TEST(Solution, GeneratedNodesAreDecimalsRightToTenDigits)
+{
+    const auto f = TLabFunction::Compile("1/(1+25*x^2)");
+    const auto nodes = FamilyNodes(*f, TFamily::Chebyshev, {-1, 1}, 12, 1);
+    const TSolution s = Solve(*nodes);
+    EXPECT_FALSE(s.Exact);
+    EXPECT_FALSE(s.X[0].Exact);
+    // The divided differences from the doubles' exact values, against the
+    // same in long double: equal to far beyond 10 digits.
+    std::vector<long double> column(nodes->Y.begin(), nodes->Y.end());
+    for (int k = 1; k < nodes->Size(); ++k) {
+        for (int i = 0; i + k < nodes->Size(); ++i)
+            column[i] = (column[i + 1] - column[i]) / (static_cast<long double>(nodes->X[i + k]) - nodes->X[i]);
+        const double mine = s.Lagrange->Newton[static_cast<std::size_t>(k)].Decimal();
+        EXPECT_NEAR(mine, static_cast<double>(column[0]), 1e-11 * std::abs(mine)) << k;
+    }
+    const std::string markdown = SolutionMarkdown(s);
+    // No fraction of a rounded value: \\frac only in the formulas of l_i.
+    EXPECT_FALSE(std::regex_search(markdown, std::regex("\\\\frac\\{-?[0-9]"))) << markdown;
+    EXPECT_EQ(markdown.find("dagger"), std::string::npos);
+}
+
+TEST(SolutionWriters, LongExactFractionsAreMarkedDecimals)
+{
+    const TSolution s = Solve(Typed({{"0.123", "1"}, {"0.7", "0.001"}, {"1.9", "3"}, {"2.71", "-0.5"}}));
+    ASSERT_TRUE(s.Exact);
+    bool anyLong = false;
+    for (const TSolutionNumber& c : s.Lagrange->Power) anyLong |= !ReadableFraction(c.Value);
+    ASSERT_TRUE(anyLong);
+    const std::string latex = SolutionLatex(s);
+    EXPECT_NE(latex.find("^{\\dagger}"), std::string::npos);
+    EXPECT_NE(latex.find("zaokrouhlený na 10 platných číslic"), std::string::npos);
+    // JSON keeps the whole fraction.
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(SolutionJson(s))).object();
+    EXPECT_EQ(json["lagrange"]["power"][3].toString().toStdString(), s.Lagrange->Power[3].Value.get_str());
+}
+
+TEST(SolutionWriters, JsonReadsBackWithTheListedKeys)
+{
+    const auto f = TLabFunction::Compile("x");
+    TNodeSet nodes = Typed({{"0", "1"}, {"1", "3"}, {"2", "2"}});
+    const TSolution s = Solve(nodes, &*f, TSolutionPoint{0.5, "0.5"});
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(SolutionJson(s)), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonObject root = document.object();
+    EXPECT_EQ(root["nodes"][1][0].toString(), "1");
+    EXPECT_EQ(root["nodes"][1][1].toString(), "3");
+    EXPECT_TRUE(root["exact"].toBool());
+    EXPECT_EQ(root["lagrange"]["divided_differences"][2][0].toString(), "-3/2");
+    EXPECT_EQ(root["lagrange"]["newton"][1].toString(), "2");
+    EXPECT_EQ(root["lagrange"]["power"][1].toString(), "7/2");
+    EXPECT_EQ(root["spline"]["matrix"][1][1].toString(), "4");
+    EXPECT_EQ(root["spline"]["rhs"][1].toString(), "-18");
+    EXPECT_EQ(root["spline"]["moments"][1].toString(), "-9/2");
+    const QJsonObject piece = root["spline"]["pieces"][0].toObject();
+    EXPECT_EQ(piece["from"].toString(), "0");
+    EXPECT_EQ(piece["to"].toString(), "1");
+    EXPECT_EQ(piece["b"].toString(), "11/4");
+    EXPECT_EQ(piece["d"].toString(), "-3/4");
+    EXPECT_TRUE(root["notaknot"].isObject());
+    EXPECT_EQ(root["linear"]["pieces"].toArray().size(), 2);
+    EXPECT_EQ(root["at"]["x"].toString(), "1/2");
+    EXPECT_DOUBLE_EQ(root["at"]["f"].toDouble(), 0.5); // not exact: a number
+    EXPECT_EQ(root["at"]["lagrange"]["value"].toString(), "19/8");
+    EXPECT_DOUBLE_EQ(root["at"]["spline"]["error"].toDouble(), -57.0 / 32);
+
+    // Only the methods asked for.
+    const TMethod linearOnly[] = {TMethod::Linear};
+    const QJsonObject linear =
+        QJsonDocument::fromJson(QByteArray::fromStdString(SolutionJson(*SolveWorked(nodes, linearOnly)))).object();
+    EXPECT_EQ(linear.keys(), (QStringList{"exact", "linear", "nodes"}));
+
+    // Decimals as numbers that read back to the doubles they stand for.
+    const auto chebyshev = FamilyNodes(*f, TFamily::Chebyshev, {-1, 1}, 5, 1);
+    const QJsonObject decimal =
+        QJsonDocument::fromJson(QByteArray::fromStdString(SolutionJson(*SolveWorked(*chebyshev, linearOnly)))).object();
+    EXPECT_FALSE(decimal["exact"].toBool());
+    EXPECT_EQ(decimal["nodes"][0][0].toDouble(), chebyshev->X[0]);
+}
+
+TEST(SolutionWriters, MarkdownShowsFractionsAndTheTriangle)
+{
+    const std::string md = SolutionMarkdown(Solve(Typed({{"0", "1"}, {"1", "3"}, {"2", "2"}})));
+    EXPECT_NE(md.find("p(x) = 1 + \\frac{7}{2} x - \\frac{3}{2} x^{2}"), std::string::npos) << md;
+    EXPECT_NE(md.find("S_{0}(x) &= 1 + \\frac{11}{4} x - \\frac{3}{4} x^{3}"), std::string::npos) << md;
+    EXPECT_NE(md.find("\\ell_{1}(x) &= \\frac{x(x - 2)}{(1 - 0)(1 - 2)} = \\frac{x(x - 2)}{-1}"), std::string::npos) << md;
+    EXPECT_NE(md.find("| $0$ | $0$ | $1$ | $2$ | $-\\frac{3}{2}$ |"), std::string::npos) << md;
+    EXPECT_NE(md.find("| $2$ | $2$ | $2$ |  |  |"), std::string::npos) << md;
+}
+
+// Every kind of solution through pdflatex: fractions, daggers, decimals with
+// exponents, the widest matrix, the values at a point, a failing f.
+TEST(SolutionWriters, LatexCompilesWithPdflatex)
+{
+    const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
+    if (pdflatex.isEmpty()) GTEST_SKIP() << "pdflatex is not installed (tools/setup.sh test installs it)";
+    const auto f = TLabFunction::Compile("ln(x)");
+    std::vector<std::pair<std::string, std::string>> twelve;
+    for (int i = 0; i < kSolutionMaxNodes; ++i) twelve.push_back({std::to_string(i * 37 - 200) + "e-2", std::to_string(i % 3)});
+    auto thirteen = twelve;
+    thirteen.push_back({"100", "0"});
+    const auto chebyshev = FamilyNodes(*TLabFunction::Compile("1e-7*x^3+1e9"), TFamily::Chebyshev, {-1e-6, 1e-6}, 7, 1);
+    const std::vector<TSolution> solutions = {
+        Solve(Typed({{"0", "1"}, {"1", "3"}, {"2", "2"}}), &*f, TSolutionPoint{0.5, "0.5"}),
+        Solve(Typed({{"-0.5", "1"}, {"0.75", "-3"}}), &*f, TSolutionPoint{-1, "-1"}),
+        Solve(Typed(twelve), &*f, TSolutionPoint{1.25, "1.25"}),
+        Solve(Typed({{"0.123", "1"}, {"0.7", "0.001"}, {"1.9", "3"}, {"2.71", "-0.5"}})),
+        Solve(*chebyshev),
+        Solve(Typed(thirteen)),
+    };
+    QTemporaryDir dir;
+    for (std::size_t k = 0; k < solutions.size(); ++k) {
+        const QString name = QStringLiteral("solution%1.tex").arg(k);
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(SolutionLatex(solutions[k])));
+        file.close();
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(pdflatex, {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"), name});
+        ASSERT_TRUE(process.waitForFinished(120000));
+        EXPECT_EQ(process.exitCode(), 0) << name.toStdString() << "\n" << process.readAllStandardOutput().right(3000).toStdString();
+        EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("solution%1.pdf").arg(k))));
+        // Nothing runs off the page: twelve nodes' sums and matrices are far wider.
+        QFile log(dir.filePath(QStringLiteral("solution%1.log").arg(k)));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const std::string text = log.readAll().toStdString();
+        const std::regex overfull(R"(Overfull \\hbox \((\d+(\.\d+)?)pt too wide)");
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), overfull); match != std::sregex_iterator(); ++match)
+            EXPECT_LT(std::stod((*match)[1].str()), 20.0) << name.toStdString() << ": " << match->str();
+    }
+}
+
+// The benchmark's case, as a bound that holds on a slow machine too.
+TEST(Solution, TwelveThreeDigitNodesTakeMilliseconds)
+{
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (int i = 0; i < kSolutionMaxNodes; ++i) texts.push_back({std::to_string(i) + ".37" + std::to_string(i % 10), "-0.6" + std::to_string(i % 10) + "1"});
+    const TNodeSet nodes = Typed(texts);
+    const auto start = std::chrono::steady_clock::now();
+    const TSolution s = Solve(nodes, nullptr, TSolutionPoint{0.5, "0.5"});
+    EXPECT_TRUE(s.Exact);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+// Node sets as typed: a line "x;y" per node, the first line the point x*.
+// Every set must end in bounded time in a solution or a message, with no
+// exception escaping; an exact solution's power form must go through every
+// node, and every writer must write.
+#include "FuzzInput.h"
+#include "kit/NumberText.h"
+#include "lab/SolutionWriters.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::vector<std::string> lines = Lines(data, size);
+    std::vector<TNode> given;
+    // Beyond the solution's limit by a few, to reach the one sentence.
+    for (std::size_t k = 1; k < lines.size() && given.size() < kSolutionMaxNodes + 3; ++k) {
+        const std::size_t comma = lines[k].find(';');
+        if (comma == std::string::npos) continue;
+        const std::string xText = lines[k].substr(0, comma), yText = lines[k].substr(comma + 1);
+        const auto x = CompleteNumber(xText), y = CompleteNumber(yText);
+        if (x && y) given.push_back({*x, *y, xText, yText});
+    }
+    const auto nodes = CustomNodes(given);
+    if (!nodes) return 0;
+    std::optional<TSolutionPoint> at;
+    if (const auto x = CompleteNumber(lines[0])) at = TSolutionPoint{*x, lines[0]};
+    const auto f = TLabFunction::Compile("sin(x)");
+    const auto solution = SolveWorked(*nodes, kAllMethods, &*f, at);
+    if (!solution) {
+        if (solution.Message().Text.empty()) std::abort();
+        return 0;
+    }
+    if (solution->Exact && solution->Lagrange) {
+        for (std::size_t i = 0; i < solution->X.size(); ++i) {
+            mpq_class value = 0;
+            const auto& power = solution->Lagrange->Power;
+            for (std::size_t j = power.size(); j-- > 0;) value = value * solution->X[i].Value + power[j].Value;
+            if (value != solution->Y[i].Value) std::abort();
+        }
+    }
+    if (SolutionLatex(*solution).empty() || SolutionMarkdown(*solution).empty() || SolutionJson(*solution).empty())
+        std::abort();
+    return 0;
+}
