@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/TranslatableText.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,16 +39,21 @@ private:
     TLabMessage message_;
 };
 
-// The lab's own texts, in the program's language.
+// The lab's own texts, kept in Czech; a window shows them through MessageText
+// with Patterns, in the program's language.
 namespace LabMsg {
-inline constexpr const char* SameX = "Dva uzly mají stejné x";
-inline constexpr const char* UndefinedNode = "Funkce není v uzlu definována";
-inline constexpr const char* EmptyDomain = "Prázdný definiční obor: začátek musí být menší než konec";
-inline constexpr const char* InfiniteDomain = "Definiční obor musí být konečný";
-inline constexpr const char* CountRange = "Počet uzlů musí být 2 až 100";
-inline constexpr const char* TooFewNodes = "Zadejte alespoň 2 uzly";
-inline constexpr const char* TooManyNodes = "Nejvýše 100 uzlů";
-inline constexpr const char* NodeNotFinite = "Uzel musí mít konečné souřadnice";
-inline constexpr const char* Overflow = "Přetečení: číslo je mimo rozsah";
-inline constexpr const char* InvalidOperation = "Neplatná operace s čísly";
+inline constexpr const char* SameX = QT_TRANSLATE_NOOP("Messages", "Dva uzly mají stejné x");
+inline constexpr const char* UndefinedNode = QT_TRANSLATE_NOOP("Messages", "Funkce není v uzlu definována");
+inline constexpr const char* EmptyDomain = QT_TRANSLATE_NOOP("Messages", "Prázdný definiční obor: začátek musí být menší než konec");
+inline constexpr const char* InfiniteDomain = QT_TRANSLATE_NOOP("Messages", "Definiční obor musí být konečný");
+inline constexpr const char* CountRange = QT_TRANSLATE_NOOP("Messages", "Počet uzlů musí být 2 až 100");
+inline constexpr const char* TooFewNodes = QT_TRANSLATE_NOOP("Messages", "Zadejte alespoň 2 uzly");
+inline constexpr const char* TooManyNodes = QT_TRANSLATE_NOOP("Messages", "Nejvýše 100 uzlů");
+inline constexpr const char* NodeNotFinite = QT_TRANSLATE_NOOP("Messages", "Uzel musí mít konečné souřadnice");
+inline constexpr const char* Overflow = QT_TRANSLATE_NOOP("Messages", "Přetečení: číslo je mimo rozsah");
+inline constexpr const char* InvalidOperation = QT_TRANSLATE_NOOP("Messages", "Neplatná operace s čísly");
+// Filled in by FillPattern; %2 of UndefinedNodeAt is a message itself.
+inline constexpr const char* SameXAt = QT_TRANSLATE_NOOP("Messages", "Dva uzly mají stejné x (x = %1)");
+inline constexpr const char* UndefinedNodeAt = QT_TRANSLATE_NOOP("Messages", "Funkce není v uzlu definována x = %1: %2");
+inline constexpr const char* Patterns[] = {SameXAt, UndefinedNodeAt};
 } // namespace LabMsg

@@ -1,5 +1,7 @@
 // The panel's texts whole whatever sans-serif family the machine has: run
 // once with the fonts as installed, once with Liberation Sans hidden.
+#include "kit/Translations.h"
+#include "kit/Widgets.h"
 #include "panel/ControlPanel.h"
 
 #include <QAbstractButton>
@@ -75,6 +77,15 @@ private slots:
         }
     }
 
+    // The translator is in place before the panel is made.
+    void theTextsAreInTheDesktopsLanguage()
+    {
+        const bool english = ProgramLanguage() == TLanguage::English;
+        QCOMPARE(panel->Button3->text(), english ? QStringLiteral("Plot") : QStringLiteral("Konstrukce"));
+        QCOMPARE(panel->CheckBox3->text(), english ? QStringLiteral("Lagrange polynomial") : QStringLiteral("interpolační polynom"));
+        QCOMPARE(panel->RadioGroup1->Item(2)->text(), english ? QStringLiteral("Runge function") : QStringLiteral("Rungeova fce"));
+    }
+
     void allBoldTextsShareOneSize()
     {
         const int size = panel->Label1->font().pixelSize();
@@ -85,6 +96,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
+    UseLanguage(DesktopLanguage(ReadLocaleEnvironment()));
     QApplication application(argc, argv);
     PanelFontTests tests;
     return QTest::qExec(&tests, argc, argv);
