@@ -15,6 +15,25 @@
 
 namespace {
 
+// The desktop's language for the programs a test runs: LANG alone, put back afterwards.
+class TDesktopLang {
+public:
+    TDesktopLang()
+    {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) ::unsetenv(name);
+        if (const char* lang = std::getenv("LANG")) saved_ = lang;
+    }
+    ~TDesktopLang()
+    {
+        if (saved_) ::setenv("LANG", saved_->c_str(), 1);
+        else ::unsetenv("LANG");
+    }
+    void Set(const char* lang) { ::setenv("LANG", lang, 1); }
+
+private:
+    std::optional<std::string> saved_;
+};
+
 struct TEnvironmentCase {
     TLocaleEnvironment environment; // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
     TLanguage expected;
@@ -191,17 +210,33 @@ TEST(Language, TheProgramSpeaksTheChosenLanguageInBothModes)
         {"fr_FR.UTF-8", classic, "Invalid argument of logarithm\n"},
         {"fr_FR.UTF-8", with(classic, {"--lang", "cs"}), "Nepřípustný argument logaritmu\n"},
     };
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) ::unsetenv(name);
-    const char* saved = std::getenv("LANG");
-    const std::string oldLang = saved ? saved : "";
+    TDesktopLang desktop;
     for (const auto& c : cases) {
-        ::setenv("LANG", c.lang, 1);
+        desktop.Set(c.lang);
         const TRun run = RunProgram(c.args);
         EXPECT_EQ(run.status, 1) << c.lang << " " << ::testing::PrintToString(c.args);
         EXPECT_EQ(run.err, c.err) << c.lang << " " << ::testing::PrintToString(c.args);
     }
-    if (saved) ::setenv("LANG", oldLang.c_str(), 1);
-    else ::unsetenv("LANG");
+}
+
+// The classic picture has no words: every language draws the same bytes.
+TEST(Language, TheClassicPictureIsTheSameInEveryLanguage)
+{
+    const std::vector<std::string> runge = {"--preset", "runge", "--draw", "nodes,function,lagrange,spline", "--export", "-"};
+    std::vector<std::string> english = runge;
+    english.insert(english.begin(), {"--lang", "en"});
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"C", runge}, {"cs_CZ.UTF-8", runge}, {"en_US.UTF-8", runge}, {"C", english}};
+    TDesktopLang desktop;
+    std::string first;
+    for (const auto& [lang, args] : cases) {
+        desktop.Set(lang);
+        const TRun run = RunProgram(args);
+        ASSERT_EQ(run.status, 0) << lang << ": " << run.err;
+        ASSERT_GT(run.out.size(), 1000u) << lang;
+        if (first.empty()) first = run.out;
+        EXPECT_TRUE(run.out == first) << "LANG=" << lang << " " << ::testing::PrintToString(args) << " draws other bytes";
+    }
 }
 
 } // namespace
