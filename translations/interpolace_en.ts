@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Rungeova fce</source>
-        <translation>Runge function</translation>
+        <translation>Runge</translation>
     </message>
 </context>
 <context>
