@@ -25,7 +25,7 @@ bool CanOpenWindows()
     return false;
 }
 
-// The two windows of the program, as it starts with no arguments.
+// The two windows of the program, as it starts with no options.
 int RunWindows(char** argv)
 {
     if (!CanOpenWindows()) return 1;

@@ -209,6 +209,9 @@ TEST(Language, TheProgramSpeaksTheChosenLanguageInBothModes)
         {"C", classic, "Nepřípustný argument logaritmu\n"},
         {"fr_FR.UTF-8", classic, "Invalid argument of logarithm\n"},
         {"fr_FR.UTF-8", with(classic, {"--lang", "cs"}), "Nepřípustný argument logaritmu\n"},
+        // --lang alone opens the windows, as no options do; here there is no display for them.
+        {"C", {"--lang", "en"},
+         "interpolace: no display to open the windows on (DISPLAY is not set); interpolace --help shows what runs without one\n"},
     };
     TDesktopLang desktop;
     for (const auto& c : cases) {
