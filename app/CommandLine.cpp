@@ -78,6 +78,12 @@ TArguments ReadArguments(int argc, char** argv)
             arguments.Ask = TAsk::Version;
             return arguments;
         }
+        if (option == "--lang") {
+            if (++k >= argc) throw TUsageError{"--lang needs a value"};
+            arguments.Language = LanguageNamed(argv[k]);
+            if (!arguments.Language) throw TUsageError{"--lang: give cs or en, not '" + std::string(argv[k]) + "'"};
+            continue;
+        }
         const auto shape = std::find_if(std::begin(kOptions), std::end(kOptions),
                                         [&](const TOptionShape& known) { return known.Name == option; });
         if (shape == std::end(kOptions)) throw TUsageError{"unknown option '" + option + "'"};

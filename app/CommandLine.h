@@ -1,8 +1,11 @@
 #pragma once
 
+#include "kit/Language.h"
+
 #include <QGuiApplication>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +26,11 @@ enum class TAsk { Run, Help, Version };
 // The command line read once, from left to right: every option of either
 // mode with as many values as it takes, whatever they look like ("--formula
 // --preset" is the formula "--preset"). --help, -h and --version end the
-// reading and are answered whatever follows.
+// reading and are answered whatever follows. --lang, which both modes take,
+// is kept apart from the options.
 struct TArguments {
     std::vector<TArgument> Options;
+    std::optional<TLanguage> Language; // --lang cs|en
     TAsk Ask = TAsk::Run;
     bool Lab = false; // --lab among the options
 };

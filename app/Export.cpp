@@ -6,6 +6,7 @@
 #include "kit/Dialogs.h"
 #include "kit/FloatFault.h"
 #include "kit/NumberText.h"
+#include "kit/Translations.h"
 #include "panel/Construction.h"
 #include "panel/Presets.h"
 
@@ -41,6 +42,8 @@ const char* const kExportUsage =
     "  --draw LIST            any of nodes,function,lagrange,spline (default nodes,function)\n"
     "  --help, -h             this text\n"
     "  --version              the program's version\n"
+    "  --lang cs|en           Czech or English windows and messages (default: the desktop's language,\n"
+    "                         Czech for Czech, Slovak and none; works in both modes)\n"
     "\n"
     "Defaults are the panel's start-up values; a preset's values come before the other options.\n"
     "A FILE of - means standard output. A file is replaced only once its new content is all written;\n"
@@ -171,7 +174,7 @@ public:
 private:
     void Report(const std::string& text)
     {
-        std::fprintf(stderr, "%s\n", Printable(text).c_str());
+        std::fprintf(stderr, "%s\n", Printable(MessageText(text).toStdString()).c_str());
         reported_ = true;
     }
     bool reported_ = false;

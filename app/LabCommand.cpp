@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "kit/FloatFault.h"
 #include "kit/NumberText.h"
+#include "kit/Translations.h"
 #include "lab/SolutionWriters.h"
 #include "lab/Tables.h"
 
@@ -218,7 +219,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
     bool failed = false;
     // The formula and the domain first: without them there is nothing to write.
     for (const TLabMessage& message : session.Messages()) {
-        std::fprintf(stderr, "%s\n", Printable(message.Text).c_str());
+        std::fprintf(stderr, "%s\n", Printable(MessageText(message.Text, LabMsg::Patterns).toStdString()).c_str());
         failed = true;
     }
     if (!session.Sampled()) return 1;
@@ -229,7 +230,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         for (const TConvergenceRow& row : rows) {
             if (row.Problem.empty()) continue;
             std::fprintf(stderr, "n = %d, %s: %s\n", row.Count, std::string(FamilyName(row.Family)).c_str(),
-                         Printable(row.Problem).c_str());
+                         Printable(MessageText(row.Problem, LabMsg::Patterns).toStdString()).c_str());
             failed = true;
             break;
         }

@@ -5,6 +5,7 @@
 #include "app/LabCommand.h"
 #include "app/LabEntry.h"
 #include "kit/MessageBoxes.h"
+#include "kit/Translations.h"
 #include "panel/ControlPanel.h"
 
 #include <QApplication>
@@ -24,11 +25,12 @@ bool CanOpenWindows()
     return false;
 }
 
-// The two windows of the program, as it starts with no arguments.
-int RunWindows(int argc, char** argv)
+// The two windows of the program, as it starts with no options.
+int RunWindows(char** argv)
 {
     if (!CanOpenWindows()) return 1;
-    QApplication application(argc, argv);
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     // The drawing window ends the program when it closes; the panel only hides.
     application.setQuitOnLastWindowClosed(false);
     TMessageBoxes messageBoxes;
@@ -79,8 +81,6 @@ int main(int argc, char** argv)
 {
     // A file-size limit must fail the write with its reason, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    // Windows open only when asked for: with no arguments, or the lab's alone.
-    if (argc <= 1) return RunWindows(argc, argv);
     TArguments arguments;
     try {
         arguments = ReadArguments(argc, argv);
@@ -89,6 +89,10 @@ int main(int argc, char** argv)
         return 2;
     }
     if (arguments.Ask != TAsk::Run) return Answer(arguments.Ask);
+    // Before any application is made: each gets the texts as it starts.
+    UseLanguage(arguments.Language.value_or(DesktopLanguage(ReadLocaleEnvironment())));
+    // Windows open only when asked for: with no options, or the lab's alone.
+    if (arguments.Options.empty()) return RunWindows(argv);
     if (arguments.Lab) return RunLab(arguments, argv);
     return RunExport(arguments, argv);
 }

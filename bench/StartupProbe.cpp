@@ -5,6 +5,7 @@
 // that first paint, and quit.
 #include "draw/Draw2DWindow.h"
 #include "kit/MessageBoxes.h"
+#include "kit/Translations.h"
 #include "panel/ControlPanel.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
 {
     const bool minimal = argc > 1 && std::strcmp(argv[1], "minimal") == 0;
     gLaunched = argc > 2 ? std::atoll(argv[2]) : 0;
+    if (!minimal) UseLanguage(DesktopLanguage(ReadLocaleEnvironment()));
     QApplication application(argc, argv);
     TQuitAfterPaint quitter;
     if (minimal) {

@@ -1,15 +1,15 @@
 #include "kit/MessageBoxes.h"
 
+#include "kit/Translations.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 void Show(QMessageBox::Icon icon, const QString& title, const std::string& text)
 {
-    QMessageBox box(icon, title, Text(text), QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon, title, MessageText(text), QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
@@ -22,7 +22,7 @@ void TMessageBoxes::ShowMessage(const std::string& text)
 
 void TMessageBoxes::ErrorDialog(const std::string& text)
 {
-    Show(QMessageBox::Critical, QStringLiteral("Error"), text);
+    Show(QMessageBox::Critical, QCoreApplication::translate("TMessageBoxes", "Error"), text);
 }
 
 void TMessageBoxes::ReportFault(const std::string& text)

@@ -1,5 +1,6 @@
 #include "lab/Interpolant.h"
 
+#include "kit/TranslatableText.h"
 #include "lab/Names.h"
 
 #include <algorithm>
@@ -9,10 +10,10 @@
 namespace {
 
 constexpr TNamed<TMethod> kMethodNames[] = {
-    {TMethod::Lagrange, "lagrange", "polynom"},
-    {TMethod::Spline, "spline", "přirozený splajn"},
-    {TMethod::NotAKnot, "notaknot", "splajn not-a-knot"},
-    {TMethod::Linear, "linear", "lomená čára"},
+    {TMethod::Lagrange, "lagrange", QT_TRANSLATE_NOOP("Names", "polynom")},
+    {TMethod::Spline, "spline", QT_TRANSLATE_NOOP("Names", "přirozený splajn")},
+    {TMethod::NotAKnot, "notaknot", QT_TRANSLATE_NOOP("Names", "splajn not-a-knot")},
+    {TMethod::Linear, "linear", QT_TRANSLATE_NOOP("Names", "lomená čára")},
 };
 
 // Solves a tridiagonal system in place (Thomas): sub[0] and sup[m-1] are

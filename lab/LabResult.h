@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/TranslatableText.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,45 +39,50 @@ private:
     TLabMessage message_;
 };
 
-// The lab's own texts, in the program's language.
+// The lab's own texts, kept in Czech; a window shows them through MessageText
+// with Patterns, in the program's language.
 namespace LabMsg {
-inline constexpr const char* SameX = "Dva uzly mají stejné x";
-inline constexpr const char* UndefinedNode = "Funkce není v uzlu definována";
-inline constexpr const char* EmptyDomain = "Prázdný definiční obor: začátek musí být menší než konec";
-inline constexpr const char* InfiniteDomain = "Definiční obor musí být konečný";
-inline constexpr const char* CountRange = "Počet uzlů musí být 2 až 100";
-inline constexpr const char* TooFewNodes = "Zadejte alespoň 2 uzly";
-inline constexpr const char* TooManyNodes = "Nejvýše 100 uzlů";
-inline constexpr const char* NodeNotFinite = "Uzel musí mít konečné souřadnice";
-inline constexpr const char* Overflow = "Přetečení: číslo je mimo rozsah";
-inline constexpr const char* InvalidOperation = "Neplatná operace s čísly";
+inline constexpr const char* SameX = QT_TRANSLATE_NOOP("Messages", "Dva uzly mají stejné x");
+inline constexpr const char* UndefinedNode = QT_TRANSLATE_NOOP("Messages", "Funkce není v uzlu definována");
+inline constexpr const char* EmptyDomain = QT_TRANSLATE_NOOP("Messages", "Prázdný definiční obor: začátek musí být menší než konec");
+inline constexpr const char* InfiniteDomain = QT_TRANSLATE_NOOP("Messages", "Definiční obor musí být konečný");
+inline constexpr const char* CountRange = QT_TRANSLATE_NOOP("Messages", "Počet uzlů musí být 2 až 100");
+inline constexpr const char* TooFewNodes = QT_TRANSLATE_NOOP("Messages", "Zadejte alespoň 2 uzly");
+inline constexpr const char* TooManyNodes = QT_TRANSLATE_NOOP("Messages", "Nejvýše 100 uzlů");
+inline constexpr const char* NodeNotFinite = QT_TRANSLATE_NOOP("Messages", "Uzel musí mít konečné souřadnice");
+inline constexpr const char* Overflow = QT_TRANSLATE_NOOP("Messages", "Přetečení: číslo je mimo rozsah");
+inline constexpr const char* InvalidOperation = QT_TRANSLATE_NOOP("Messages", "Neplatná operace s čísly");
+// Filled in by FillPattern; %2 of UndefinedNodeAt is a message itself.
+inline constexpr const char* SameXAt = QT_TRANSLATE_NOOP("Messages", "Dva uzly mají stejné x (x = %1)");
+inline constexpr const char* UndefinedNodeAt = QT_TRANSLATE_NOOP("Messages", "Funkce není v uzlu definována x = %1: %2");
+inline constexpr const char* Patterns[] = {SameXAt, UndefinedNodeAt};
 
 // The worked solution's headings and notes.
-inline constexpr const char* SolutionTitle = "Řešení interpolace";
-inline constexpr const char* SolutionTooMany = "Řešení se vypisuje nejvýše pro 12 uzlů; uzlů je teď %d.";
-inline constexpr const char* SolutionNodes = "Uzly";
-inline constexpr const char* SolutionExact =
-    "Souřadnice všech uzlů jsou zadaná desetinná čísla, proto jsou všechny výsledky přesné zlomky.";
-inline constexpr const char* SolutionDecimal =
+inline constexpr const char* SolutionTitle = QT_TRANSLATE_NOOP("Messages", "Řešení interpolace");
+inline constexpr const char* SolutionTooMany = QT_TRANSLATE_NOOP("Messages", "Řešení se vypisuje nejvýše pro 12 uzlů; uzlů je teď %d.");
+inline constexpr const char* SolutionNodes = QT_TRANSLATE_NOOP("Messages", "Uzly");
+inline constexpr const char* SolutionExact = QT_TRANSLATE_NOOP("Messages",
+    "Souřadnice všech uzlů jsou zadaná desetinná čísla, proto jsou všechny výsledky přesné zlomky.");
+inline constexpr const char* SolutionDecimal = QT_TRANSLATE_NOOP("Messages",
     "Některé souřadnice uzlů nejsou zadaná desetinná čísla; co na nich závisí, je desetinné číslo "
-    "zaokrouhlené na 10 platných číslic.";
-inline constexpr const char* SolutionLongFraction =
-    "přesná hodnota je zlomek s více než 12 číslicemi, zde zaokrouhlený na 10 platných číslic";
-inline constexpr const char* SolutionPolynomial = "Interpolační polynom";
-inline constexpr const char* SolutionLagrangeForm = "Lagrangeův tvar";
-inline constexpr const char* SolutionNewtonForm = "Newtonův tvar";
-inline constexpr const char* SolutionDividedDifferences = "Tabulka poměrných diferencí";
-inline constexpr const char* SolutionPowerForm = "Mocninný tvar";
-inline constexpr const char* SolutionNaturalSpline = "Přirozený kubický splajn";
-inline constexpr const char* SolutionNotAKnotSpline = "Kubický splajn not-a-knot";
-inline constexpr const char* SolutionMomentsNote =
-    "Neznámé jsou momenty M_i, druhé derivace splajnu v uzlech. Soustava A M = r:";
-inline constexpr const char* SolutionMoments = "Řešení soustavy:";
-inline constexpr const char* SolutionPieces = "Úseky:";
-inline constexpr const char* SolutionLinear = "Lomená čára";
-inline constexpr const char* SolutionAt = "Hodnoty v bodě";
-inline constexpr const char* SolutionMethod = "metoda";
-inline constexpr const char* SolutionValue = "hodnota";
-inline constexpr const char* SolutionError = "chyba";
-inline constexpr const char* SolutionNoF = "f zde nemá hodnotu";
+    "zaokrouhlené na 10 platných číslic.");
+inline constexpr const char* SolutionLongFraction = QT_TRANSLATE_NOOP("Messages",
+    "přesná hodnota je zlomek s více než 12 číslicemi, zde zaokrouhlený na 10 platných číslic");
+inline constexpr const char* SolutionPolynomial = QT_TRANSLATE_NOOP("Messages", "Interpolační polynom");
+inline constexpr const char* SolutionLagrangeForm = QT_TRANSLATE_NOOP("Messages", "Lagrangeův tvar");
+inline constexpr const char* SolutionNewtonForm = QT_TRANSLATE_NOOP("Messages", "Newtonův tvar");
+inline constexpr const char* SolutionDividedDifferences = QT_TRANSLATE_NOOP("Messages", "Tabulka poměrných diferencí");
+inline constexpr const char* SolutionPowerForm = QT_TRANSLATE_NOOP("Messages", "Mocninný tvar");
+inline constexpr const char* SolutionNaturalSpline = QT_TRANSLATE_NOOP("Messages", "Přirozený kubický splajn");
+inline constexpr const char* SolutionNotAKnotSpline = QT_TRANSLATE_NOOP("Messages", "Kubický splajn not-a-knot");
+inline constexpr const char* SolutionMomentsNote = QT_TRANSLATE_NOOP("Messages",
+    "Neznámé jsou momenty M_i, druhé derivace splajnu v uzlech. Soustava A M = r:");
+inline constexpr const char* SolutionMoments = QT_TRANSLATE_NOOP("Messages", "Řešení soustavy:");
+inline constexpr const char* SolutionPieces = QT_TRANSLATE_NOOP("Messages", "Úseky:");
+inline constexpr const char* SolutionLinear = QT_TRANSLATE_NOOP("Messages", "Lomená čára");
+inline constexpr const char* SolutionAt = QT_TRANSLATE_NOOP("Messages", "Hodnoty v bodě");
+inline constexpr const char* SolutionMethod = QT_TRANSLATE_NOOP("Messages", "metoda");
+inline constexpr const char* SolutionValue = QT_TRANSLATE_NOOP("Messages", "hodnota");
+inline constexpr const char* SolutionError = QT_TRANSLATE_NOOP("Messages", "chyba");
+inline constexpr const char* SolutionNoF = QT_TRANSLATE_NOOP("Messages", "f zde nemá hodnotu");
 } // namespace LabMsg

@@ -1,5 +1,7 @@
 #include "lab/Nodes.h"
 
+#include "kit/TranslatableText.h"
+#include "kit/TextPattern.h"
 #include "lab/Names.h"
 #include "lab/Text.h"
 
@@ -11,11 +13,11 @@
 namespace {
 
 constexpr TNamed<TFamily> kFamilyNames[] = {
-    {TFamily::Equidistant, "equidistant", "ekvidistantní"},
-    {TFamily::Chebyshev, "chebyshev", "Čebyševovy"},
-    {TFamily::Lobatto, "lobatto", "Čebyševovy extrémy"},
-    {TFamily::Random, "random", "náhodné"},
-    {TFamily::Custom, "custom", "vlastní"},
+    {TFamily::Equidistant, "equidistant", QT_TRANSLATE_NOOP("Names", "ekvidistantní")},
+    {TFamily::Chebyshev, "chebyshev", QT_TRANSLATE_NOOP("Names", "Čebyševovy")},
+    {TFamily::Lobatto, "lobatto", QT_TRANSLATE_NOOP("Names", "Čebyševovy extrémy")},
+    {TFamily::Random, "random", QT_TRANSLATE_NOOP("Names", "náhodné")},
+    {TFamily::Custom, "custom", QT_TRANSLATE_NOOP("Names", "vlastní")},
 };
 
 // Draws until the nodes are distinct; a domain so narrow that it holds too
@@ -26,7 +28,7 @@ std::optional<TLabMessage> CheckDistinct(const std::vector<double>& x)
 {
     for (std::size_t k = 1; k < x.size(); ++k) {
         if (x[k] == x[k - 1])
-            return TLabMessage{TLabField::Nodes, std::string(LabMsg::SameX) + " (x = " + RoundTripText(x[k]) + ")"};
+            return TLabMessage{TLabField::Nodes, FillPattern(LabMsg::SameXAt, {RoundTripText(x[k])})};
     }
     return std::nullopt;
 }
@@ -110,8 +112,8 @@ TLabResult<TNodeSet> FamilyNodes(const TLabFunction& f, TFamily family, TDomain 
     f.Sample(nodes.X, nodes.Y, statuses);
     for (std::size_t k = 0; k < statuses.size(); ++k) {
         if (statuses[k] != TSampleStatus::Value)
-            return TLabMessage{TLabField::Formula, std::string(LabMsg::UndefinedNode) + " x = " +
-                                                       ShortText(nodes.X[k]) + ": " + SampleProblemText(statuses[k])};
+            return TLabMessage{TLabField::Formula,
+                               FillPattern(LabMsg::UndefinedNodeAt, {ShortText(nodes.X[k]), SampleProblemText(statuses[k])})};
     }
     return nodes;
 }

@@ -3,6 +3,7 @@
 #include "kit/Dialogs.h"
 #include "kit/FloatFault.h"
 #include "kit/NumberText.h"
+#include "kit/TranslatableText.h"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ void TConstruction::Run(const TPanelInput& input)
     if (input.DrawNodes) DrawNodeMarkers();
     if (input.DrawLagrange) {
         if (NodeCount == 0) {
-            MessageDlgError("Set Points by Mouse!");
+            MessageDlgError(QT_TRANSLATE_NOOP("Messages", "Set Points by Mouse!"));
             return;
         }
         LagrangeBlock();

@@ -92,9 +92,9 @@ void TControl_Panel::BuildLayout()
     setFont(form);
 
     SpinEdit1 = Place(new TSpinEdit(2, 10, 3, this), 368, 88, 41, 22, form);
-    Button1 = Place(new QPushButton(QStringLiteral("Vymaž graf"), this), 608, 116, 97, 25, bold);
-    Button2 = Place(new QPushButton(QStringLiteral("Konec"), this), 608, 144, 97, 25, bold);
-    Button3 = Place(new QPushButton(QStringLiteral("Konstrukce"), this), 608, 88, 97, 25, bold);
+    Button1 = Place(new QPushButton(tr("Vymaž graf"), this), 608, 116, 97, 25, bold);
+    Button2 = Place(new QPushButton(tr("Konec"), this), 608, 144, 97, 25, bold);
+    Button3 = Place(new QPushButton(tr("Konstrukce"), this), 608, 88, 97, 25, bold);
     StringGrid1 = new TStringGrid(10, 2, this);
     StringGrid1->setFont(form);
     StringGrid1->setGeometry(8, 0, 697, 57);
@@ -103,7 +103,7 @@ void TControl_Panel::BuildLayout()
     Edit1->setGeometry(64, 64, 641, 21);
     Edit1->setText(QStringLiteral(
         "2*(x-1)*(x-2)/(-3-1)/(-3-2)+(x+3)*(x-2)/(1+3)/(1-2)+3*(x+3)*(x-1)/(2+3)/(2-1)"));
-    Label1 = Place(new QLabel(QStringLiteral("počet bodů"), this), 416, 88, 79, 16, bold);
+    Label1 = Place(new QLabel(tr("počet bodů"), this), 416, 88, 79, 16, bold);
     Label2 = Place(new QLabel(QStringLiteral("f(x)="), this), 8, 64, 30, 16, bold);
     Label3 = Place(new QLabel(QStringLiteral("D(f) ="), this), 8, 86, 38, 16, bold);
     auto edit = [this, &form](const char* text, int left, int top) {
@@ -114,22 +114,22 @@ void TControl_Panel::BuildLayout()
     };
     EditDX1 = edit("-5", 64, 86);
     EditDX2 = edit("5", 128, 86);
-    Label4 = Place(new QLabel(QStringLiteral("Měřítko pro graf:"), this), 40, 110, 114, 16, bold);
+    Label4 = Place(new QLabel(tr("Měřítko pro graf:"), this), 40, 110, 114, 16, bold);
     Label5 = Place(new QLabel(QStringLiteral("<x1;x2> "), this), 8, 130, 55, 16, bold);
     Label6 = Place(new QLabel(QStringLiteral("<y1;y2> "), this), 8, 154, 57, 16, bold);
     EditX1 = edit("-5", 64, 130);
     EditX2 = edit("5", 128, 130);
     EditY1 = edit("-5", 64, 154);
     EditY2 = edit("5", 128, 154);
-    Label7 = Place(new QLabel(QStringLiteral("body zadány"), this), 400, 110, 90, 16, bold);
-    RadioButton1 = Place(new QRadioButton(QStringLiteral("tabulkou"), this), 400, 128, 97, 17, bold);
-    RadioButton2 = Place(new QRadioButton(QStringLiteral("myší"), this), 400, 144, 81, 17, bold);
+    Label7 = Place(new QLabel(tr("body zadány"), this), 400, 110, 90, 16, bold);
+    RadioButton1 = Place(new QRadioButton(tr("tabulkou"), this), 400, 128, 97, 17, bold);
+    RadioButton2 = Place(new QRadioButton(tr("myší"), this), 400, 144, 81, 17, bold);
     RadioButton1->setChecked(true);
-    Label8 = Place(new QLabel(QStringLiteral("Sestroj"), this), 224, 86, 50, 16, bold);
-    CheckBox1 = Place(new QCheckBox(QStringLiteral("zadané body"), this), 224, 112, 121, 17, bold);
-    CheckBox2 = Place(new QCheckBox(QStringLiteral("zadanou funkci"), this), 224, 128, 121, 17, bold);
-    CheckBox3 = Place(new QCheckBox(QStringLiteral("interpolační polynom"), this), 224, 144, 169, 17, bold);
-    CheckBox4 = Place(new QCheckBox(QStringLiteral("kubický splajn"), this), 224, 160, 121, 17, bold);
+    Label8 = Place(new QLabel(tr("Sestroj"), this), 224, 86, 50, 16, bold);
+    CheckBox1 = Place(new QCheckBox(tr("zadané body"), this), 224, 112, 121, 17, bold);
+    CheckBox2 = Place(new QCheckBox(tr("zadanou funkci"), this), 224, 128, 121, 17, bold);
+    CheckBox3 = Place(new QCheckBox(tr("interpolační polynom"), this), 224, 144, 169, 17, bold);
+    CheckBox4 = Place(new QCheckBox(tr("kubický splajn"), this), 224, 160, 121, 17, bold);
     CheckBox1->setChecked(true);
     CheckBox2->setChecked(true);
     auto shape = [this](QColor fill, int top) {
@@ -141,9 +141,9 @@ void TControl_Panel::BuildLayout()
     Shape2 = shape(QColor(255, 0, 0), 130);
     Shape3 = shape(QColor(0, 0, 255), 146);
     Shape4 = shape(QColor(255, 0, 255), 162);
-    RadioGroup1 = new TRadioGroup(QStringLiteral("zadání"),
-                                  {QStringLiteral("původní"), QStringLiteral("odmocnina"),
-                                   QStringLiteral("Rungeova fce")},
+    RadioGroup1 = new TRadioGroup(tr("zadání"),
+                                  {tr("původní"), tr("odmocnina"),
+                                   tr("Rungeova fce")},
                                   this);
     RadioGroup1->setFont(form);
     RadioGroup1->setGeometry(504, 88, 97, 81);

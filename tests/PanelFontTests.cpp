@@ -1,11 +1,15 @@
 // The panel's texts whole whatever sans-serif family the machine has: run
 // once with the fonts as installed, once with Liberation Sans hidden.
+#include "kit/Translations.h"
+#include "kit/Widgets.h"
 #include "panel/ControlPanel.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -75,6 +79,32 @@ private slots:
         }
     }
 
+    // The examples keep the form font: the group's fixed width is all they have.
+    void theExamplesAreWholeInTheirGroup()
+    {
+        for (int index = 0; index < 3; ++index) {
+            auto* item = qobject_cast<QRadioButton*>(panel->RadioGroup1->Item(index));
+            QStyleOptionButton option;
+            option.initFrom(item);
+            option.text = item->text();
+            const QRect contents = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+            // The ink, not the advance; one column of it may go, as the
+            // designed "Rungeova fce" loses one to DejaVu Sans.
+            const int end = contents.left() + item->fontMetrics().tightBoundingRect(item->text()).right();
+            QVERIFY2(end <= item->width(), qPrintable(item->text() + " is cut"));
+            QVERIFY2(item->geometry().right() < panel->RadioGroup1->width(), qPrintable(item->text() + " runs off its group"));
+        }
+    }
+
+    // The translator is in place before the panel is made.
+    void theTextsAreInTheDesktopsLanguage()
+    {
+        const bool english = ProgramLanguage() == TLanguage::English;
+        QCOMPARE(panel->Button3->text(), english ? QStringLiteral("Plot") : QStringLiteral("Konstrukce"));
+        QCOMPARE(panel->CheckBox3->text(), english ? QStringLiteral("Lagrange polynomial") : QStringLiteral("interpolační polynom"));
+        QCOMPARE(panel->RadioGroup1->Item(2)->text(), english ? QStringLiteral("Runge") : QStringLiteral("Rungeova fce"));
+    }
+
     void allBoldTextsShareOneSize()
     {
         const int size = panel->Label1->font().pixelSize();
@@ -85,6 +115,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
+    UseLanguage(DesktopLanguage(ReadLocaleEnvironment()));
     QApplication application(argc, argv);
     PanelFontTests tests;
     return QTest::qExec(&tests, argc, argv);

@@ -23,7 +23,8 @@ files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 [ "$files" = "$expected" ] || fail "files in the package:"$'\n'"$files"$'\n'"expected:"$'\n'"$expected"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libstdc++6 libc6 fonts-liberation2 fonts-dejavu-core; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libstdc++6 libc6 fonts-liberation2 fonts-dejavu-core \
+  qt6-translations-l10n; do
   case ", $depends," in
     *", $package "* | *", $package,"*) ;;
     *) fail "Depends lacks $package: $depends" ;;
@@ -40,6 +41,15 @@ header=$("$root/usr/bin/interpolace" --lab --table - --max-count 2 | head -n 1)
 grep -qx 'Exec=interpolace' "$root/usr/share/applications/$id.desktop" || fail "the program's entry runs interpolace"
 grep -qx 'Exec=interpolace --lab' "$root/usr/share/applications/$id.Lab.desktop" || fail "the lab's entry runs interpolace --lab"
 desktop-file-validate "$root/usr/share/applications/"*.desktop || fail "desktop-file-validate"
+for entry in "$root/usr/share/applications/"*.desktop; do
+  for key in Name Comment; do
+    grep -q "^$key=" "$entry" || fail "$(basename "$entry") lacks $key"
+    grep -q "^$key\[cs\]=" "$entry" || fail "$(basename "$entry") lacks $key[cs]"
+  done
+done
+# The English texts are inside the program: a C locale is Czech, --lang en English.
+message=$("$root/usr/bin/interpolace" --lang en --lab --nodes '1,2;1,3' --errors - 2>&1 >/dev/null || true)
+[ "$message" = "Two nodes have the same x (x = 1)" ] || fail "the packaged program in English: $message"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 
 if [ "$failures" -gt 0 ]; then echo "$failures failed"; exit 1; fi

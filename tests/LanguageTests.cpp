@@ -1,0 +1,245 @@
+// The program's language: chosen from the desktop's variables and --lang,
+// its texts loaded, and the real program speaking it in both modes.
+#include "RunProgram.h"
+#include "app/CommandLine.h"
+#include "expr/Messages.h"
+#include "kit/TextPattern.h"
+#include "kit/Translations.h"
+#include "lab/LabResult.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The desktop's language for the programs a test runs: LANG alone, put back afterwards.
+class TDesktopLang {
+public:
+    TDesktopLang()
+    {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) ::unsetenv(name);
+        if (const char* lang = std::getenv("LANG")) saved_ = lang;
+    }
+    ~TDesktopLang()
+    {
+        if (saved_) ::setenv("LANG", saved_->c_str(), 1);
+        else ::unsetenv("LANG");
+    }
+    void Set(const char* lang) { ::setenv("LANG", lang, 1); }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+struct TEnvironmentCase {
+    TLocaleEnvironment environment; // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+    TLanguage expected;
+};
+
+TEST(Language, TheDesktopsVariablesChooseIt)
+{
+    using enum TLanguage;
+    const TEnvironmentCase cases[] = {
+        {{"", "", "", ""}, Czech},
+        {{"", "", "", "C"}, Czech},
+        {{"", "", "", "C.UTF-8"}, Czech},
+        {{"", "", "", "POSIX"}, Czech},
+        {{"", "", "", "cs_CZ.UTF-8"}, Czech},
+        {{"", "", "", "sk_SK.UTF-8"}, Czech},
+        {{"", "", "", "cs"}, Czech},
+        {{"", "", "", "en_US.UTF-8"}, English},
+        {{"", "", "", "de_DE.UTF-8@euro"}, English},
+        {{"", "", "", "csb_PL.UTF-8"}, English}, // Kashubian, not Czech
+        // LC_ALL over LC_MESSAGES over LANG.
+        {{"", "en_GB.UTF-8", "", "cs_CZ.UTF-8"}, English},
+        {{"", "", "en_GB.UTF-8", "cs_CZ.UTF-8"}, English},
+        {{"", "cs_CZ.UTF-8", "en_GB.UTF-8", "en_US.UTF-8"}, Czech},
+        {{"", "C", "", "en_US.UTF-8"}, Czech},
+        // LANGUAGE's first language the program has, over the locale's...
+        {{"en", "", "", "cs_CZ.UTF-8"}, English},
+        {{"cs", "", "", "en_US.UTF-8"}, Czech},
+        {{"de:sk:en", "", "", "en_US.UTF-8"}, Czech},
+        {{"de_AT:en_GB", "", "", "cs_CZ.UTF-8"}, English},
+        // ... or the locale's when it names none of them.
+        {{"de:fr", "", "", "cs_CZ.UTF-8"}, Czech},
+        {{"de:fr", "", "", "fr_FR.UTF-8"}, English},
+        {{"::", "", "", "de_DE"}, English},
+        // No locale: the program as specified, whatever LANGUAGE says.
+        {{"en", "", "", ""}, Czech},
+        {{"en", "", "", "C.UTF-8"}, Czech},
+    };
+    for (const auto& c : cases) {
+        const auto& e = c.environment;
+        EXPECT_EQ(DesktopLanguage(e), c.expected)
+            << "LANGUAGE=" << e.Language << " LC_ALL=" << e.All << " LC_MESSAGES=" << e.Messages << " LANG=" << e.Lang;
+    }
+}
+
+TEST(Language, LangOptionNamesOneOrIsABadOption)
+{
+    struct TCase {
+        std::vector<std::string> args;
+        std::optional<TLanguage> language;
+        const char* error; // nullptr when the command line is good
+    };
+    const TCase cases[] = {
+        {{}, std::nullopt, nullptr},
+        {{"--lang", "en"}, TLanguage::English, nullptr},
+        {{"--lang", "cs"}, TLanguage::Czech, nullptr},
+        {{"--lang", "en", "--lang", "cs"}, TLanguage::Czech, nullptr},
+        {{"--lab", "--lang", "en", "--count", "5"}, TLanguage::English, nullptr},
+        {{"--lang", "de"}, std::nullopt, "--lang: give cs or en, not 'de'"},
+        {{"--lang", "EN"}, std::nullopt, "--lang: give cs or en, not 'EN'"},
+        {{"--lang", ""}, std::nullopt, "--lang: give cs or en, not ''"},
+        {{"--lang"}, std::nullopt, "--lang needs a value"},
+        // A value is never an option, as for every other option.
+        {{"--formula", "--lang", "--lang", "en"}, TLanguage::English, nullptr},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> all = {"interpolace"};
+        all.insert(all.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (auto& a : all) argv.push_back(a.data());
+        const std::string row = ::testing::PrintToString(c.args);
+        try {
+            const TArguments arguments = ReadArguments(static_cast<int>(argv.size()), argv.data());
+            EXPECT_EQ(c.error, nullptr) << row;
+            EXPECT_EQ(arguments.Language, c.language) << row;
+            for (const TArgument& argument : arguments.Options) EXPECT_NE(argument.Option, "--lang") << row;
+        } catch (const TUsageError& error) {
+            ASSERT_NE(c.error, nullptr) << row << ": " << error.Text;
+            EXPECT_EQ(error.Text, c.error) << row;
+        }
+    }
+}
+
+TEST(Language, PatternsAreFilledAndReadBack)
+{
+    struct TCase {
+        const char* pattern;
+        std::vector<std::string> arguments;
+        const char* text;
+    };
+    const TCase cases[] = {
+        {"Dva uzly mají stejné x (x = %1)", {"1.5"}, "Dva uzly mají stejné x (x = 1.5)"},
+        {"x = %1: %2", {"-1", "Dělení nulou"}, "x = -1: Dělení nulou"},
+        {"%2 before %1", {"a", "b"}, "b before a"},
+        {"%1", {""}, ""},
+        {"100 %", {}, "100 %"},
+        // An argument with a separator of the pattern in it: the first place where the rest follows ends it.
+        {"x = %1: %2", {"0", "a: b"}, "x = 0: a: b"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FillPattern(c.pattern, c.arguments), c.text) << c.pattern;
+        EXPECT_EQ(PatternArguments(c.pattern, c.text), c.arguments) << c.pattern;
+    }
+    // Texts the pattern cannot give.
+    for (const char* text : {"Dva uzly mají stejné x", "Dva uzly mají stejné x (x = 1", "Dva uzly (x = 1)",
+                             "Dva uzly mají stejné x (x = 1) navíc"})
+        EXPECT_FALSE(PatternArguments(LabMsg::SameXAt, text)) << text;
+}
+
+// The lab's composed messages are the filled patterns, so that a window can read them back.
+TEST(Language, TheLabsComposedMessagesAreItsPatterns)
+{
+    EXPECT_TRUE(PatternArguments(LabMsg::SameXAt, FillPattern(LabMsg::SameXAt, {"2"})));
+    const std::string undefined = std::string(LabMsg::UndefinedNode) + " x = 0: " + Msg::DivisionByZero;
+    EXPECT_EQ(PatternArguments(LabMsg::UndefinedNodeAt, undefined), (std::vector<std::string>{"0", Msg::DivisionByZero}));
+}
+
+TEST(Language, EnglishTextsAreEmbeddedAndComposedMessagesTranslatePieceByPiece)
+{
+    UseLanguage(TLanguage::English);
+    const std::pair<std::string, const char*> cases[] = {
+        {Msg::BadExpression, "Malformed expression"},
+        {Msg::BadEvaluation, "Invalid expression"},
+        {Msg::DivisionByZero, "Division by zero"},
+        {LabMsg::EmptyDomain, "Empty domain: the start must be less than the end"},
+        {std::string(LabMsg::UndefinedNode) + " x = 0: " + Msg::DivisionByZero,
+         "The function is not defined at the node x = 0: Division by zero"},
+        {std::string(LabMsg::SameX) + " (x = 0.5)", "Two nodes have the same x (x = 0.5)"},
+        {LabMsg::SameX, "Two nodes have the same x"},
+        // Texts that are English already, and details, stay as they are.
+        {"Floating point overflow", "Floating point overflow"},
+        {"0.5", "0.5"},
+    };
+    for (const auto& [czech, english] : cases) EXPECT_EQ(MessageText(czech, LabMsg::Patterns).toStdString(), english) << czech;
+    EXPECT_EQ(CoreText("Names", "Čebyševovy extrémy").toStdString(), "Chebyshev extrema");
+    EXPECT_EQ(QCoreApplication::translate("TControl_Panel", "Konstrukce").toStdString(), "Plot");
+
+    UseLanguage(TLanguage::Czech);
+    EXPECT_EQ(MessageText(Msg::DivisionByZero).toStdString(), Msg::DivisionByZero);
+    EXPECT_EQ(QCoreApplication::translate("TControl_Panel", "Konstrukce").toStdString(), "Konstrukce");
+}
+
+TEST(Language, QtsOwnTextsAreCzechWhenTheProgramIs)
+{
+    UseLanguage(TLanguage::Czech);
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), "Hledat v:");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Zrušit");
+    UseLanguage(TLanguage::English);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Cancel");
+    UseLanguage(TLanguage::Czech);
+}
+
+// The real program in both modes, from the environment and from --lang.
+TEST(Language, TheProgramSpeaksTheChosenLanguageInBothModes)
+{
+    struct TCase {
+        const char* lang;   // LANG; LANGUAGE, LC_ALL and LC_MESSAGES unset
+        std::vector<std::string> args;
+        const char* err;
+    };
+    const std::vector<std::string> lab = {"--lab", "--nodes", "1,2;1,3", "--errors", "-"};
+    const std::vector<std::string> classic = {"--formula", "ln(x)", "--domain", "-1", "1", "--draw", "function",
+                                              "--csv", "-"};
+    auto with = [](std::vector<std::string> args, std::vector<std::string> more) {
+        args.insert(args.begin(), more.begin(), more.end());
+        return args;
+    };
+    const TCase cases[] = {
+        {"C", lab, "Dva uzly mají stejné x (x = 1)\n"},
+        {"cs_CZ.UTF-8", lab, "Dva uzly mají stejné x (x = 1)\n"},
+        {"en_US.UTF-8", lab, "Two nodes have the same x (x = 1)\n"},
+        {"C", with(lab, {"--lang", "en"}), "Two nodes have the same x (x = 1)\n"},
+        {"de_DE.UTF-8", with(lab, {"--lang", "cs"}), "Dva uzly mají stejné x (x = 1)\n"},
+        {"C", classic, "Nepřípustný argument logaritmu\n"},
+        {"fr_FR.UTF-8", classic, "Invalid argument of logarithm\n"},
+        {"fr_FR.UTF-8", with(classic, {"--lang", "cs"}), "Nepřípustný argument logaritmu\n"},
+        // --lang alone opens the windows, as no options do; here there is no display for them.
+        {"C", {"--lang", "en"},
+         "interpolace: no display to open the windows on (DISPLAY is not set); interpolace --help shows what runs without one\n"},
+    };
+    TDesktopLang desktop;
+    for (const auto& c : cases) {
+        desktop.Set(c.lang);
+        const TRun run = RunProgram(c.args);
+        EXPECT_EQ(run.status, 1) << c.lang << " " << ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.err, c.err) << c.lang << " " << ::testing::PrintToString(c.args);
+    }
+}
+
+// The classic picture has no words: every language draws the same bytes.
+TEST(Language, TheClassicPictureIsTheSameInEveryLanguage)
+{
+    const std::vector<std::string> runge = {"--preset", "runge", "--draw", "nodes,function,lagrange,spline", "--export", "-"};
+    std::vector<std::string> english = runge;
+    english.insert(english.begin(), {"--lang", "en"});
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"C", runge}, {"cs_CZ.UTF-8", runge}, {"en_US.UTF-8", runge}, {"C", english}};
+    TDesktopLang desktop;
+    std::string first;
+    for (const auto& [lang, args] : cases) {
+        desktop.Set(lang);
+        const TRun run = RunProgram(args);
+        ASSERT_EQ(run.status, 0) << lang << ": " << run.err;
+        ASSERT_GT(run.out.size(), 1000u) << lang;
+        if (first.empty()) first = run.out;
+        EXPECT_TRUE(run.out == first) << "LANG=" << lang << " " << ::testing::PrintToString(args) << " draws other bytes";
+    }
+}
+
+} // namespace
