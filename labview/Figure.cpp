@@ -12,6 +12,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -127,6 +129,7 @@ public:
         p_.setFont(FigureFont(font_ * 0.9));
         for (std::size_t k = 0; k < ticks.Values.size(); ++k) {
             const double x = frame.ToPixelX(ticks.Values[k]);
+            if (!(x >= frame.Area.left() - 1 && x <= frame.Area.right() + 1)) continue;
             p_.setPen(QPen(kGrid, unit_));
             p_.drawLine(QPointF(x, frame.Area.top()), QPointF(x, frame.Area.bottom()));
             p_.setPen(kAxisText);
@@ -140,6 +143,7 @@ public:
         p_.setFont(FigureFont(font_ * 0.9));
         for (std::size_t k = 0; k < ticks.Values.size(); ++k) {
             const double y = frame.ToPixelY(ticks.Values[k]);
+            if (!(y >= frame.Area.top() - 1 && y <= frame.Area.bottom() + 1)) continue;
             p_.setPen(QPen(kGrid, unit_));
             p_.drawLine(QPointF(frame.Area.left(), y), QPointF(frame.Area.right(), y));
             p_.setPen(kAxisText);
@@ -189,13 +193,14 @@ public:
         QPointF previous;
         for (std::size_t k = 0; k < x.size(); ++k) {
             double py = std::isfinite(y[k]) ? frame.ToPixelY(y[k]) : std::numeric_limits<double>::quiet_NaN();
-            if (std::isnan(py)) {
+            const double px = frame.ToPixelX(x[k]);
+            if (std::isnan(py) || !std::isfinite(px)) {
                 flush();
                 havePrevious = false;
                 continue;
             }
             if (std::isinf(py)) py = std::copysign(1e300, py);
-            const QPointF point(frame.ToPixelX(x[k]), py);
+            const QPointF point(px, py);
             QPointF a = previous, b = point;
             const bool segment = havePrevious;
             previous = point;
@@ -242,7 +247,8 @@ public:
                  bool ring = false)
     {
         p_.save();
-        p_.setClipRect(frame.Area.adjusted(-radius, -radius, radius, radius));
+        const QRectF reach = frame.Area.adjusted(-radius, -radius, radius, radius);
+        p_.setClipRect(reach);
         SetMarkerStyle(ring);
         // On pixels one antialiased marker is drawn once and copied to each
         // node, which keeps a hundred of them cheap while a node is dragged.
@@ -262,9 +268,10 @@ public:
             painter.drawEllipse(QPointF(centre, centre), radius, radius);
         }
         for (std::size_t k = 0; k < x.size(); ++k) {
-            const double py = frame.ToPixelY(y[k]);
-            if (!std::isfinite(py)) continue;
-            const QPointF centre(frame.ToPixelX(x[k]), py);
+            // Also what lies far off the plot: Qt's drawing has no answer for
+            // a position beyond its integers, or for none at all.
+            const QPointF centre(frame.ToPixelX(x[k]), frame.ToPixelY(y[k]));
+            if (!reach.contains(centre)) continue;
             if (raster) {
                 const QSizeF size = sprite.deviceIndependentSize();
                 p_.drawImage(QPointF(std::round(centre.x() - size.width() / 2), std::round(centre.y() - size.height() / 2)),
@@ -376,6 +383,7 @@ std::vector<double> ColumnAbscissae(const TPlotFrame& frame, double low, double 
     high = std::min(high, frame.X2);
     if (!(low < high)) return x;
     const double first = std::ceil(frame.ToPixelX(low)), last = std::floor(frame.ToPixelX(high));
+    if (!(last - first <= frame.Area.width() + 2)) return {}; // a column per pixel, whatever the view
     x.push_back(low);
     for (double px = first; px <= last; px += 1) {
         const double world = frame.ToWorldX(px);
@@ -404,7 +412,8 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
         painter.setClipRect(frame.Area);
         painter.setPen(Qt::NoPen);
         painter.setBrush(kOutsideDomain);
-        const double a = frame.ToPixelX(sampled->Domain.A), b = frame.ToPixelX(sampled->Domain.B);
+        const double a = std::clamp(frame.ToPixelX(sampled->Domain.A), frame.Area.left(), frame.Area.right());
+        const double b = std::clamp(frame.ToPixelX(sampled->Domain.B), frame.Area.left(), frame.Area.right());
         painter.drawRect(QRectF(QPointF(frame.Area.left(), frame.Area.top()), QPointF(a, frame.Area.bottom())));
         painter.drawRect(QRectF(QPointF(b, frame.Area.top()), QPointF(frame.Area.right(), frame.Area.bottom())));
         painter.restore();
@@ -415,8 +424,11 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
     painter.save();
     painter.setClipRect(frame.Area);
     painter.setPen(QPen(QColor(170, 170, 170), unit));
-    painter.drawLine(QPointF(frame.ToPixelX(0), frame.Area.top()), QPointF(frame.ToPixelX(0), frame.Area.bottom()));
-    painter.drawLine(QPointF(frame.Area.left(), frame.ToPixelY(0)), QPointF(frame.Area.right(), frame.ToPixelY(0)));
+    const double zeroX = frame.ToPixelX(0), zeroY = frame.ToPixelY(0);
+    if (zeroX >= frame.Area.left() && zeroX <= frame.Area.right())
+        painter.drawLine(QPointF(zeroX, frame.Area.top()), QPointF(zeroX, frame.Area.bottom()));
+    if (zeroY >= frame.Area.top() && zeroY <= frame.Area.bottom())
+        painter.drawLine(QPointF(frame.Area.left(), zeroY), QPointF(frame.Area.right(), zeroY));
     painter.restore();
 
     std::vector<TPlotPainter::TEntry> legend;
@@ -651,15 +663,36 @@ TTicks LinearTicks(double low, double high, int maxTicks)
     return ticks;
 }
 
+namespace {
+
+// [low, high] with room of share of its width at each side, as far as the
+// doubles reach; a range wider than the doubles can span is cut about its middle.
+std::pair<double, double> Widened(double low, double high, double share)
+{
+    constexpr double kMax = std::numeric_limits<double>::max();
+    if (!std::isfinite(high - low)) {
+        const double middle = low / 2 + high / 2;
+        return {middle - kMax / 2, middle + kMax / 2};
+    }
+    const double room = std::clamp((high - low) * share, 0.0, (kMax - (high - low)) / 2);
+    return {std::max(low - room, -kMax), std::min(high + room, kMax)};
+}
+
+bool UsableRange(double low, double high)
+{
+    return std::isfinite(low) && std::isfinite(high) && std::isfinite(high - low) && high - low > 0;
+}
+
+} // namespace
+
+bool UsableView(const TPlotView& view) { return UsableRange(view.X1, view.X2) && UsableRange(view.Y1, view.Y2); }
+
 TPlotView DefaultView(const TLabSession& session)
 {
     TPlotView view;
     const TSampledFunction* sampled = session.Sampled();
     if (!sampled) return view;
-    const double a = sampled->Domain.A, b = sampled->Domain.B;
-    const double room = (b - a) * 0.03;
-    view.X1 = a - room;
-    view.X2 = b + room;
+    std::tie(view.X1, view.X2) = Widened(sampled->Domain.A, sampled->Domain.B, 0.03);
     double low = std::numeric_limits<double>::infinity(), high = -low;
     for (std::size_t k = 0; k < sampled->T.size(); ++k) {
         if (!sampled->Defined(k)) continue;
@@ -673,12 +706,13 @@ TPlotView DefaultView(const TLabSession& session)
         }
     }
     if (!(low <= high)) return {view.X1, view.X2, -1, 1};
-    const double margin = high > low ? (high - low) * 0.15 : std::max(1.0, std::fabs(high) * 0.5);
-    view.Y1 = low - margin;
-    view.Y2 = high + margin;
-    if (!std::isfinite(view.Y2 - view.Y1)) {
-        view.Y1 = low;
-        view.Y2 = high;
+    if (high > low) {
+        std::tie(view.Y1, view.Y2) = Widened(low, high, 0.15);
+    } else {
+        constexpr double kMax = std::numeric_limits<double>::max();
+        const double margin = std::max(1.0, std::fabs(high) * 0.5);
+        view.Y1 = std::max(low - margin, -kMax);
+        view.Y2 = std::min(high + margin, kMax);
     }
     return view;
 }

@@ -32,6 +32,11 @@ struct TPlotView {
 // off the plot instead of squashing f to a line.
 TPlotView DefaultView(const TLabSession& session);
 
+// Whether the plots can map the view to pixels: finite ends, and on each axis
+// a positive finite width. DefaultView always is; a zoom or pan that would
+// leave such views is not taken.
+bool UsableView(const TPlotView& view);
+
 // A plot's area in the figure and its world window. On a logarithmic axis
 // Y1 and Y2 are decimal exponents.
 struct TPlotFrame {

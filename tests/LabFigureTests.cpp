@@ -72,6 +72,38 @@ TEST(LabFigure, TheDefaultViewFollowsFNotAWildPolynomial)
     EXPECT_LT(view.Y2, 1.5);
 }
 
+// The view of any domain and f the doubles hold maps to pixels; the figure
+// paints with it, also when the ends of the domain are far off the plot.
+TEST(LabFigure, EveryDefaultViewIsUsable)
+{
+    struct Case {
+        const char* formula;
+        TDomain domain;
+    };
+    const Case cases[] = {
+        {"x", {-8.8e307, 8.8e307}},       {"1", {0, 1.78e308}},   {"x", {-1.79e308, -1.7e308}},
+        {"exp(709)*x^3", {-1.5, 1.5}},    {"exp(709)", {0, 1}},   {"-exp(709)", {0, 1}},
+        {"1", {1e15, 1e15 + 0.25}},       {"x", {0, 4e-320}},     {"ln(x)", {-1, 1}},
+    };
+    for (const Case& c : cases) {
+        TLabSettings settings;
+        settings.Formula = c.formula;
+        settings.Domain = c.domain;
+        settings.CompareFamily = TFamily::Chebyshev;
+        const TLabSession session(settings);
+        const TPlotView view = DefaultView(session);
+        EXPECT_TRUE(UsableView(view)) << c.formula << " on " << c.domain.A << ".." << c.domain.B;
+        TFigureOptions options;
+        options.ShowConvergence = true;
+        const QImage image = Paint(session, options, {500, 400});
+        // Far off to the right, and a view just inside the largest double.
+        QImage shifted(500, 400, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&shifted);
+        PaintFigure(painter, QSizeF(500, 400), session, {1.7e308, 1.79e308, -1.79e308, -1.7e308}, options);
+        EXPECT_FALSE(image.isNull());
+    }
+}
+
 TEST(LabFigure, MappingGoesBothWays)
 {
     TPlotFrame frame;

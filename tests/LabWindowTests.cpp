@@ -232,6 +232,29 @@ private slots:
         QVERIFY(window->AutoYBox->isChecked());
     }
 
+    // Zoomed out until the wheel stops, then panned far: the view stays
+    // within the doubles and the figure paints.
+    void zoomingAndPanningStayWithinTheDoubles()
+    {
+        TLabSettings settings;
+        settings.Formula = "x";
+        settings.Domain = {-1e300, 1e300};
+        Open(settings);
+        const QPoint at = Pixel(0, 0);
+        for (int step = 0; step < 200; ++step) {
+            QWheelEvent wheel(at, Figure()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(Figure(), &wheel);
+        }
+        QVERIFY(Figure()->View().X2 - Figure()->View().X1 > 1e307);
+        const QPoint corner = at + QPoint(Figure()->width() / 3, Figure()->height() / 5);
+        for (const QPoint to : {QPoint(5, 5), QPoint(Figure()->width() - 5, Figure()->height() / 2 - 5)}) {
+            Drag(corner, to);
+            QVERIFY(UsableView(Figure()->View()));
+            QVERIFY(!Picture().isNull());
+        }
+    }
+
     void theCursorsCoordinatesShowInTheStatusBar()
     {
         Open();
