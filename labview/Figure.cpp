@@ -100,6 +100,44 @@ bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r)
     return true;
 }
 
+// The polyline without the points that lie within tolerance pixels (in y)
+// of the line through their neighbours kept, for x ascending: a smooth curve
+// sampled at every pixel column keeps a few of its points and looks the same.
+QPolygonF Thinned(const QPolygonF& run, double tolerance)
+{
+    if (run.size() <= 2) return run;
+    QPolygonF kept;
+    kept.append(run.front());
+    QPointF anchor = run.front();
+    double low = -std::numeric_limits<double>::infinity(), high = -low;
+    for (qsizetype k = 1; k < run.size(); ++k) {
+        const QPointF point = run[k];
+        const double dx = point.x() - anchor.x();
+        const double slope = dx > 0 ? (point.y() - anchor.y()) / dx : std::numeric_limits<double>::quiet_NaN();
+        if (!(slope >= low && slope <= high)) {
+            // The line from the anchor cannot reach this point and pass near
+            // every point skipped: the last point becomes the next anchor.
+            if (k > 1 && run[k - 1] != anchor) {
+                anchor = run[k - 1];
+                kept.append(anchor);
+            }
+            low = -std::numeric_limits<double>::infinity();
+            high = -low;
+            const double dxNew = point.x() - anchor.x();
+            if (!(dxNew > 0)) {
+                anchor = point;
+                kept.append(anchor);
+                continue;
+            }
+        }
+        const double span = point.x() - anchor.x();
+        low = std::max(low, (point.y() - tolerance - anchor.y()) / span);
+        high = std::min(high, (point.y() + tolerance - anchor.y()) / span);
+    }
+    if (kept.back() != run.back()) kept.append(run.back());
+    return kept;
+}
+
 class TPlotPainter {
 public:
     TPlotPainter(QPainter& painter, double fontPixels) : p_(painter), font_(fontPixels), unit_(Unit(fontPixels)) {}
@@ -222,19 +260,18 @@ public:
         p_.setClipRect(frame.Area);
         p_.setBrush(Qt::NoBrush);
         if (Raster()) {
-            // The raster engine strokes a wide antialiased pen slowly (the
-            // window must follow the mouse); three hairlines a little apart
-            // look the same and take a fifth of the time.
-            QPen hairline(pen.color(), 1);
-            hairline.setCosmetic(true);
-            if (pen.style() != Qt::SolidLine) hairline.setDashPattern({4 * pen.widthF(), 2.5 * pen.widthF()});
-            p_.setPen(hairline);
-            const double r = (pen.widthF() - 1) / 2;
-            for (const QPointF offset : {QPointF(0, -r), QPointF(0.866 * r, 0.5 * r), QPointF(-0.866 * r, 0.5 * r)}) {
-                p_.translate(offset);
-                for (const QPolygonF& part : runs) p_.drawPolyline(part);
-                p_.translate(-offset);
+            // The raster engine strokes separate segments of a solid or dashed
+            // pen with square caps as quads of their own, many times faster
+            // than the outline of a polyline; the caps close the joints.
+            QPen segmentPen = pen;
+            segmentPen.setCapStyle(Qt::SquareCap);
+            p_.setPen(segmentPen);
+            std::vector<QLineF> segments;
+            for (const QPolygonF& run : runs) {
+                const QPolygonF part = Thinned(run, 0.1);
+                for (qsizetype k = 1; k < part.size(); ++k) segments.emplace_back(part[k - 1], part[k]);
             }
+            p_.drawLines(segments.data(), static_cast<int>(segments.size()));
         } else {
             p_.setPen(pen);
             for (const QPolygonF& part : runs) p_.drawPolyline(part);
@@ -371,7 +408,7 @@ private:
 
 QPen MethodPen(TMethod method, double unit, Qt::PenStyle style = Qt::SolidLine)
 {
-    QPen pen(MethodColour(method), 2.2 * unit, style, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(MethodColour(method), 2.2 * unit, style, Qt::FlatCap, Qt::BevelJoin);
     return pen;
 }
 
@@ -399,13 +436,14 @@ std::string ErrorText(double error)
     return ShortText(error, 3);
 }
 
-void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, const TLabSession& session,
-               const TFigureOptions& options, double fontPixels, std::vector<double>& columns, std::vector<double>& f)
+// What of the main plot stays while a node moves: the paper, the outside of
+// the domain, the grid with its labels and the axes.
+void PaintMainBackdrop(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, const TLabSession& session,
+                       double fontPixels)
 {
     const double unit = Unit(fontPixels);
     plot.Frame(frame, {});
     const TSampledFunction* sampled = session.Sampled();
-    const TNodeSet* nodes = session.Nodes();
     if (sampled) {
         // The world outside the domain, lightly shaded.
         painter.save();
@@ -430,16 +468,17 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
     if (zeroY >= frame.Area.top() && zeroY <= frame.Area.bottom())
         painter.drawLine(QPointF(frame.Area.left(), zeroY), QPointF(frame.Area.right(), zeroY));
     painter.restore();
+}
 
-    std::vector<TPlotPainter::TEntry> legend;
-    // What the legend should not hide: the curves' samples, and the nodes most of all.
-    std::vector<std::pair<QPointF, int>> shown;
-    auto show = [&](const std::vector<double>& x, const std::vector<double>& y, int weight) {
-        for (std::size_t k = 0; k < x.size(); ++k) {
-            const QPointF point(frame.ToPixelX(x[k]), frame.ToPixelY(y[k]));
-            if (std::isfinite(point.y())) shown.emplace_back(point, weight);
-        }
-    };
+void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, const TLabSession& session,
+               const TFigureOptions& options, double fontPixels, TFigurePart part, std::vector<double>& columns,
+               std::vector<double>& f)
+{
+    const double unit = Unit(fontPixels);
+    const TSampledFunction* sampled = session.Sampled();
+    const TNodeSet* nodes = session.Nodes();
+    if (part != TFigurePart::Overlay) PaintMainBackdrop(plot, painter, frame, session, fontPixels);
+    if (part == TFigurePart::Backdrop) return;
     if (sampled && session.Function()) {
         columns = ColumnAbscissae(frame, sampled->Domain.A, sampled->Domain.B);
         f.assign(columns.size(), 0);
@@ -449,12 +488,23 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
             if (statuses[k] != TSampleStatus::Value) f[k] = std::numeric_limits<double>::quiet_NaN();
         }
     }
-    // f first, as the reference the interpolants are drawn over.
-    if (options.ShowFunction && !columns.empty()) {
-        const QPen pen(FunctionColour(), 2.6 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        plot.Curve(frame, columns, f, pen);
+    std::vector<TPlotPainter::TEntry> legend;
+    // What the legend should not hide: the curves' samples, and the nodes most of all.
+    std::vector<std::pair<QPointF, int>> shown;
+    auto show = [&](const std::vector<double>& x, const std::vector<double>& y, int weight) {
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            const QPointF point(frame.ToPixelX(x[k]), frame.ToPixelY(y[k]));
+            if (std::isfinite(point.y())) shown.emplace_back(point, weight);
+        }
+    };
+    // f over the interpolants and thinner than they are: where one lies on
+    // f, f still shows as a dark line along its middle.
+    const bool showFunction = options.ShowFunction && !columns.empty();
+    const QPen functionPen(FunctionColour(), 1.3 * unit, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin);
+    if (showFunction) {
         show(columns, f, 1);
-        legend.push_back({pen, TPlotPainter::TSample::Line, QStringLiteral("f(x) = ") + Q(session.Function()->Text())});
+        legend.push_back({functionPen, TPlotPainter::TSample::Line,
+                          QStringLiteral("f(x) = ") + Q(session.Function()->Text())});
     }
     // The interpolants over the domain and over every node outside it; those
     // of the family compared with dashed.
@@ -479,6 +529,7 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
     };
     curves(session.Curves(), nodes, Qt::SolidLine);
     curves(session.CompareCurves(), compare, Qt::DashLine);
+    if (showFunction) plot.Curve(frame, columns, f, functionPen);
     constexpr int kNodeWeight = 50;
     if (options.ShowNodes && compare) {
         plot.Markers(frame, compare->X, compare->Y, 4.5 * unit, true);
@@ -757,18 +808,18 @@ TFigureLayout LayoutFigure(QSizeF size, const TFigureOptions& options, const TPl
 }
 
 TFigureLayout PaintFigure(QPainter& painter, QSizeF size, const TLabSession& session, const TPlotView& view,
-                          const TFigureOptions& options)
+                          const TFigureOptions& options, TFigurePart part)
 {
     const double font = FigureFontPixels(size);
     TFigureLayout layout = LayoutFigure(size, options, view);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(QRectF(QPointF(0, 0), size), QColor(250, 250, 250));
+    if (part != TFigurePart::Overlay) painter.fillRect(QRectF(QPointF(0, 0), size), QColor(250, 250, 250));
     TPlotPainter plot(painter, font);
     std::vector<double> columns, f;
-    PaintMain(plot, painter, layout.Main, session, options, font, columns, f);
-    if (layout.Errors) {
+    PaintMain(plot, painter, layout.Main, session, options, font, part, columns, f);
+    if (layout.Errors && part != TFigurePart::Backdrop) {
         // The error plot samples the same columns as the main plot: its own
         // frame has the same x range and the same width.
         std::vector<double> errorColumns = columns, errorF = f;
@@ -783,7 +834,7 @@ TFigureLayout PaintFigure(QPainter& painter, QSizeF size, const TLabSession& ses
         }
         PaintErrors(plot, *layout.Errors, session, options, font, errorColumns, errorF);
     }
-    if (layout.Convergence) PaintConvergence(plot, painter, *layout.Convergence, session, font);
+    if (layout.Convergence && part != TFigurePart::Overlay) PaintConvergence(plot, painter, *layout.Convergence, session, font);
     painter.restore();
     return layout;
 }

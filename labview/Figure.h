@@ -19,12 +19,16 @@ struct TFigureOptions {
     bool ShowErrors = true;      // the error plot below the main plot
     bool ShowConvergence = false; // max error against n
     bool LogErrors = true;        // the error plot's scale
+
+    bool operator==(const TFigureOptions&) const = default;
 };
 
 // The world window of the main plot. The error plot shares its x range.
 struct TPlotView {
     double X1 = -1, X2 = 1;
     double Y1 = -1, Y2 = 1;
+
+    bool operator==(const TPlotView&) const = default;
 };
 
 // The domain with a little room at the sides, and a y range that follows f
@@ -60,10 +64,15 @@ struct TFigureLayout {
 
 TFigureLayout LayoutFigure(QSizeF size, const TFigureOptions& options, const TPlotView& view);
 
+// A figure in two layers: the backdrop holds what stays while a node is
+// dragged (background, grid, labels, the convergence plot), the overlay what
+// moves with the nodes; the whole is the overlay painted over the backdrop.
+enum class TFigurePart { Whole, Backdrop, Overlay };
+
 // The one painting path of the lab: the window, PNG, SVG and PDF all show
 // what this paints. size is in the painter's logical pixels.
 TFigureLayout PaintFigure(QPainter& painter, QSizeF size, const TLabSession& session, const TPlotView& view,
-                          const TFigureOptions& options);
+                          const TFigureOptions& options, TFigurePart part = TFigurePart::Whole);
 
 // The text size a figure of this size uses, in pixels; the rest scales with it.
 double FigureFontPixels(QSizeF size);

@@ -60,7 +60,8 @@ QImage TFigureView::Render(QSize size) const
 void TFigureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintFigure(painter, QSizeF(size()), session_, view_, options_);
+    // While a node is dragged only what depends on the nodes changes.
+    layers_.Paint(painter, QSizeF(size()), session_, view_, options_, drag_ == TDrag::Node && moved_);
 }
 
 int TFigureView::NodeAt(QPointF point) const

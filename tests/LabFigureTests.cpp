@@ -1,6 +1,7 @@
 // The lab's figure, painted into an image: ticks, the default view, and the
 // pixels that show f, the nodes and each method.
 #include "labview/Figure.h"
+#include "labview/FigureLayers.h"
 
 #include <QImage>
 #include <QPainter>
@@ -145,6 +146,83 @@ TEST(LabFigure, EveryCurveAndTheNodesShowInTheirColours)
     // The node (-0.2, f(-0.2) = 0.5) where it belongs.
     const QPoint node(static_cast<int>(layout.Main.ToPixelX(-0.2)), static_cast<int>(layout.Main.ToPixelY(0.5)));
     EXPECT_GT(CountColour(image, NodeColour(), QRect(node - QPoint(3, 3), QSize(7, 7))), 20);
+}
+
+// A curve at 1:1 is one solid line of its width: down every pixel column
+// across it, one run of ink two or more pixels long, not two or three strands.
+TEST(LabFigure, EachCurveIsOneSolidLine)
+{
+    struct Case {
+        const char* name;
+        bool function;
+        std::vector<TMethod> methods;
+        int thinnest; // pixels of ink across the line, at the smallest size
+    };
+    const Case cases[] = {
+        {"f", true, {}, 1}, // thinner, to show over an interpolant
+        {"polynom", false, {TMethod::Lagrange}, 2},
+        {"spline", false, {TMethod::Spline}, 2},
+    };
+    for (const Case& c : cases) {
+        for (const QSize size : {QSize(1000, 700), QSize(1920, 1080), QSize(3840, 2160)}) {
+            TLabSettings settings;
+            settings.Formula = "x^2";
+            settings.Count = 3;
+            settings.Methods = c.methods;
+            const TLabSession session(settings);
+            TFigureOptions options;
+            options.ShowFunction = c.function;
+            options.ShowNodes = options.ShowErrors = false;
+            const QImage image = Paint(session, options, size);
+            const TPlotFrame main = LayoutFigure(QSizeF(size), options, DefaultView(session)).Main;
+            // The left third, away from the legend and the axis at x = 0.
+            for (int x = static_cast<int>(main.ToPixelX(-0.95)); x < static_cast<int>(main.ToPixelX(-0.35)); x += 7) {
+                std::vector<int> runs;
+                bool inside = false;
+                for (int y = static_cast<int>(main.Area.top()) + 2; y < static_cast<int>(main.Area.bottom()) - 2; ++y) {
+                    const QColor c = image.pixelColor(x, y);
+                    const bool ink = std::min({c.red(), c.green(), c.blue()}) < 110; // paper, grid and axes are light
+                    if (ink && !inside) runs.push_back(0);
+                    if (ink) ++runs.back();
+                    inside = ink;
+                }
+                ASSERT_EQ(runs.size(), 1u) << c.name << " at " << size.width() << "×" << size.height() << ", column " << x;
+                EXPECT_GE(runs[0], c.thinnest) << c.name << " at " << size.width() << ", column " << x;
+            }
+        }
+    }
+}
+
+// The window's kept backdrop with a fresh overlay shows what the whole
+// figure painted anew shows, also after a node has moved under it.
+TEST(LabFigure, TheLayersMakeTheWholeFigure)
+{
+    TLabSettings settings;
+    settings.Family = TFamily::Custom;
+    settings.CustomNodes = {{-1, 1 / 26.0}, {-0.3, 0.3}, {0.2, 0.5}, {1, 1 / 26.0}};
+    settings.Methods = {TMethod::Lagrange, TMethod::Spline};
+    settings.CompareFamily = TFamily::Chebyshev;
+    TLabSession session(settings);
+    TFigureOptions options;
+    options.ShowConvergence = true;
+    const QSize size(900, 600);
+    const TPlotView view = DefaultView(session);
+    TFigureLayers layers;
+    for (int step = 0; step < 2; ++step) {
+        QImage layered(size, QImage::Format_RGB32), whole(size, QImage::Format_RGB32);
+        {
+            QPainter painter(&layered);
+            layers.Paint(painter, QSizeF(size), session, view, options, true);
+            QPainter wholePainter(&whole);
+            PaintFigure(wholePainter, QSizeF(size), session, view, options);
+        }
+        int differing = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) differing += layered.pixel(x, y) != whole.pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0) << "step " << step;
+        session.MoveNode(1, {-0.25, 0.9});
+    }
 }
 
 TEST(LabFigure, TheComparedFamilyIsDashedWithRings)
