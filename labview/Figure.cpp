@@ -527,8 +527,8 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
                               text + QStringLiteral(":  max. chyba ") + Q(ErrorText(curve.Error.MaxError))});
         }
     };
-    curves(session.Curves(), nodes, Qt::SolidLine);
-    curves(session.CompareCurves(), compare, Qt::DashLine);
+    if (nodes) curves(session.Curves(), nodes, FamilyLineStyle(session, nodes->Family));
+    if (compare) curves(session.CompareCurves(), compare, FamilyLineStyle(session, compare->Family));
     if (showFunction) plot.Curve(frame, columns, f, functionPen);
     constexpr int kNodeWeight = 50;
     if (options.ShowNodes && compare) {
@@ -575,7 +575,7 @@ void PaintErrors(TPlotPainter& plot, TPlotFrame& frame, const TLabSession& sessi
         }
     };
     measure(session.Curves(), Qt::SolidLine);
-    measure(session.CompareCurves(), Qt::DashLine);
+    if (session.CompareNodes()) measure(session.CompareCurves(), FamilyLineStyle(session, session.CompareNodes()->Family));
     if (options.LogErrors) {
         const TDecadeRange decades = Decades(all, kMaxDecades);
         frame.LogY = true;
@@ -648,16 +648,15 @@ void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, 
                 x.push_back(row.Count);
                 y.push_back(row.MaxError);
             }
-            const Qt::PenStyle style = family == TFamily::Chebyshev ? Qt::SolidLine : Qt::DashLine;
-            plot.Curve(frame, x, y, MethodPen(method, unit * 0.8, style));
+            plot.Curve(frame, x, y, MethodPen(method, unit * 0.8, FamilyLineStyle(session, family)));
         }
     }
     plot.Border(frame);
     std::vector<TPlotPainter::TEntry> legend;
-    legend.push_back({QPen(kAxisText, 2 * unit, Qt::SolidLine), TPlotPainter::TSample::Line,
-                      Q(FamilyCzechName(TFamily::Chebyshev))});
-    legend.push_back({QPen(kAxisText, 2 * unit, Qt::DashLine), TPlotPainter::TSample::Line,
-                      Q(FamilyCzechName(TFamily::Equidistant))});
+    for (TFamily family : kConvergenceFamilies) {
+        legend.push_back({QPen(kAxisText, 2 * unit, FamilyLineStyle(session, family)), TPlotPainter::TSample::Line,
+                          Q(FamilyCzechName(family))});
+    }
     // Bottom left: the curves start high on the left and fall to the right.
     plot.Legend(frame, legend, Qt::BottomLeftCorner);
 }
@@ -672,6 +671,13 @@ double TPlotFrame::ToPixelY(double y) const
         value = std::log10(y);
     }
     return Area.top() + (Y2 - value) / (Y2 - Y1) * Area.height();
+}
+
+Qt::PenStyle FamilyLineStyle(const TLabSession& session, TFamily family)
+{
+    if (family == session.Family()) return Qt::SolidLine;
+    if (family == session.CompareFamily()) return Qt::DashLine;
+    return Qt::DotLine;
 }
 
 QColor FunctionColour() { return QColor(20, 20, 20); }

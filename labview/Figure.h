@@ -77,6 +77,11 @@ TFigureLayout PaintFigure(QPainter& painter, QSizeF size, const TLabSession& ses
 // The text size a figure of this size uses, in pixels; the rest scales with it.
 double FigureFontPixels(QSizeF size);
 
+// One line style per family in every plot and legend: the nodes' family
+// solid, the family compared with dashed, any other (in the convergence
+// plot) dotted. Colour tells the methods apart.
+Qt::PenStyle FamilyLineStyle(const TLabSession& session, TFamily family);
+
 QColor FunctionColour();
 QColor NodeColour();
 QColor MethodColour(TMethod method);
