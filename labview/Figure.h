@@ -12,6 +12,11 @@
 
 class QPainter;
 
+// Where the main plot's legend goes. Automatic takes a corner of the plot
+// that covers no node and not the maximum of f, and the right of the plot
+// when every corner would or the legend would fill more than a tenth of it.
+enum class TLegendPlacement { Automatic, OutsideRight, OutsideBelow, TopLeft, TopRight, BottomLeft, BottomRight, Hidden };
+
 // What a figure shows besides the interpolants.
 struct TFigureOptions {
     bool ShowFunction = true;
@@ -19,6 +24,8 @@ struct TFigureOptions {
     bool ShowErrors = true;      // the error plot below the main plot
     bool ShowConvergence = false; // max error against n
     bool LogErrors = true;        // the error plot's scale
+    TLegendPlacement Legend = TLegendPlacement::Automatic;
+    double Scale = 1; // the figure's text, lines and markers together, for a projector
 
     bool operator==(const TFigureOptions&) const = default;
 };
@@ -58,11 +65,16 @@ struct TPlotFrame {
 // their data and are set when the figure is painted.
 struct TFigureLayout {
     TPlotFrame Main;
+    QRectF Legend; // the main plot's legend where it is outside the plot, else empty
+    int LegendColumns = 1;
     std::optional<TPlotFrame> Errors;
     std::optional<TPlotFrame> Convergence;
 };
 
-TFigureLayout LayoutFigure(QSizeF size, const TFigureOptions& options, const TPlotView& view);
+// A legend outside the plot, or the automatic one, is laid out only when the
+// session is given: its size and place follow what it lists.
+TFigureLayout LayoutFigure(QSizeF size, const TFigureOptions& options, const TPlotView& view,
+                           const TLabSession* session = nullptr);
 
 // A figure in two layers: the backdrop holds what stays while a node is
 // dragged (background, grid, labels, the convergence plot), the overlay what
@@ -74,8 +86,12 @@ enum class TFigurePart { Whole, Backdrop, Overlay };
 TFigureLayout PaintFigure(QPainter& painter, QSizeF size, const TLabSession& session, const TPlotView& view,
                           const TFigureOptions& options, TFigurePart part = TFigurePart::Whole);
 
-// The text size a figure of this size uses, in pixels; the rest scales with it.
+// The text size a figure of this size uses at scale 1, in pixels; the rest
+// scales with it.
 double FigureFontPixels(QSizeF size);
+
+// The steps of TFigureOptions::Scale that the window offers, smallest first.
+inline constexpr double kFigureScales[] = {0.8, 1, 1.25, 1.5, 1.75, 2, 2.5};
 
 // One line style per family in every plot and legend: the nodes' family
 // solid, the family compared with dashed, any other (in the convergence

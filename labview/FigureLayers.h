@@ -10,7 +10,7 @@
 class TFigureLayers {
 public:
     // Paints the whole figure. With reuseBackdrop the kept backdrop is used
-    // if it was painted for the same size, pixel ratio, view and options;
+    // if it was painted for the same size, pixel ratio, view, options and plot area;
     // the caller promises that nothing else it shows has changed since.
     void Paint(QPainter& painter, QSizeF size, const TLabSession& session, const TPlotView& view,
                const TFigureOptions& options, bool reuseBackdrop);
@@ -23,4 +23,5 @@ private:
     QSizeF size_;
     TPlotView view_;
     TFigureOptions options_;
+    QRectF mainArea_; // the legend placed by the nodes can move the plot
 };

@@ -46,7 +46,7 @@ void TFigureView::SetOptions(const TFigureOptions& options)
     update();
 }
 
-TFigureLayout TFigureView::Layout() const { return LayoutFigure(QSizeF(size()), options_, view_); }
+TFigureLayout TFigureView::Layout() const { return LayoutFigure(QSizeF(size()), options_, view_, &session_); }
 
 QImage TFigureView::Render(QSize size) const
 {

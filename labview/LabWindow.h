@@ -8,10 +8,12 @@
 #include <map>
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QSlider;
 class QSpinBox;
@@ -61,10 +63,13 @@ public:
     QLineEdit* Y2Edit = nullptr;
     QLabel* UndefinedLabel = nullptr;
     QLabel* CursorReadout = nullptr; // in the status bar
+    std::map<TLegendPlacement, QAction*> LegendActions; // Zobrazení > Legenda
 
 private:
     QWidget* BuildControls();
     void BuildMenu();
+    void BuildLegendMenu(QMenu* menu);
+    void StepFigureScale(int direction);
     void Connect();
 
     void FormulaEdited();
