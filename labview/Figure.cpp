@@ -905,7 +905,9 @@ void PlaceLegendOutside(TFigureLayout& layout, QSizeF size, const TFigureOptions
         // of the curves in any corner.
         const bool small = inside.width() * inside.height() <= 0.1 * main.Area.width() * main.Area.height();
         if (free && small) return;
-        placement = TLegendPlacement::OutsideRight;
+        // Beside the plot while that leaves it most of its width, else below.
+        const double beside = MeasureLegend(legend, font, size.width() * 0.4, 1).Size.width() + pad;
+        placement = beside <= 0.35 * main.Area.width() ? TLegendPlacement::OutsideRight : TLegendPlacement::OutsideBelow;
     }
     if (placement == TLegendPlacement::OutsideRight) {
         const TLegendMetrics m = MeasureLegend(legend, font, size.width() * 0.4, 1);

@@ -13,8 +13,9 @@
 class QPainter;
 
 // Where the main plot's legend goes. Automatic takes a corner of the plot
-// that covers no node and not the maximum of f, and the right of the plot
-// when every corner would or the legend would fill more than a tenth of it.
+// that covers no node and not the maximum of f, and a place beside the plot
+// (or below it, where the figure is narrow) when every corner would or the
+// legend would fill more than a tenth of the plot.
 enum class TLegendPlacement { Automatic, OutsideRight, OutsideBelow, TopLeft, TopRight, BottomLeft, BottomRight, Hidden };
 
 // What a figure shows besides the interpolants.

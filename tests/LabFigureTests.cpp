@@ -284,8 +284,8 @@ TLabSettings FourMethodsCompared()
 }
 
 // Each placement of the legend puts it where it says, and the plot makes
-// room for it when it is outside; automatically a long legend goes beside
-// the plot, and so does one for which every corner has a node.
+// room for it when it is outside; automatically a long legend goes below
+// the plot, and one for which every corner has a node beside it.
 TEST(LabFigure, TheLegendGoesWhereItIsPut)
 {
     TLabSettings corners;
@@ -304,7 +304,7 @@ TEST(LabFigure, TheLegendGoesWhereItIsPut)
     const Case cases[] = {
         {FourMethodsCompared(), TLegendPlacement::OutsideRight, TWhere::Right},
         {FourMethodsCompared(), TLegendPlacement::OutsideBelow, TWhere::Below},
-        {FourMethodsCompared(), TLegendPlacement::Automatic, TWhere::Right},
+        {FourMethodsCompared(), TLegendPlacement::Automatic, TWhere::Below}, // too wide to stand beside
         {FourMethodsCompared(), TLegendPlacement::BottomLeft, TWhere::Inside},
         {FourMethodsCompared(), TLegendPlacement::Hidden, TWhere::None},
         {corners, TLegendPlacement::Automatic, TWhere::Right},
