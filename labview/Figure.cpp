@@ -229,7 +229,7 @@ public:
     {
         const int low = static_cast<int>(std::ceil(frame.Y1)), high = static_cast<int>(std::floor(frame.Y2));
         const int stride = std::max(1, (high - low + 1 + 7) / 8);
-        const QFont base = FigureFont(font_ * 0.9), raised = FigureFont(font_ * 0.65);
+        const QFont base = FigureFont(font_ * 0.9), raised = FigureFont(font_ * 0.75);
         const QFontMetricsF baseMetrics(base), raisedMetrics(raised);
         for (int e = low; e <= high; ++e) {
             const double y = frame.Area.top() + (frame.Y2 - e) / (frame.Y2 - frame.Y1) * frame.Area.height();
@@ -919,8 +919,9 @@ void PlaceLegendOutside(TFigureLayout& layout, QSizeF size, const TFigureOptions
         const double entryWidth = MeasureLegend(legend, font, main.Area.width(), 1).Size.width();
         const int columns = std::clamp(static_cast<int>(main.Area.width() / entryWidth), 1, static_cast<int>(legend.size()));
         const TLegendMetrics m = MeasureLegend(legend, font, main.Area.width(), columns);
-        // Never more than half of the plot's height; the rest of a long legend is cut.
-        const double height = std::min(m.Size.height(), main.Area.height() / 2);
+        // Whole rows in at most 40 % of the plot's height; the rest of a long legend is cut.
+        const double rows = std::max(1.0, std::floor((main.Area.height() * 0.4 - m.Gap) / m.Line));
+        const double height = std::min(m.Size.height(), rows * m.Line + m.Gap);
         const double labels = font * 1.6;
         const double bottom = main.Area.bottom();
         main.Area.setBottom(bottom - height - pad / 2);

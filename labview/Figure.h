@@ -92,7 +92,7 @@ TFigureLayout PaintFigure(QPainter& painter, QSizeF size, const TLabSession& ses
 double FigureFontPixels(QSizeF size);
 
 // The steps of TFigureOptions::Scale that the window offers, smallest first.
-inline constexpr double kFigureScales[] = {0.8, 1, 1.25, 1.5, 1.75, 2, 2.5};
+inline constexpr double kFigureScales[] = {0.8, 1, 1.25, 1.5, 1.75, 2};
 
 // One line style per family in every plot and legend: the nodes' family
 // solid, the family compared with dashed, any other (in the convergence

@@ -418,7 +418,7 @@ private:
 TEST(LabFigure, TheLargestScaleHasNoTextUnder14Pixels)
 {
     const TLabSession session(FourMethodsCompared());
-    for (const QSize size : {QSize(1024, 768), QSize(700, 680)}) {
+    for (const QSize size : {QSize(1024, 768), QSize(580, 680)}) {
         TFigureOptions options;
         options.ShowConvergence = true;
         options.Scale = std::end(kFigureScales)[-1];
