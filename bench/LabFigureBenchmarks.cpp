@@ -1,6 +1,7 @@
 // What the lab window does while it follows the mouse, measured offscreen:
 // the same session and painting code, into an image the size of the window.
 #include "labview/Figure.h"
+#include "labview/FigureLayers.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -19,9 +20,7 @@ TFigureOptions EveryPlot()
     return options;
 }
 
-// One step of dragging a node with n = 50 and all four methods: move it,
-// recompute the interpolants and their errors, repaint. Goal: under 8 ms.
-void DragStep(benchmark::State& state)
+TLabSession DragSession()
 {
     TLabSettings settings;
     settings.Family = TFamily::Chebyshev;
@@ -29,6 +28,34 @@ void DragStep(benchmark::State& state)
     settings.Methods = {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear};
     TLabSession session(settings);
     session.SetFamily(TFamily::Custom);
+    return session;
+}
+
+// One step of dragging a node with n = 50 and all four methods as the window
+// does it: move the node, recompute the interpolants and their errors,
+// repaint over the kept backdrop. Goal: under 8 ms.
+void DragStep(benchmark::State& state)
+{
+    TLabSession session = DragSession();
+    const TPlotView view = DefaultView(session);
+    QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
+    TFigureLayers layers;
+    int node = 25;
+    double offset = 0;
+    for (auto _ : state) {
+        offset = offset > 0 ? -0.004 : 0.004;
+        const TNode& old = session.CustomNodeList()[static_cast<std::size_t>(node)];
+        node = session.MoveNode(node, {old.X + offset, old.Y + offset});
+        QPainter painter(&image);
+        layers.Paint(painter, QSizeF(kWindow), session, view, EveryPlot(), true);
+    }
+}
+BENCHMARK(DragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same step with the whole figure painted anew, as an export does.
+void DragStepWholeFigure(benchmark::State& state)
+{
+    TLabSession session = DragSession();
     const TPlotView view = DefaultView(session);
     QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
     int node = 25;
@@ -41,7 +68,7 @@ void DragStep(benchmark::State& state)
         PaintFigure(painter, QSizeF(kWindow), session, view, EveryPlot());
     }
 }
-BENCHMARK(DragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DragStepWholeFigure)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A formula typed: compile, sample, nodes, interpolants, the convergence
 // table, and the repaint. Goal: under 50 ms.

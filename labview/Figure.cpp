@@ -12,6 +12,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -98,6 +100,78 @@ bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r)
     return true;
 }
 
+// The polyline without the points that lie within tolerance pixels (in y)
+// of the line through their neighbours kept, for x ascending: a smooth curve
+// sampled at every pixel column keeps a few of its points and looks the same.
+QPolygonF Thinned(const QPolygonF& run, double tolerance)
+{
+    if (run.size() <= 2) return run;
+    QPolygonF kept;
+    kept.append(run.front());
+    QPointF anchor = run.front();
+    double low = -std::numeric_limits<double>::infinity(), high = -low;
+    for (qsizetype k = 1; k < run.size(); ++k) {
+        const QPointF point = run[k];
+        const double dx = point.x() - anchor.x();
+        const double slope = dx > 0 ? (point.y() - anchor.y()) / dx : std::numeric_limits<double>::quiet_NaN();
+        if (!(slope >= low && slope <= high)) {
+            // The line from the anchor cannot reach this point and pass near
+            // every point skipped: the last point becomes the next anchor.
+            if (k > 1 && run[k - 1] != anchor) {
+                anchor = run[k - 1];
+                kept.append(anchor);
+            }
+            low = -std::numeric_limits<double>::infinity();
+            high = -low;
+            const double dxNew = point.x() - anchor.x();
+            if (!(dxNew > 0)) {
+                anchor = point;
+                kept.append(anchor);
+                continue;
+            }
+        }
+        const double span = point.x() - anchor.x();
+        low = std::max(low, (point.y() - tolerance - anchor.y()) / span);
+        high = std::min(high, (point.y() + tolerance - anchor.y()) / span);
+    }
+    if (kept.back() != run.back()) kept.append(run.back());
+    return kept;
+}
+
+enum class TLegendSample { Line, Disc, Ring };
+struct TLegendEntry {
+    QPen pen;
+    TLegendSample sample = TLegendSample::Line;
+    QString text;
+};
+
+// The measures of a legend: its rows, the width of each column's text, and
+// its whole size.
+struct TLegendMetrics {
+    QFont Font;
+    double Line = 0, Sample = 0, Gap = 0, TextWidth = 0;
+    int Columns = 1;
+    QSizeF Size;
+};
+
+// A legend at most maxWidth wide in the given number of columns; texts
+// longer than their column are cut with an ellipsis.
+TLegendMetrics MeasureLegend(const std::vector<TLegendEntry>& entries, double fontPixels, double maxWidth, int columns)
+{
+    TLegendMetrics m;
+    m.Font = FigureFont(fontPixels * 0.9);
+    const QFontMetricsF metrics(m.Font);
+    m.Line = metrics.height() * 1.15;
+    m.Sample = fontPixels * 2.2;
+    m.Gap = fontPixels * 0.5;
+    m.Columns = std::max(1, columns);
+    const double maxText = std::max(fontPixels, maxWidth / m.Columns - m.Sample - 3 * m.Gap);
+    for (const TLegendEntry& entry : entries) m.TextWidth = std::max(m.TextWidth, std::min(maxText, metrics.horizontalAdvance(entry.text)));
+    const auto rows = static_cast<double>((entries.size() + static_cast<std::size_t>(m.Columns) - 1) / static_cast<std::size_t>(m.Columns));
+    m.Size = QSizeF((m.TextWidth + m.Sample + 3 * m.Gap) * m.Columns, m.Line * rows + m.Gap);
+    return m;
+}
+
 class TPlotPainter {
 public:
     TPlotPainter(QPainter& painter, double fontPixels) : p_(painter), font_(fontPixels), unit_(Unit(fontPixels)) {}
@@ -127,6 +201,7 @@ public:
         p_.setFont(FigureFont(font_ * 0.9));
         for (std::size_t k = 0; k < ticks.Values.size(); ++k) {
             const double x = frame.ToPixelX(ticks.Values[k]);
+            if (!(x >= frame.Area.left() - 1 && x <= frame.Area.right() + 1)) continue;
             p_.setPen(QPen(kGrid, unit_));
             p_.drawLine(QPointF(x, frame.Area.top()), QPointF(x, frame.Area.bottom()));
             p_.setPen(kAxisText);
@@ -140,6 +215,7 @@ public:
         p_.setFont(FigureFont(font_ * 0.9));
         for (std::size_t k = 0; k < ticks.Values.size(); ++k) {
             const double y = frame.ToPixelY(ticks.Values[k]);
+            if (!(y >= frame.Area.top() - 1 && y <= frame.Area.bottom() + 1)) continue;
             p_.setPen(QPen(kGrid, unit_));
             p_.drawLine(QPointF(frame.Area.left(), y), QPointF(frame.Area.right(), y));
             p_.setPen(kAxisText);
@@ -153,7 +229,7 @@ public:
     {
         const int low = static_cast<int>(std::ceil(frame.Y1)), high = static_cast<int>(std::floor(frame.Y2));
         const int stride = std::max(1, (high - low + 1 + 7) / 8);
-        const QFont base = FigureFont(font_ * 0.9), raised = FigureFont(font_ * 0.65);
+        const QFont base = FigureFont(font_ * 0.9), raised = FigureFont(font_ * 0.75);
         const QFontMetricsF baseMetrics(base), raisedMetrics(raised);
         for (int e = low; e <= high; ++e) {
             const double y = frame.Area.top() + (frame.Y2 - e) / (frame.Y2 - frame.Y1) * frame.Area.height();
@@ -189,13 +265,14 @@ public:
         QPointF previous;
         for (std::size_t k = 0; k < x.size(); ++k) {
             double py = std::isfinite(y[k]) ? frame.ToPixelY(y[k]) : std::numeric_limits<double>::quiet_NaN();
-            if (std::isnan(py)) {
+            const double px = frame.ToPixelX(x[k]);
+            if (std::isnan(py) || !std::isfinite(px)) {
                 flush();
                 havePrevious = false;
                 continue;
             }
             if (std::isinf(py)) py = std::copysign(1e300, py);
-            const QPointF point(frame.ToPixelX(x[k]), py);
+            const QPointF point(px, py);
             QPointF a = previous, b = point;
             const bool segment = havePrevious;
             previous = point;
@@ -217,19 +294,18 @@ public:
         p_.setClipRect(frame.Area);
         p_.setBrush(Qt::NoBrush);
         if (Raster()) {
-            // The raster engine strokes a wide antialiased pen slowly (the
-            // window must follow the mouse); three hairlines a little apart
-            // look the same and take a fifth of the time.
-            QPen hairline(pen.color(), 1);
-            hairline.setCosmetic(true);
-            if (pen.style() != Qt::SolidLine) hairline.setDashPattern({4 * pen.widthF(), 2.5 * pen.widthF()});
-            p_.setPen(hairline);
-            const double r = (pen.widthF() - 1) / 2;
-            for (const QPointF offset : {QPointF(0, -r), QPointF(0.866 * r, 0.5 * r), QPointF(-0.866 * r, 0.5 * r)}) {
-                p_.translate(offset);
-                for (const QPolygonF& part : runs) p_.drawPolyline(part);
-                p_.translate(-offset);
+            // The raster engine strokes separate segments of a solid or dashed
+            // pen with square caps as quads of their own, many times faster
+            // than the outline of a polyline; the caps close the joints.
+            QPen segmentPen = pen;
+            segmentPen.setCapStyle(Qt::SquareCap);
+            p_.setPen(segmentPen);
+            std::vector<QLineF> segments;
+            for (const QPolygonF& run : runs) {
+                const QPolygonF part = Thinned(run, 0.1);
+                for (qsizetype k = 1; k < part.size(); ++k) segments.emplace_back(part[k - 1], part[k]);
             }
+            p_.drawLines(segments.data(), static_cast<int>(segments.size()));
         } else {
             p_.setPen(pen);
             for (const QPolygonF& part : runs) p_.drawPolyline(part);
@@ -242,7 +318,8 @@ public:
                  bool ring = false)
     {
         p_.save();
-        p_.setClipRect(frame.Area.adjusted(-radius, -radius, radius, radius));
+        const QRectF reach = frame.Area.adjusted(-radius, -radius, radius, radius);
+        p_.setClipRect(reach);
         SetMarkerStyle(ring);
         // On pixels one antialiased marker is drawn once and copied to each
         // node, which keeps a hundred of them cheap while a node is dragged.
@@ -262,9 +339,10 @@ public:
             painter.drawEllipse(QPointF(centre, centre), radius, radius);
         }
         for (std::size_t k = 0; k < x.size(); ++k) {
-            const double py = frame.ToPixelY(y[k]);
-            if (!std::isfinite(py)) continue;
-            const QPointF centre(frame.ToPixelX(x[k]), py);
+            // Also what lies far off the plot: Qt's drawing has no answer for
+            // a position beyond its integers, or for none at all.
+            const QPointF centre(frame.ToPixelX(x[k]), frame.ToPixelY(y[k]));
+            if (!reach.contains(centre)) continue;
             if (raster) {
                 const QSizeF size = sprite.deviceIndependentSize();
                 p_.drawImage(QPointF(std::round(centre.x() - size.width() / 2), std::round(centre.y() - size.height() / 2)),
@@ -289,69 +367,36 @@ public:
         }
     }
 
-    // A legend in a corner of a plot: a sample of each line, then its text.
-    enum class TSample { Line, Disc, Ring };
-    struct TEntry {
-        QPen pen;
-        TSample sample = TSample::Line;
-        QString text;
-    };
-    // With points given (in pixels, with their weights), the corner that
-    // hides the least of them, the one asked for first among equals.
-    void Legend(const TPlotFrame& frame, const std::vector<TEntry>& entries, Qt::Corner corner = Qt::TopRightCorner,
-                const std::vector<std::pair<QPointF, int>>& shown = {})
+    // A legend in its box: a sample of each line, then its text, row by row
+    // in as many columns as measured.
+    void Legend(const QRectF& box, const std::vector<TLegendEntry>& entries, const TLegendMetrics& m)
     {
         if (entries.empty()) return;
-        const QFont font = FigureFont(font_ * 0.9);
-        const QFontMetricsF metrics(font);
-        const double line = metrics.height() * 1.15, sample = font_ * 2.2, gap = font_ * 0.5;
-        const double maxText = frame.Area.width() * 0.6 - sample - 3 * gap;
-        double width = 0;
-        std::vector<QString> texts;
-        for (const TEntry& entry : entries) {
-            texts.push_back(metrics.elidedText(entry.text, Qt::ElideRight, maxText));
-            width = std::max(width, metrics.horizontalAdvance(texts.back()));
-        }
-        const QSizeF size(width + sample + 3 * gap, line * static_cast<double>(entries.size()) + gap);
-        auto boxAt = [&](Qt::Corner at) {
-            const bool right = at == Qt::TopRightCorner || at == Qt::BottomRightCorner;
-            const bool top = at == Qt::TopRightCorner || at == Qt::TopLeftCorner;
-            return QRectF(QPointF(right ? frame.Area.right() - size.width() - gap : frame.Area.left() + gap,
-                                  top ? frame.Area.top() + gap : frame.Area.bottom() - size.height() - gap),
-                          size);
-        };
-        QRectF box = boxAt(corner);
-        if (!shown.empty()) {
-            long fewest = -1;
-            for (Qt::Corner candidate :
-                 {corner, Qt::TopRightCorner, Qt::TopLeftCorner, Qt::BottomRightCorner, Qt::BottomLeftCorner}) {
-                const QRectF candidateBox = boxAt(candidate);
-                long hidden = 0;
-                for (const auto& [point, weight] : shown) hidden += candidateBox.contains(point) ? weight : 0;
-                if (fewest < 0 || hidden < fewest) {
-                    fewest = hidden;
-                    box = candidateBox;
-                }
-            }
-        }
+        p_.save();
+        p_.setClipRect(box.adjusted(-unit_, -unit_, unit_, unit_));
         p_.setPen(QPen(kFrame, unit_));
         p_.setBrush(QColor(255, 255, 255, 225));
         p_.drawRect(box);
-        p_.setFont(font);
+        p_.setFont(m.Font);
+        const QFontMetricsF metrics(m.Font);
+        const double column = m.TextWidth + m.Sample + 3 * m.Gap;
         for (std::size_t k = 0; k < entries.size(); ++k) {
-            const double y = box.top() + gap / 2 + line * (static_cast<double>(k) + 0.5);
-            const double x = box.left() + gap;
-            if (entries[k].sample != TSample::Line) {
-                SetMarkerStyle(entries[k].sample == TSample::Ring);
-                p_.drawEllipse(QPointF(x + sample / 2, y), 4.5 * unit_, 4.5 * unit_);
+            const auto row = static_cast<double>(k / static_cast<std::size_t>(m.Columns));
+            const auto col = static_cast<double>(k % static_cast<std::size_t>(m.Columns));
+            const double y = box.top() + m.Gap / 2 + m.Line * (row + 0.5);
+            const double x = box.left() + m.Gap + col * column;
+            if (entries[k].sample != TLegendSample::Line) {
+                SetMarkerStyle(entries[k].sample == TLegendSample::Ring);
+                p_.drawEllipse(QPointF(x + m.Sample / 2, y), 4.5 * unit_, 4.5 * unit_);
             } else {
                 p_.setPen(entries[k].pen);
-                p_.drawLine(QPointF(x, y), QPointF(x + sample, y));
+                p_.drawLine(QPointF(x, y), QPointF(x + m.Sample, y));
             }
             p_.setPen(kAxisText);
-            p_.drawText(QRectF(x + sample + gap, y - line / 2, width + gap, line), Qt::AlignLeft | Qt::AlignVCenter,
-                        texts[k]);
+            p_.drawText(QRectF(x + m.Sample + m.Gap, y - m.Line / 2, m.TextWidth + m.Gap, m.Line),
+                        Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(entries[k].text, Qt::ElideRight, m.TextWidth));
         }
+        p_.restore();
     }
 
     double UnitWidth() const { return unit_; }
@@ -364,7 +409,7 @@ private:
 
 QPen MethodPen(TMethod method, double unit, Qt::PenStyle style = Qt::SolidLine)
 {
-    QPen pen(MethodColour(method), 2.2 * unit, style, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(MethodColour(method), 2.2 * unit, style, Qt::FlatCap, Qt::BevelJoin);
     return pen;
 }
 
@@ -376,6 +421,7 @@ std::vector<double> ColumnAbscissae(const TPlotFrame& frame, double low, double 
     high = std::min(high, frame.X2);
     if (!(low < high)) return x;
     const double first = std::ceil(frame.ToPixelX(low)), last = std::floor(frame.ToPixelX(high));
+    if (!(last - first <= frame.Area.width() + 2)) return {}; // a column per pixel, whatever the view
     x.push_back(low);
     for (double px = first; px <= last; px += 1) {
         const double world = frame.ToWorldX(px);
@@ -391,20 +437,129 @@ std::string ErrorText(double error)
     return ShortText(error, 3);
 }
 
-void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, const TLabSession& session,
-               const TFigureOptions& options, double fontPixels, std::vector<double>& columns, std::vector<double>& f)
+QPen FunctionPen(double unit) { return QPen(FunctionColour(), 1.3 * unit, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin); }
+
+double MarkerRadius(double unit) { return 5 * unit; }
+
+// Markers shrink where the nodes crowd, so that a hundred of them stay a row
+// of discs: at most a little less than half the typical distance between
+// neighbours on the plot, and never smaller than a dot one can still see.
+double SpacedMarkerRadius(const TPlotFrame& frame, const TNodeSet& set, double radius, double unit)
+{
+    std::vector<double> distances;
+    for (std::size_t k = 1; k < set.X.size(); ++k) {
+        const double d = std::hypot(frame.ToPixelX(set.X[k]) - frame.ToPixelX(set.X[k - 1]),
+                                    frame.ToPixelY(set.Y[k]) - frame.ToPixelY(set.Y[k - 1]));
+        if (std::isfinite(d)) distances.push_back(d);
+    }
+    if (distances.empty()) return radius;
+    const auto middle = distances.begin() + static_cast<std::ptrdiff_t>(distances.size() / 2);
+    std::nth_element(distances.begin(), middle, distances.end());
+    return std::clamp(0.42 * *middle, std::min(radius, 2 * unit), radius);
+}
+
+// The main plot's legend: f, each interpolant with its error, the nodes.
+// For measuring, every error is given the widest text one can have, so that
+// a legend outside the plot keeps its size while the nodes move.
+std::vector<TLegendEntry> MainLegend(const TLabSession& session, const TFigureOptions& options, double unit, bool measuring)
+{
+    std::vector<TLegendEntry> legend;
+    if (options.ShowFunction && session.Function() && session.Sampled())
+        legend.push_back({FunctionPen(unit), TLegendSample::Line, QStringLiteral("f(x) = ") + Q(session.Function()->Text())});
+    const TNodeSet* nodes = session.Nodes();
+    const TNodeSet* compare = session.CompareNodes();
+    auto curves = [&](const std::vector<TMethodCurve>& list, const TNodeSet* set) {
+        if (!set) return;
+        for (const TMethodCurve& curve : list) {
+            const TMethod method = curve.Interpolant.Method();
+            QString text = Q(MethodCzechName(method));
+            if (compare) text += QStringLiteral(", ") + Q(FamilyCzechName(set->Family));
+            const QString error = measuring ? QStringLiteral("8.88e-888") : Q(ErrorText(curve.Error.MaxError));
+            legend.push_back({MethodPen(method, unit, FamilyLineStyle(session, set->Family)), TLegendSample::Line,
+                              text + QStringLiteral(":  max. chyba ") + error});
+        }
+    };
+    curves(session.Curves(), nodes);
+    curves(session.CompareCurves(), compare);
+    if (options.ShowNodes && nodes) {
+        legend.push_back({QPen(), TLegendSample::Disc,
+                          QStringLiteral("uzly: ") + QString::number(nodes->Size()) + QStringLiteral(", ") +
+                              Q(FamilyCzechName(nodes->Family))});
+        if (compare) {
+            legend.push_back({QPen(), TLegendSample::Ring,
+                              QStringLiteral("uzly: ") + QString::number(compare->Size()) + QStringLiteral(", ") +
+                                  Q(FamilyCzechName(compare->Family))});
+        }
+    }
+    return legend;
+}
+
+// What a legend inside the plot must never cover, in pixels: every node shown
+// and the highest point of f in view.
+std::vector<QPointF> LegendObstacles(const TPlotFrame& frame, const TLabSession& session, const TFigureOptions& options)
+{
+    std::vector<QPointF> points;
+    if (options.ShowNodes) {
+        for (const TNodeSet* set : {session.Nodes(), session.CompareNodes()}) {
+            if (!set) continue;
+            for (std::size_t k = 0; k < set->X.size(); ++k) points.emplace_back(frame.ToPixelX(set->X[k]), frame.ToPixelY(set->Y[k]));
+        }
+    }
+    const TSampledFunction* sampled = session.Sampled();
+    if (options.ShowFunction && sampled) {
+        std::optional<std::size_t> highest;
+        for (std::size_t k = 0; k < sampled->T.size(); ++k) {
+            if (!sampled->Defined(k) || sampled->T[k] < frame.X1 || sampled->T[k] > frame.X2) continue;
+            if (!highest || sampled->F[k] > sampled->F[*highest]) highest = k;
+        }
+        if (highest) points.emplace_back(frame.ToPixelX(sampled->T[*highest]), frame.ToPixelY(sampled->F[*highest]));
+    }
+    return points;
+}
+
+bool Blocked(const QRectF& box, const std::vector<QPointF>& obstacles, double radius)
+{
+    const QRectF reach = box.adjusted(-radius, -radius, radius, radius);
+    return std::any_of(obstacles.begin(), obstacles.end(), [&](const QPointF& p) { return reach.contains(p); });
+}
+
+std::vector<Qt::Corner> LegendCorners(TLegendPlacement placement)
+{
+    switch (placement) {
+    case TLegendPlacement::TopLeft: return {Qt::TopLeftCorner};
+    case TLegendPlacement::TopRight: return {Qt::TopRightCorner};
+    case TLegendPlacement::BottomLeft: return {Qt::BottomLeftCorner};
+    case TLegendPlacement::BottomRight: return {Qt::BottomRightCorner};
+    default: return {Qt::TopRightCorner, Qt::TopLeftCorner, Qt::BottomRightCorner, Qt::BottomLeftCorner};
+    }
+}
+
+QRectF LegendBoxAt(const TPlotFrame& frame, QSizeF size, Qt::Corner corner, double fontPixels)
+{
+    const double gap = fontPixels * 0.5;
+    const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
+    const bool top = corner == Qt::TopRightCorner || corner == Qt::TopLeftCorner;
+    return QRectF(QPointF(right ? frame.Area.right() - size.width() - gap : frame.Area.left() + gap,
+                          top ? frame.Area.top() + gap : frame.Area.bottom() - size.height() - gap),
+                  size);
+}
+
+// What of the main plot stays while a node moves: the paper, the outside of
+// the domain, the grid with its labels and the axes.
+void PaintMainBackdrop(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, const TLabSession& session,
+                       double fontPixels)
 {
     const double unit = Unit(fontPixels);
     plot.Frame(frame, {});
     const TSampledFunction* sampled = session.Sampled();
-    const TNodeSet* nodes = session.Nodes();
     if (sampled) {
         // The world outside the domain, lightly shaded.
         painter.save();
         painter.setClipRect(frame.Area);
         painter.setPen(Qt::NoPen);
         painter.setBrush(kOutsideDomain);
-        const double a = frame.ToPixelX(sampled->Domain.A), b = frame.ToPixelX(sampled->Domain.B);
+        const double a = std::clamp(frame.ToPixelX(sampled->Domain.A), frame.Area.left(), frame.Area.right());
+        const double b = std::clamp(frame.ToPixelX(sampled->Domain.B), frame.Area.left(), frame.Area.right());
         painter.drawRect(QRectF(QPointF(frame.Area.left(), frame.Area.top()), QPointF(a, frame.Area.bottom())));
         painter.drawRect(QRectF(QPointF(b, frame.Area.top()), QPointF(frame.Area.right(), frame.Area.bottom())));
         painter.restore();
@@ -415,19 +570,23 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
     painter.save();
     painter.setClipRect(frame.Area);
     painter.setPen(QPen(QColor(170, 170, 170), unit));
-    painter.drawLine(QPointF(frame.ToPixelX(0), frame.Area.top()), QPointF(frame.ToPixelX(0), frame.Area.bottom()));
-    painter.drawLine(QPointF(frame.Area.left(), frame.ToPixelY(0)), QPointF(frame.Area.right(), frame.ToPixelY(0)));
+    const double zeroX = frame.ToPixelX(0), zeroY = frame.ToPixelY(0);
+    if (zeroX >= frame.Area.left() && zeroX <= frame.Area.right())
+        painter.drawLine(QPointF(zeroX, frame.Area.top()), QPointF(zeroX, frame.Area.bottom()));
+    if (zeroY >= frame.Area.top() && zeroY <= frame.Area.bottom())
+        painter.drawLine(QPointF(frame.Area.left(), zeroY), QPointF(frame.Area.right(), zeroY));
     painter.restore();
+}
 
-    std::vector<TPlotPainter::TEntry> legend;
-    // What the legend should not hide: the curves' samples, and the nodes most of all.
-    std::vector<std::pair<QPointF, int>> shown;
-    auto show = [&](const std::vector<double>& x, const std::vector<double>& y, int weight) {
-        for (std::size_t k = 0; k < x.size(); ++k) {
-            const QPointF point(frame.ToPixelX(x[k]), frame.ToPixelY(y[k]));
-            if (std::isfinite(point.y())) shown.emplace_back(point, weight);
-        }
-    };
+void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, const TLabSession& session,
+               const TFigureOptions& options, double fontPixels, TFigurePart part, const QRectF& legendBox,
+               int legendColumns, std::vector<double>& columns, std::vector<double>& f)
+{
+    const double unit = Unit(fontPixels);
+    const TSampledFunction* sampled = session.Sampled();
+    const TNodeSet* nodes = session.Nodes();
+    if (part != TFigurePart::Overlay) PaintMainBackdrop(plot, painter, frame, session, fontPixels);
+    if (part == TFigurePart::Backdrop) return;
     if (sampled && session.Function()) {
         columns = ColumnAbscissae(frame, sampled->Domain.A, sampled->Domain.B);
         f.assign(columns.size(), 0);
@@ -437,55 +596,65 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
             if (statuses[k] != TSampleStatus::Value) f[k] = std::numeric_limits<double>::quiet_NaN();
         }
     }
-    // f first, as the reference the interpolants are drawn over.
-    if (options.ShowFunction && !columns.empty()) {
-        const QPen pen(FunctionColour(), 2.6 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        plot.Curve(frame, columns, f, pen);
-        show(columns, f, 1);
-        legend.push_back({pen, TPlotPainter::TSample::Line, QStringLiteral("f(x) = ") + Q(session.Function()->Text())});
-    }
-    // The interpolants over the domain and over every node outside it; those
-    // of the family compared with dashed.
+    // What the legend should rather not hide: the curves' samples.
+    std::vector<QPointF> shown;
+    auto show = [&](const std::vector<double>& x, const std::vector<double>& y) {
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            const QPointF point(frame.ToPixelX(x[k]), frame.ToPixelY(y[k]));
+            if (std::isfinite(point.y())) shown.push_back(point);
+        }
+    };
+    // f over the interpolants and thinner than they are: where one lies on
+    // f, f still shows as a dark line along its middle.
+    const bool showFunction = options.ShowFunction && !columns.empty();
+    if (showFunction) show(columns, f);
+    // The interpolants over the domain and over every node outside it.
     const TNodeSet* compare = session.CompareNodes();
-    auto curves = [&](const std::vector<TMethodCurve>& list, const TNodeSet* set, Qt::PenStyle style) {
-        if (!set) return;
+    auto curves = [&](const std::vector<TMethodCurve>& list, const TNodeSet* set) {
         double low = sampled ? sampled->Domain.A : frame.X1, high = sampled ? sampled->Domain.B : frame.X2;
         low = std::min(low, set->X.front());
         high = std::max(high, set->X.back());
         const std::vector<double> x = ColumnAbscissae(frame, low, high);
         std::vector<double> s(x.size());
         for (const TMethodCurve& curve : list) {
-            const TMethod method = curve.Interpolant.Method();
             curve.Interpolant.AtAscending(x, s);
-            plot.Curve(frame, x, s, MethodPen(method, unit, style));
-            show(x, s, 1);
-            QString text = Q(MethodCzechName(method));
-            if (compare) text += QStringLiteral(", ") + Q(FamilyCzechName(set->Family));
-            legend.push_back({MethodPen(method, unit, style), TPlotPainter::TSample::Line,
-                              text + QStringLiteral(":  max. chyba ") + Q(ErrorText(curve.Error.MaxError))});
+            plot.Curve(frame, x, s, MethodPen(curve.Interpolant.Method(), unit, FamilyLineStyle(session, set->Family)));
+            show(x, s);
         }
     };
-    curves(session.Curves(), nodes, Qt::SolidLine);
-    curves(session.CompareCurves(), compare, Qt::DashLine);
-    constexpr int kNodeWeight = 50;
-    if (options.ShowNodes && compare) {
-        plot.Markers(frame, compare->X, compare->Y, 4.5 * unit, true);
-        show(compare->X, compare->Y, kNodeWeight);
+    if (nodes) curves(session.Curves(), nodes);
+    if (compare) curves(session.CompareCurves(), compare);
+    if (showFunction) plot.Curve(frame, columns, f, FunctionPen(unit));
+    const double radius = MarkerRadius(unit);
+    if (options.ShowNodes && compare)
+        plot.Markers(frame, compare->X, compare->Y, SpacedMarkerRadius(frame, *compare, radius * 0.9, unit), true);
+    if (options.ShowNodes && nodes) plot.Markers(frame, nodes->X, nodes->Y, SpacedMarkerRadius(frame, *nodes, radius, unit));
+    plot.Border(frame);
+
+    const std::vector<TLegendEntry> legend = MainLegend(session, options, unit, false);
+    if (options.Legend == TLegendPlacement::Hidden || legend.empty()) return;
+    if (!legendBox.isEmpty()) {
+        plot.Legend(legendBox, legend, MeasureLegend(legend, fontPixels, legendBox.width(), legendColumns));
+        return;
     }
-    if (options.ShowNodes && nodes) {
-        plot.Markers(frame, nodes->X, nodes->Y, 5 * unit);
-        show(nodes->X, nodes->Y, kNodeWeight);
-        legend.push_back({QPen(), TPlotPainter::TSample::Disc,
-                          QStringLiteral("uzly: ") + QString::number(nodes->Size()) + QStringLiteral(", ") +
-                              Q(FamilyCzechName(nodes->Family))});
-        if (compare) {
-            legend.push_back({QPen(), TPlotPainter::TSample::Ring,
-                              QStringLiteral("uzly: ") + QString::number(compare->Size()) + QStringLiteral(", ") +
-                                  Q(FamilyCzechName(compare->Family))});
+    const TLegendMetrics metrics = MeasureLegend(legend, fontPixels, frame.Area.width() * 0.6, 1);
+    const std::vector<QPointF> obstacles = LegendObstacles(frame, session, options);
+    std::optional<QRectF> best;
+    long fewest = 0;
+    for (const Qt::Corner corner : LegendCorners(options.Legend)) {
+        const QRectF box = LegendBoxAt(frame, metrics.Size, corner, fontPixels);
+        // Among the corners that hide no node and not the maximum of f, the
+        // one hiding the least of the curves; the first among equals.
+        const bool blocked = Blocked(box, obstacles, radius);
+        long hidden = 0;
+        for (const QPointF& point : shown) hidden += box.contains(point) ? 1 : 0;
+        if (blocked) hidden += 1000000;
+        if (!best || hidden < fewest) {
+            best = box;
+            fewest = hidden;
         }
     }
-    plot.Border(frame);
-    plot.Legend(frame, legend, Qt::TopRightCorner, shown);
+    if (best) plot.Legend(*best, legend, metrics);
 }
 
 void PaintErrors(TPlotPainter& plot, TPlotFrame& frame, const TLabSession& session, const TFigureOptions& options,
@@ -512,7 +681,7 @@ void PaintErrors(TPlotPainter& plot, TPlotFrame& frame, const TLabSession& sessi
         }
     };
     measure(session.Curves(), Qt::SolidLine);
-    measure(session.CompareCurves(), Qt::DashLine);
+    if (session.CompareNodes()) measure(session.CompareCurves(), FamilyLineStyle(session, session.CompareNodes()->Family));
     if (options.LogErrors) {
         const TDecadeRange decades = Decades(all, kMaxDecades);
         frame.LogY = true;
@@ -583,7 +752,14 @@ void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, 
     }
     // The main family solid and the one compared with dashed, as in the main plot.
     const std::vector<TFamily>& families = session.ConvergenceFamilies();
-    auto styleOf = [](std::size_t index) { return index == 0 ? Qt::SolidLine : Qt::DashLine; };
+    // Each family in the style it has in the main plot; two families that
+    // are neither shown there are told apart by a style of their own.
+    auto styleOf = [&](std::size_t index) {
+        const Qt::PenStyle style = FamilyLineStyle(session, families[index]);
+        if (index > 0 && style == Qt::DotLine && FamilyLineStyle(session, families[0]) == Qt::DotLine)
+            return Qt::DashDotLine;
+        return style;
+    };
     for (TMethod method : session.Methods()) {
         for (std::size_t index = 0; index < families.size(); ++index) {
             std::vector<double> x, y;
@@ -596,13 +772,14 @@ void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, 
         }
     }
     plot.Border(frame);
-    std::vector<TPlotPainter::TEntry> legend;
+    std::vector<TLegendEntry> legend;
     for (std::size_t index = 0; index < families.size(); ++index) {
-        legend.push_back({QPen(kAxisText, 2 * unit, styleOf(index)), TPlotPainter::TSample::Line,
+        legend.push_back({QPen(kAxisText, 2 * unit, styleOf(index)), TLegendSample::Line,
                           Q(FamilyCzechName(families[index]))});
     }
     // Bottom left: the curves start high on the left and fall to the right.
-    plot.Legend(frame, legend, Qt::BottomLeftCorner);
+    const TLegendMetrics metrics = MeasureLegend(legend, fontPixels, frame.Area.width() * 0.6, 1);
+    plot.Legend(LegendBoxAt(frame, metrics.Size, Qt::BottomLeftCorner, fontPixels), legend, metrics);
 }
 
 } // namespace
@@ -615,6 +792,13 @@ double TPlotFrame::ToPixelY(double y) const
         value = std::log10(y);
     }
     return Area.top() + (Y2 - value) / (Y2 - Y1) * Area.height();
+}
+
+Qt::PenStyle FamilyLineStyle(const TLabSession& session, TFamily family)
+{
+    if (family == session.Family()) return Qt::SolidLine;
+    if (family == session.CompareFamily()) return Qt::DashLine;
+    return Qt::DotLine;
 }
 
 QColor FunctionColour() { return QColor(20, 20, 20); }
@@ -657,15 +841,36 @@ TTicks LinearTicks(double low, double high, int maxTicks)
     return ticks;
 }
 
+namespace {
+
+// [low, high] with room of share of its width at each side, as far as the
+// doubles reach; a range wider than the doubles can span is cut about its middle.
+std::pair<double, double> Widened(double low, double high, double share)
+{
+    constexpr double kMax = std::numeric_limits<double>::max();
+    if (!std::isfinite(high - low)) {
+        const double middle = low / 2 + high / 2;
+        return {middle - kMax / 2, middle + kMax / 2};
+    }
+    const double room = std::clamp((high - low) * share, 0.0, (kMax - (high - low)) / 2);
+    return {std::max(low - room, -kMax), std::min(high + room, kMax)};
+}
+
+bool UsableRange(double low, double high)
+{
+    return std::isfinite(low) && std::isfinite(high) && std::isfinite(high - low) && high - low > 0;
+}
+
+} // namespace
+
+bool UsableView(const TPlotView& view) { return UsableRange(view.X1, view.X2) && UsableRange(view.Y1, view.Y2); }
+
 TPlotView DefaultView(const TLabSession& session)
 {
     TPlotView view;
     const TSampledFunction* sampled = session.Sampled();
     if (!sampled) return view;
-    const double a = sampled->Domain.A, b = sampled->Domain.B;
-    const double room = (b - a) * 0.03;
-    view.X1 = a - room;
-    view.X2 = b + room;
+    std::tie(view.X1, view.X2) = Widened(sampled->Domain.A, sampled->Domain.B, 0.03);
     double low = std::numeric_limits<double>::infinity(), high = -low;
     for (std::size_t k = 0; k < sampled->T.size(); ++k) {
         if (!sampled->Defined(k)) continue;
@@ -679,19 +884,71 @@ TPlotView DefaultView(const TLabSession& session)
         }
     }
     if (!(low <= high)) return {view.X1, view.X2, -1, 1};
-    const double margin = high > low ? (high - low) * 0.15 : std::max(1.0, std::fabs(high) * 0.5);
-    view.Y1 = low - margin;
-    view.Y2 = high + margin;
-    if (!std::isfinite(view.Y2 - view.Y1)) {
-        view.Y1 = low;
-        view.Y2 = high;
+    if (high > low) {
+        std::tie(view.Y1, view.Y2) = Widened(low, high, 0.15);
+    } else {
+        constexpr double kMax = std::numeric_limits<double>::max();
+        const double margin = std::max(1.0, std::fabs(high) * 0.5);
+        view.Y1 = std::max(low - margin, -kMax);
+        view.Y2 = std::min(high + margin, kMax);
     }
     return view;
 }
 
-TFigureLayout LayoutFigure(QSizeF size, const TFigureOptions& options, const TPlotView& view)
+namespace {
+
+// Makes room beside or below the main plot for a legend placed there, or
+// placed automatically where every corner of the plot would cover a node or
+// the maximum of f.
+void PlaceLegendOutside(TFigureLayout& layout, QSizeF size, const TFigureOptions& options, const TLabSession& session,
+                        double font)
 {
-    const double font = FigureFontPixels(size);
+    TPlotFrame& main = layout.Main;
+    const double unit = Unit(font), pad = font * 0.8;
+    const std::vector<TLegendEntry> legend = MainLegend(session, options, unit, true);
+    if (legend.empty()) return;
+    TLegendPlacement placement = options.Legend;
+    if (placement == TLegendPlacement::Automatic) {
+        const QSizeF inside = MeasureLegend(legend, font, main.Area.width() * 0.6, 1).Size;
+        const std::vector<QPointF> obstacles = LegendObstacles(main, session, options);
+        const auto corners = LegendCorners(placement);
+        const bool free = std::any_of(corners.begin(), corners.end(), [&](Qt::Corner corner) {
+            return !Blocked(LegendBoxAt(main, inside, corner, font), obstacles, MarkerRadius(unit));
+        });
+        // A long legend (several methods, a comparison) would hide too much
+        // of the curves in any corner.
+        const bool small = inside.width() * inside.height() <= 0.1 * main.Area.width() * main.Area.height();
+        if (free && small) return;
+        // Beside the plot while that leaves it most of its width, else below.
+        const double beside = MeasureLegend(legend, font, size.width() * 0.4, 1).Size.width() + pad;
+        placement = beside <= 0.35 * main.Area.width() ? TLegendPlacement::OutsideRight : TLegendPlacement::OutsideBelow;
+    }
+    if (placement == TLegendPlacement::OutsideRight) {
+        const TLegendMetrics m = MeasureLegend(legend, font, size.width() * 0.4, 1);
+        const double right = main.Area.right() - m.Size.width() - pad;
+        layout.Legend = QRectF(QPointF(right + pad, main.Area.top()),
+                               QSizeF(m.Size.width(), std::min(m.Size.height(), main.Area.height())));
+        main.Area.setRight(right);
+    } else if (placement == TLegendPlacement::OutsideBelow) {
+        const double entryWidth = MeasureLegend(legend, font, main.Area.width(), 1).Size.width();
+        const int columns = std::clamp(static_cast<int>(main.Area.width() / entryWidth), 1, static_cast<int>(legend.size()));
+        const TLegendMetrics m = MeasureLegend(legend, font, main.Area.width(), columns);
+        // Whole rows in at most 40 % of the plot's height; the rest of a long legend is cut.
+        const double rows = std::max(1.0, std::floor((main.Area.height() * 0.4 - m.Gap) / m.Line));
+        const double height = std::min(m.Size.height(), rows * m.Line + m.Gap);
+        const double labels = font * 1.6;
+        const double bottom = main.Area.bottom();
+        main.Area.setBottom(bottom - height - pad / 2);
+        layout.Legend = QRectF(QPointF(main.Area.left(), main.Area.bottom() + labels), QSizeF(main.Area.width(), height));
+        layout.LegendColumns = columns;
+    }
+}
+
+} // namespace
+
+TFigureLayout LayoutFigure(QSizeF size, const TFigureOptions& options, const TPlotView& view, const TLabSession* session)
+{
+    const double font = FigureFontPixels(size) * options.Scale;
     const double pad = font * 0.8;
     const double left = QFontMetricsF(FigureFont(font * 0.9)).horizontalAdvance(QStringLiteral("-0.0000")) + pad;
     const double bottom = font * 1.6;
@@ -705,6 +962,7 @@ TFigureLayout LayoutFigure(QSizeF size, const TFigureOptions& options, const TPl
     layout.Main.X2 = view.X2;
     layout.Main.Y1 = view.Y1;
     layout.Main.Y2 = view.Y2;
+    if (session) PlaceLegendOutside(layout, size, options, *session, font);
     if (!lower) return layout;
 
     const double top = mainHeight + title;
@@ -729,18 +987,18 @@ TFigureLayout LayoutFigure(QSizeF size, const TFigureOptions& options, const TPl
 }
 
 TFigureLayout PaintFigure(QPainter& painter, QSizeF size, const TLabSession& session, const TPlotView& view,
-                          const TFigureOptions& options)
+                          const TFigureOptions& options, TFigurePart part)
 {
-    const double font = FigureFontPixels(size);
-    TFigureLayout layout = LayoutFigure(size, options, view);
+    const double font = FigureFontPixels(size) * options.Scale;
+    TFigureLayout layout = LayoutFigure(size, options, view, &session);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(QRectF(QPointF(0, 0), size), QColor(250, 250, 250));
+    if (part != TFigurePart::Overlay) painter.fillRect(QRectF(QPointF(0, 0), size), QColor(250, 250, 250));
     TPlotPainter plot(painter, font);
     std::vector<double> columns, f;
-    PaintMain(plot, painter, layout.Main, session, options, font, columns, f);
-    if (layout.Errors) {
+    PaintMain(plot, painter, layout.Main, session, options, font, part, layout.Legend, layout.LegendColumns, columns, f);
+    if (layout.Errors && part != TFigurePart::Backdrop) {
         // The error plot samples the same columns as the main plot: its own
         // frame has the same x range and the same width.
         std::vector<double> errorColumns = columns, errorF = f;
@@ -755,7 +1013,7 @@ TFigureLayout PaintFigure(QPainter& painter, QSizeF size, const TLabSession& ses
         }
         PaintErrors(plot, *layout.Errors, session, options, font, errorColumns, errorF);
     }
-    if (layout.Convergence) PaintConvergence(plot, painter, *layout.Convergence, session, font);
+    if (layout.Convergence && part != TFigurePart::Overlay) PaintConvergence(plot, painter, *layout.Convergence, session, font);
     painter.restore();
     return layout;
 }

@@ -12,6 +12,12 @@
 
 class QPainter;
 
+// Where the main plot's legend goes. Automatic takes a corner of the plot
+// that covers no node and not the maximum of f, and a place beside the plot
+// (or below it, where the figure is narrow) when every corner would or the
+// legend would fill more than a tenth of the plot.
+enum class TLegendPlacement { Automatic, OutsideRight, OutsideBelow, TopLeft, TopRight, BottomLeft, BottomRight, Hidden };
+
 // What a figure shows besides the interpolants.
 struct TFigureOptions {
     bool ShowFunction = true;
@@ -19,18 +25,29 @@ struct TFigureOptions {
     bool ShowErrors = true;      // the error plot below the main plot
     bool ShowConvergence = false; // max error against n
     bool LogErrors = true;        // the error plot's scale
+    TLegendPlacement Legend = TLegendPlacement::Automatic;
+    double Scale = 1; // the figure's text, lines and markers together, for a projector
+
+    bool operator==(const TFigureOptions&) const = default;
 };
 
 // The world window of the main plot. The error plot shares its x range.
 struct TPlotView {
     double X1 = -1, X2 = 1;
     double Y1 = -1, Y2 = 1;
+
+    bool operator==(const TPlotView&) const = default;
 };
 
 // The domain with a little room at the sides, and a y range that follows f
 // on the domain (and the nodes), with a margin: a wild polynomial then runs
 // off the plot instead of squashing f to a line.
 TPlotView DefaultView(const TLabSession& session);
+
+// Whether the plots can map the view to pixels: finite ends, and on each axis
+// a positive finite width. DefaultView always is; a zoom or pan that would
+// leave such views is not taken.
+bool UsableView(const TPlotView& view);
 
 // A plot's area in the figure and its world window. On a logarithmic axis
 // Y1 and Y2 are decimal exponents.
@@ -49,19 +66,38 @@ struct TPlotFrame {
 // their data and are set when the figure is painted.
 struct TFigureLayout {
     TPlotFrame Main;
+    QRectF Legend; // the main plot's legend where it is outside the plot, else empty
+    int LegendColumns = 1;
     std::optional<TPlotFrame> Errors;
     std::optional<TPlotFrame> Convergence;
 };
 
-TFigureLayout LayoutFigure(QSizeF size, const TFigureOptions& options, const TPlotView& view);
+// A legend outside the plot, or the automatic one, is laid out only when the
+// session is given: its size and place follow what it lists.
+TFigureLayout LayoutFigure(QSizeF size, const TFigureOptions& options, const TPlotView& view,
+                           const TLabSession* session = nullptr);
+
+// A figure in two layers: the backdrop holds what stays while a node is
+// dragged (background, grid, labels, the convergence plot), the overlay what
+// moves with the nodes; the whole is the overlay painted over the backdrop.
+enum class TFigurePart { Whole, Backdrop, Overlay };
 
 // The one painting path of the lab: the window, PNG, SVG and PDF all show
 // what this paints. size is in the painter's logical pixels.
 TFigureLayout PaintFigure(QPainter& painter, QSizeF size, const TLabSession& session, const TPlotView& view,
-                          const TFigureOptions& options);
+                          const TFigureOptions& options, TFigurePart part = TFigurePart::Whole);
 
-// The text size a figure of this size uses, in pixels; the rest scales with it.
+// The text size a figure of this size uses at scale 1, in pixels; the rest
+// scales with it.
 double FigureFontPixels(QSizeF size);
+
+// The steps of TFigureOptions::Scale that the window offers, smallest first.
+inline constexpr double kFigureScales[] = {0.8, 1, 1.25, 1.5, 1.75, 2};
+
+// One line style per family in every plot and legend: the nodes' family
+// solid, the family compared with dashed, any other (in the convergence
+// plot) dotted. Colour tells the methods apart.
+Qt::PenStyle FamilyLineStyle(const TLabSession& session, TFamily family);
 
 QColor FunctionColour();
 QColor NodeColour();

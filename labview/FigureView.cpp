@@ -46,7 +46,7 @@ void TFigureView::SetOptions(const TFigureOptions& options)
     update();
 }
 
-TFigureLayout TFigureView::Layout() const { return LayoutFigure(QSizeF(size()), options_, view_); }
+TFigureLayout TFigureView::Layout() const { return LayoutFigure(QSizeF(size()), options_, view_, &session_); }
 
 QImage TFigureView::Render(QSize size) const
 {
@@ -60,7 +60,8 @@ QImage TFigureView::Render(QSize size) const
 void TFigureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintFigure(painter, QSizeF(size()), session_, view_, options_);
+    // While a node is dragged only what depends on the nodes changes.
+    layers_.Paint(painter, QSizeF(size()), session_, view_, options_, drag_ == TDrag::Node && moved_);
 }
 
 int TFigureView::NodeAt(QPointF point) const
@@ -149,13 +150,17 @@ void TFigureView::mouseMoveEvent(QMouseEvent* event)
         // Pan by the distance moved since the press, in the view of the press.
         const QRectF area = layout.Main.Area;
         const double dx = (at.x() - pressAt_.x()) / area.width() * (pressView_.X2 - pressView_.X1);
-        view_.X1 = pressView_.X1 - dx;
-        view_.X2 = pressView_.X2 - dx;
+        TPlotView panned = view_;
+        panned.X1 = pressView_.X1 - dx;
+        panned.X2 = pressView_.X2 - dx;
         if (drag_ == TDrag::Pan) {
             const double dy = (at.y() - pressAt_.y()) / area.height() * (pressView_.Y2 - pressView_.Y1);
-            view_.Y1 = pressView_.Y1 + dy;
-            view_.Y2 = pressView_.Y2 + dy;
+            panned.Y1 = pressView_.Y1 + dy;
+            panned.Y2 = pressView_.Y2 + dy;
         }
+        // Not beyond the largest double: the view stays where it last could be.
+        if (!UsableView(panned)) return;
+        view_ = panned;
         emit ViewChanged();
         update();
     });
@@ -212,10 +217,10 @@ void TFigureView::wheelEvent(QWheelEvent* event)
             zoomed.Y2 = y + (view_.Y2 - y) * factor;
         }
         // Not past what the doubles can tell apart, nor out to infinity.
-        const auto usable = [](double low, double high) {
-            return std::isfinite(high - low) && high - low > 1e-12 * std::max(std::fabs(low), std::fabs(high));
+        const auto resolved = [](double low, double high) {
+            return high - low > 1e-12 * std::max(std::fabs(low), std::fabs(high));
         };
-        if (!usable(zoomed.X1, zoomed.X2) || !usable(zoomed.Y1, zoomed.Y2)) return;
+        if (!UsableView(zoomed) || !resolved(zoomed.X1, zoomed.X2) || !resolved(zoomed.Y1, zoomed.Y2)) return;
         view_ = zoomed;
         emit ViewChanged();
         update();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "labview/Figure.h"
+#include "labview/FigureLayers.h"
 
 #include <QWidget>
 
@@ -56,6 +57,7 @@ private:
     TLabSession& session_;
     TPlotView view_;
     TFigureOptions options_;
+    TFigureLayers layers_;
     TDrag drag_ = TDrag::None;
     int dragNode_ = -1;
     bool moved_ = false;

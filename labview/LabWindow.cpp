@@ -11,6 +11,7 @@
 #include "labview/SolutionPanel.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -300,7 +301,8 @@ void TLabWindow::BuildMenu()
     file->addAction(QStringLiteral("&Zavřít"), QKeySequence(QStringLiteral("Ctrl+W")), this, &QWidget::close);
     QMenu* view = menuBar()->addMenu(QStringLiteral("&Zobrazení"));
     view->addAction(solutionDock_->toggleViewAction());
-    view->addAction(QStringLiteral("&Obnovit pohled"), QKeySequence(QStringLiteral("Ctrl+0")), this, [this] {
+    // Ctrl+0 is the figure's own size, as in other programs' zoom.
+    view->addAction(QStringLiteral("&Obnovit pohled"), QKeySequence(QStringLiteral("Ctrl+R")), this, [this] {
         AutoYBox->setChecked(true);
         figure_->ResetView();
         ShowViewRange();
@@ -317,6 +319,12 @@ void TLabWindow::BuildMenu()
     leavePresentation_->setEnabled(false);
     connect(leavePresentation_, &QAction::triggered, this, [this] { SetPresenting(false); });
     addAction(leavePresentation_);
+    view->addSeparator();
+    QAction* larger = view->addAction(tr("&Větší písmo a čáry obrázku"), this, [this] { StepFigureScale(+1); });
+    larger->setShortcuts({QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+="))});
+    view->addAction(tr("&Menší písmo a čáry obrázku"), QKeySequence::ZoomOut, this, [this] { StepFigureScale(-1); });
+    view->addAction(tr("&Původní velikost obrázku"), QKeySequence(QStringLiteral("Ctrl+0")), this, [this] { StepFigureScale(0); });
+    BuildLegendMenu(view->addMenu(tr("&Legenda")));
 }
 
 void TLabWindow::SetPresenting(bool on)
@@ -339,6 +347,57 @@ void TLabWindow::SetPresenting(bool on)
     } else {
         setWindowState(statesBeforePresenting_);
     }
+}
+
+void TLabWindow::BuildLegendMenu(QMenu* menu)
+{
+    static constexpr std::pair<TLegendPlacement, const char*> kPlacements[] = {
+        {TLegendPlacement::Automatic, QT_TRANSLATE_NOOP("TLabWindow", "&Automaticky")},
+        {TLegendPlacement::OutsideRight, QT_TRANSLATE_NOOP("TLabWindow", "Vpravo &vedle grafu")},
+        {TLegendPlacement::OutsideBelow, QT_TRANSLATE_NOOP("TLabWindow", "Pod &grafem")},
+        {TLegendPlacement::TopLeft, QT_TRANSLATE_NOOP("TLabWindow", "V grafu vlevo &nahoře")},
+        {TLegendPlacement::TopRight, QT_TRANSLATE_NOOP("TLabWindow", "V grafu vpravo n&ahoře")},
+        {TLegendPlacement::BottomLeft, QT_TRANSLATE_NOOP("TLabWindow", "V grafu vlevo &dole")},
+        {TLegendPlacement::BottomRight, QT_TRANSLATE_NOOP("TLabWindow", "V grafu vpravo d&ole")},
+        {TLegendPlacement::Hidden, QT_TRANSLATE_NOOP("TLabWindow", "&Skrýt")},
+    };
+    auto* group = new QActionGroup(menu);
+    for (const auto& [placement, text] : kPlacements) {
+        QAction* action = menu->addAction(tr(text));
+        action->setCheckable(true);
+        action->setChecked(figure_->Options().Legend == placement);
+        group->addAction(action);
+        LegendActions[placement] = action;
+        connect(action, &QAction::triggered, this, [this, placement] {
+            TFigureOptions options = figure_->Options();
+            options.Legend = placement;
+            figure_->SetOptions(options);
+        });
+    }
+}
+
+// One step up (+1) or down (-1) the figure's scales, or back to 1 (0).
+void TLabWindow::StepFigureScale(int direction)
+{
+    TFigureOptions options = figure_->Options();
+    double scale = 1;
+    if (direction > 0) {
+        scale = std::end(kFigureScales)[-1];
+        for (double step : kFigureScales) {
+            if (step > options.Scale + 1e-9) {
+                scale = step;
+                break;
+            }
+        }
+    } else if (direction < 0) {
+        scale = kFigureScales[0];
+        for (double step : kFigureScales) {
+            if (step < options.Scale - 1e-9) scale = step;
+        }
+    }
+    options.Scale = scale;
+    figure_->SetOptions(options);
+    statusBar()->showMessage(tr("Velikost písma a čar obrázku: %1 %").arg(std::lround(scale * 100)), 3000);
 }
 
 void TLabWindow::Connect()

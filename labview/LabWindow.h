@@ -8,11 +8,13 @@
 #include <map>
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QDockWidget;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QSlider;
 class QScrollArea;
@@ -83,10 +85,13 @@ public:
     void StopFilm(bool restore);
     bool Playing() const;
     TSolutionPanel* Solution = nullptr; // in a dock on the right
+    std::map<TLegendPlacement, QAction*> LegendActions; // Zobrazení > Legenda
 
 private:
     QWidget* BuildControls();
     void BuildMenu();
+    void BuildLegendMenu(QMenu* menu);
+    void StepFigureScale(int direction);
     void Connect();
 
     void FormulaEdited();

@@ -352,7 +352,7 @@ QDockWidget* AddSolutionDock(QMainWindow& window, const TLabSession& session, TS
     panel = new TSolutionPanel(session, dock);
     dock->setWidget(panel);
     window.addDockWidget(Qt::RightDockWidgetArea, dock);
-    dock->toggleViewAction()->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
+    dock->toggleViewAction()->setShortcut(QKeySequence(Qt::Key_F9));
     // Beside the figure where the screen leaves it room (1920 pixels); on a
     // narrower one the figure keeps its width and the menu opens the panel.
     const QScreen* screen = QApplication::primaryScreen();

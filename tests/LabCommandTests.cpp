@@ -173,6 +173,26 @@ TEST(LabCommand, BadOptionsExitWithOneLine)
     }
 }
 
+// Domains at the end of the doubles, where the view's margin once overflowed.
+TEST(LabCommand, HostileDomainsStillGiveAPicture)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("figure.png"));
+    const std::vector<QStringList> cases = {
+        {"--formula", "x", "--domain", "-8.8e307", "8.8e307"},
+        {"--formula", "1", "--domain", "0", "1.75e308"},
+        {"--formula", "1", "--domain", "0", "1.78e308"},
+        {"--formula", "x", "--domain", "-1.7e308", "-1.6e308", "--compare", "chebyshev"},
+        {"--formula", "exp(707)*x^3", "--domain", "-1.5", "1.5"},
+    };
+    for (const QStringList& args : cases) {
+        QFile::remove(path);
+        const TRun run = RunLab(args + QStringList{"--size", "600", "400", "--export", path});
+        EXPECT_EQ(run.status, 0) << args.join(' ').toStdString() << ": " << run.err.toStdString();
+        EXPECT_EQ(QImage(path).size(), QSize(600, 400)) << args.join(' ').toStdString();
+    }
+}
+
 TEST(LabCommand, MessagesGoToStandardErrorAndKeepOldFiles)
 {
     QTemporaryDir dir;

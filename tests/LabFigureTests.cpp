@@ -1,9 +1,12 @@
 // The lab's figure, painted into an image: ticks, the default view, and the
 // pixels that show f, the nodes and each method.
 #include "labview/Figure.h"
+#include "labview/FigureLayers.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QTextItem>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +76,20 @@ TEST(LabFigure, TheConvergencePlotMarksTheCurrentNAtEveryN)
     }
 }
 
+// Dark pixels within a rectangle: text and curves, not the paper, the grid or the axes.
+int Ink(const QImage& image, QRect area)
+{
+    int count = 0;
+    area = area.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += std::min({c.red(), c.green(), c.blue()}) < 110;
+        }
+    }
+    return count;
+}
+
 TEST(LabFigure, TicksAreRoundAndLabelledInDecimals)
 {
     struct Case {
@@ -107,6 +124,38 @@ TEST(LabFigure, TheDefaultViewFollowsFNotAWildPolynomial)
     EXPECT_LT(view.Y1, 1 / 26.0);
     EXPECT_GT(view.Y2, 1);
     EXPECT_LT(view.Y2, 1.5);
+}
+
+// The view of any domain and f the doubles hold maps to pixels; the figure
+// paints with it, also when the ends of the domain are far off the plot.
+TEST(LabFigure, EveryDefaultViewIsUsable)
+{
+    struct Case {
+        const char* formula;
+        TDomain domain;
+    };
+    const Case cases[] = {
+        {"x", {-8.8e307, 8.8e307}},       {"1", {0, 1.78e308}},   {"x", {-1.79e308, -1.7e308}},
+        {"exp(709)*x^3", {-1.5, 1.5}},    {"exp(709)", {0, 1}},   {"-exp(709)", {0, 1}},
+        {"1", {1e15, 1e15 + 0.25}},       {"x", {0, 4e-320}},     {"ln(x)", {-1, 1}},
+    };
+    for (const Case& c : cases) {
+        TLabSettings settings;
+        settings.Formula = c.formula;
+        settings.Domain = c.domain;
+        settings.CompareFamily = TFamily::Chebyshev;
+        const TLabSession session(settings);
+        const TPlotView view = DefaultView(session);
+        EXPECT_TRUE(UsableView(view)) << c.formula << " on " << c.domain.A << ".." << c.domain.B;
+        TFigureOptions options;
+        options.ShowConvergence = true;
+        const QImage image = Paint(session, options, {500, 400});
+        // Far off to the right, and a view just inside the largest double.
+        QImage shifted(500, 400, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&shifted);
+        PaintFigure(painter, QSizeF(500, 400), session, {1.7e308, 1.79e308, -1.79e308, -1.7e308}, options);
+        EXPECT_FALSE(image.isNull());
+    }
 }
 
 TEST(LabFigure, MappingGoesBothWays)
@@ -152,6 +201,82 @@ TEST(LabFigure, EveryCurveAndTheNodesShowInTheirColours)
     EXPECT_GT(CountColour(image, NodeColour(), QRect(node - QPoint(3, 3), QSize(7, 7))), 20);
 }
 
+// A curve at 1:1 is one solid line of its width: down every pixel column
+// across it, one run of ink two or more pixels long, not two or three strands.
+TEST(LabFigure, EachCurveIsOneSolidLine)
+{
+    struct Case {
+        const char* name;
+        bool function;
+        std::vector<TMethod> methods;
+        int thinnest; // pixels of ink across the line, at the smallest size
+    };
+    const Case cases[] = {
+        {"f", true, {}, 1}, // thinner, to show over an interpolant
+        {"polynom", false, {TMethod::Lagrange}, 2},
+        {"spline", false, {TMethod::Spline}, 2},
+    };
+    for (const Case& c : cases) {
+        for (const QSize size : {QSize(1000, 700), QSize(1920, 1080), QSize(3840, 2160)}) {
+            TLabSettings settings;
+            settings.Formula = "x^2";
+            settings.Count = 3;
+            settings.Methods = c.methods;
+            const TLabSession session(settings);
+            TFigureOptions options;
+            options.ShowFunction = c.function;
+            options.ShowNodes = options.ShowErrors = false;
+            const QImage image = Paint(session, options, size);
+            const TPlotFrame main = LayoutFigure(QSizeF(size), options, DefaultView(session)).Main;
+            // The left third, away from the legend and the axis at x = 0.
+            for (int x = static_cast<int>(main.ToPixelX(-0.95)); x < static_cast<int>(main.ToPixelX(-0.35)); x += 7) {
+                std::vector<int> runs;
+                bool inside = false;
+                for (int y = static_cast<int>(main.Area.top()) + 2; y < static_cast<int>(main.Area.bottom()) - 2; ++y) {
+                    const bool ink = Ink(image, QRect(x, y, 1, 1)) > 0;
+                    if (ink && !inside) runs.push_back(0);
+                    if (ink) ++runs.back();
+                    inside = ink;
+                }
+                ASSERT_EQ(runs.size(), 1u) << c.name << " at " << size.width() << "×" << size.height() << ", column " << x;
+                EXPECT_GE(runs[0], c.thinnest) << c.name << " at " << size.width() << ", column " << x;
+            }
+        }
+    }
+}
+
+// The window's kept backdrop with a fresh overlay shows what the whole
+// figure painted anew shows, also after a node has moved under it.
+TEST(LabFigure, TheLayersMakeTheWholeFigure)
+{
+    TLabSettings settings;
+    settings.Family = TFamily::Custom;
+    settings.CustomNodes = {{-1, 1 / 26.0}, {-0.3, 0.3}, {0.2, 0.5}, {1, 1 / 26.0}};
+    settings.Methods = {TMethod::Lagrange, TMethod::Spline};
+    settings.CompareFamily = TFamily::Chebyshev;
+    TLabSession session(settings);
+    TFigureOptions options;
+    options.ShowConvergence = true;
+    const QSize size(900, 600);
+    const TPlotView view = DefaultView(session);
+    TFigureLayers layers;
+    for (int step = 0; step < 2; ++step) {
+        QImage layered(size, QImage::Format_RGB32), whole(size, QImage::Format_RGB32);
+        {
+            QPainter painter(&layered);
+            layers.Paint(painter, QSizeF(size), session, view, options, true);
+            QPainter wholePainter(&whole);
+            PaintFigure(wholePainter, QSizeF(size), session, view, options);
+        }
+        int differing = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) differing += layered.pixel(x, y) != whole.pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0) << "step " << step;
+        session.MoveNode(1, {-0.25, 0.9});
+    }
+}
+
 TEST(LabFigure, TheComparedFamilyIsDashedWithRings)
 {
     TLabSettings settings;
@@ -183,6 +308,184 @@ TEST(LabFigure, TheLegendLeavesTheNodesInSight)
     for (const TNode& node : settings.CustomNodes) {
         const QPoint at(static_cast<int>(main.ToPixelX(node.X)), static_cast<int>(main.ToPixelY(node.Y)));
         EXPECT_GT(CountColour(image, NodeColour(), QRect(at - QPoint(3, 3), QSize(7, 7))), 20) << "node at x = " << node.X;
+    }
+}
+
+TLabSettings FourMethodsCompared()
+{
+    TLabSettings settings;
+    settings.Count = 15;
+    settings.Methods = {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear};
+    settings.CompareFamily = TFamily::Chebyshev;
+    return settings;
+}
+
+// Each placement of the legend puts it where it says, and the plot makes
+// room for it when it is outside; automatically a long legend goes below
+// the plot, and one for which every corner has a node beside it.
+TEST(LabFigure, TheLegendGoesWhereItIsPut)
+{
+    TLabSettings corners;
+    corners.Formula = "x";
+    corners.Family = TFamily::Custom;
+    corners.CustomNodes = {{-1, -1}, {-0.97, 1}, {0.97, -1}, {1, 1}};
+    corners.Methods = {TMethod::Linear};
+    TLabSettings small;
+    small.Methods = {TMethod::Spline};
+    enum class TWhere { Right, Below, Inside, None };
+    struct Case {
+        TLabSettings settings;
+        TLegendPlacement placement;
+        TWhere where;
+    };
+    const Case cases[] = {
+        {FourMethodsCompared(), TLegendPlacement::OutsideRight, TWhere::Right},
+        {FourMethodsCompared(), TLegendPlacement::OutsideBelow, TWhere::Below},
+        {FourMethodsCompared(), TLegendPlacement::Automatic, TWhere::Below}, // too wide to stand beside
+        {FourMethodsCompared(), TLegendPlacement::BottomLeft, TWhere::Inside},
+        {FourMethodsCompared(), TLegendPlacement::Hidden, TWhere::None},
+        {corners, TLegendPlacement::Automatic, TWhere::Right},
+        {small, TLegendPlacement::Automatic, TWhere::Inside},
+    };
+    const QSize size(1400, 900);
+    for (const Case& c : cases) {
+        const TLabSession session(c.settings);
+        TFigureOptions options;
+        options.Legend = c.placement;
+        const TPlotView view = DefaultView(session);
+        const TFigureLayout layout = LayoutFigure(QSizeF(size), options, view, &session);
+        const TFigureLayout plain = LayoutFigure(QSizeF(size), options, view);
+        const std::string name = std::to_string(static_cast<int>(c.placement)) + " with " + c.settings.Formula;
+        switch (c.where) {
+        case TWhere::Right:
+            EXPECT_GT(layout.Legend.left(), layout.Main.Area.right()) << name;
+            EXPECT_LT(layout.Main.Area.width(), plain.Main.Area.width() * 0.9) << name;
+            break;
+        case TWhere::Below:
+            EXPECT_GT(layout.Legend.top(), layout.Main.Area.bottom()) << name;
+            EXPECT_GT(layout.LegendColumns, 1) << name;
+            break;
+        case TWhere::Inside:
+        case TWhere::None: EXPECT_TRUE(layout.Legend.isEmpty()) << name; EXPECT_EQ(layout.Main.Area, plain.Main.Area) << name;
+        }
+        const QImage image = Paint(session, options, size);
+        if (!layout.Legend.isEmpty()) EXPECT_GT(Ink(image, layout.Legend.toRect()), 500) << name << ": the texts are there";
+        // Every node in sight, whatever covers what.
+        if (!c.settings.CustomNodes.empty()) {
+            for (const TNode& node : c.settings.CustomNodes) {
+                const QPoint at(static_cast<int>(layout.Main.ToPixelX(node.X)), static_cast<int>(layout.Main.ToPixelY(node.Y)));
+                EXPECT_GT(CountColour(image, NodeColour(), QRect(at - QPoint(2, 2), QSize(5, 5))), 10) << name << ", node " << node.X;
+            }
+        }
+    }
+}
+
+// A legend in a corner of the plot, or none: the texts show only in the first.
+TEST(LabFigure, AHiddenLegendIsNotDrawn)
+{
+    const TLabSession session(FourMethodsCompared());
+    TFigureOptions options;
+    options.ShowErrors = false;
+    const TPlotFrame main = LayoutFigure(QSizeF(1400, 900), options, DefaultView(session)).Main;
+    const QRect corner(QPoint(static_cast<int>(main.Area.left()), static_cast<int>(main.Area.center().y())),
+                       main.Area.bottomRight().toPoint() - QPoint(static_cast<int>(main.Area.width() / 2), 0));
+    options.Legend = TLegendPlacement::BottomLeft;
+    const QImage shown = Paint(session, options, {1400, 900});
+    options.Legend = TLegendPlacement::Hidden;
+    const QImage hidden = Paint(session, options, {1400, 900});
+    int inside = 0, outside = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) == hidden.pixel(x, y)) continue;
+            ++(corner.contains(x, y) ? inside : outside);
+        }
+    }
+    EXPECT_GT(inside, 5000);
+    EXPECT_EQ(outside, 0);
+}
+
+// Records the pixel size of every text a painter draws.
+class TTextSizes : public QPaintDevice {
+public:
+    explicit TTextSizes(QSize size) : size_(size) {}
+    std::vector<int> Sizes;
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        case PdmDepth: return 32;
+        case PdmNumColors: return 0;
+        default: return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    class TEngine : public QPaintEngine {
+    public:
+        explicit TEngine(TTextSizes& owner) : QPaintEngine(AllFeatures), owner_(owner) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawEllipse(const QRectF&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { owner_.Sizes.push_back(item.font().pixelSize()); }
+        Type type() const override { return User; }
+
+    private:
+        TTextSizes& owner_;
+    };
+    QSize size_;
+    mutable TEngine engine_{*this};
+};
+
+// At the largest scale every text of the figure reads from the back of a
+// room at 1024×768: the whole screen, or beside the window's controls.
+TEST(LabFigure, TheLargestScaleHasNoTextUnder14Pixels)
+{
+    const TLabSession session(FourMethodsCompared());
+    for (const QSize size : {QSize(1024, 768), QSize(580, 680)}) {
+        TFigureOptions options;
+        options.ShowConvergence = true;
+        options.Scale = std::end(kFigureScales)[-1];
+        TTextSizes device(size);
+        QPainter painter(&device);
+        PaintFigure(painter, QSizeF(size), session, DefaultView(session), options);
+        painter.end();
+        ASSERT_FALSE(device.Sizes.empty());
+        EXPECT_GE(*std::min_element(device.Sizes.begin(), device.Sizes.end()), 14) << size.width() << "×" << size.height();
+    }
+}
+
+// A hundred nodes stay a row of discs: between neighbours the paper shows.
+TEST(LabFigure, CrowdedNodesShrinkApart)
+{
+    TLabSettings settings;
+    settings.Formula = "0*x";
+    settings.Count = 100;
+    settings.Methods = {};
+    const TLabSession session(settings);
+    TFigureOptions options;
+    options.ShowErrors = options.ShowFunction = false;
+    options.Legend = TLegendPlacement::Hidden;
+    const QImage image = Paint(session, options, {1400, 900});
+    const TPlotFrame main = LayoutFigure(QSizeF(1400, 900), options, DefaultView(session)).Main;
+    const TNodeSet& nodes = *session.Nodes();
+    const int y = static_cast<int>(std::lround(main.ToPixelY(0)));
+    for (std::size_t k = 1; k < nodes.X.size(); k += 7) {
+        const int between = static_cast<int>(std::lround((main.ToPixelX(nodes.X[k - 1]) + main.ToPixelX(nodes.X[k])) / 2));
+        EXPECT_EQ(CountColour(image, NodeColour(), QRect(between, y - 1, 1, 3), 40), 0) << "between nodes " << k - 1 << " and " << k;
     }
 }
 

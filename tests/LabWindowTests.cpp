@@ -12,12 +12,14 @@
 #include "panel/ControlPanel.h"
 #include "kit/Widgets.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -54,7 +56,8 @@ private:
     // Where a world point of the main plot lies on the figure widget.
     QPoint Pixel(double x, double y)
     {
-        const TFigureLayout layout = LayoutFigure(QSizeF(Figure()->size()), Figure()->Options(), Figure()->View());
+        const TFigureLayout layout =
+            LayoutFigure(QSizeF(Figure()->size()), Figure()->Options(), Figure()->View(), &window->Session());
         return QPoint(static_cast<int>(std::lround(layout.Main.ToPixelX(x))),
                       static_cast<int>(std::lround(layout.Main.ToPixelY(y))));
     }
@@ -232,6 +235,69 @@ private slots:
         QCOMPARE(Figure()->View().X1, start.X1);
         QCOMPARE(Figure()->View().Y2, start.Y2);
         QVERIFY(window->AutoYBox->isChecked());
+    }
+
+    // Zoomed out until the wheel stops, then panned far: the view stays
+    // within the doubles and the figure paints.
+    void zoomingAndPanningStayWithinTheDoubles()
+    {
+        TLabSettings settings;
+        settings.Formula = "x";
+        settings.Domain = {-1e300, 1e300};
+        Open(settings);
+        const QPoint at = Pixel(0, 0);
+        for (int step = 0; step < 200; ++step) {
+            QWheelEvent wheel(at, Figure()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(Figure(), &wheel);
+        }
+        QVERIFY(Figure()->View().X2 - Figure()->View().X1 > 1e307);
+        const QPoint corner = at + QPoint(Figure()->width() / 3, Figure()->height() / 5);
+        for (const QPoint to : {QPoint(5, 5), QPoint(Figure()->width() - 5, Figure()->height() / 2 - 5)}) {
+            Drag(corner, to);
+            QVERIFY(UsableView(Figure()->View()));
+            QVERIFY(!Picture().isNull());
+        }
+    }
+
+    // Ctrl+plus and Ctrl+minus step the figure's scale within its steps,
+    // Ctrl+0 goes back; a save writes the figure at the scale shown.
+    void theFigureScaleStepsAndIsSaved()
+    {
+        Open();
+        for (int k = 0; k < 20; ++k) QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(Figure()->Options().Scale, std::end(kFigureScales)[-1]);
+        QTemporaryDir dir;
+        const QString large = dir.filePath(QStringLiteral("large.png")), plain = dir.filePath(QStringLiteral("plain.png"));
+        QVERIFY(window->SaveFigure(large));
+        QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(Figure()->Options().Scale, std::end(kFigureScales)[-2]);
+        QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(Figure()->Options().Scale, 1.0);
+        QVERIFY(window->SaveFigure(plain));
+        QVERIFY(QImage(large) != QImage(plain));
+        QImage expected(Figure()->size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        {
+            TFigureOptions options = Figure()->Options();
+            options.Scale = std::end(kFigureScales)[-1];
+            QPainter painter(&expected);
+            PaintFigure(painter, QSizeF(expected.size()), window->Session(), Figure()->View(), options);
+        }
+        QCOMPARE(QImage(large).convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    void theLegendMenuPlacesTheLegend()
+    {
+        Open();
+        QCOMPARE(Figure()->Options().Legend, TLegendPlacement::Automatic);
+        QVERIFY(window->LegendActions[TLegendPlacement::Automatic]->isChecked());
+        window->LegendActions[TLegendPlacement::OutsideBelow]->trigger();
+        QCOMPARE(Figure()->Options().Legend, TLegendPlacement::OutsideBelow);
+        QVERIFY(!window->LegendActions[TLegendPlacement::Automatic]->isChecked());
+        // Another option keeps the placement.
+        window->ShowErrorsBox->setChecked(false);
+        QCOMPARE(Figure()->Options().Legend, TLegendPlacement::OutsideBelow);
     }
 
     void theCursorsCoordinatesShowInTheStatusBar()

@@ -5,7 +5,13 @@
 #include "FuzzInput.h"
 #include "lab/Measure.h"
 #include "lab/Tables.h"
+#include "labview/Figure.h"
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +26,36 @@ double Number(const std::vector<std::string>& lines, std::size_t index, double f
     char* end = nullptr;
     const double value = std::strtod(lines[index].c_str(), &end);
     return end == lines[index].c_str() ? fallback : value;
+}
+
+} // namespace
+
+// Fontconfig keeps its caches to the end of the process, as it means to.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+namespace {
+
+// The figure of the same inputs, in the default view and in the view the
+// numbers give, painted small: no view may leave a pixel position Qt cannot take.
+void PaintFigures(const std::vector<std::string>& lines, const TLabSettings& settings)
+{
+    static int argc = 1;
+    static char name[] = "fuzz_lab";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QGuiApplication(argc, argv); // text needs fonts; kept for the whole run
+    }
+    const TLabSession session(settings);
+    const TPlotView view = DefaultView(session);
+    if (!UsableView(view)) std::abort();
+    TFigureOptions options;
+    options.ShowConvergence = true;
+    QImage image(240, 180, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    PaintFigure(painter, QSizeF(image.size()), session, view, options);
+    const TPlotView given{Number(lines, 1, -1), Number(lines, 2, 1), Number(lines, 3, -1), Number(lines, 4, 1)};
+    if (UsableView(given)) PaintFigure(painter, QSizeF(image.size()), session, given, options);
 }
 
 } // namespace
@@ -67,5 +103,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (csv.find("-nan") != std::string::npos) std::abort();
     const TFamily families[] = {TFamily::Equidistant, TFamily::Chebyshev, TFamily::Lobatto};
     ConvergenceCsv(ConvergenceTable(*f, sampled, families, kAllMethods, 4, 1));
+
+    TLabSettings settings;
+    settings.Formula = lines[0];
+    settings.Domain = domain;
+    settings.Family = family;
+    settings.Count = std::clamp(count, kLabMinNodes, kLabMaxNodes);
+    settings.CustomNodes.assign(nodes->X.size(), {});
+    for (std::size_t k = 0; k < nodes->X.size(); ++k) settings.CustomNodes[k] = {nodes->X[k], nodes->Y[k]};
+    settings.Methods.assign(std::begin(kAllMethods), std::end(kAllMethods));
+    settings.CompareFamily = TFamily::Chebyshev;
+    PaintFigures(lines, settings);
     return 0;
 }
