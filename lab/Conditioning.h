@@ -16,6 +16,3 @@ std::vector<double> LebesgueFunction(const TInterpolant& polynomial, std::span<c
 double LebesgueConstant(const TInterpolant& polynomial, std::span<const double> t);
 // ω(t) = Π (t − x_i) of the polynomial's nodes at each t (may overflow to inf for huge domains; never NaN for finite t).
 std::vector<double> NodePolynomial(const TInterpolant& polynomial, std::span<const double> t);
-
-// λ at one scaled abscissa u = t * polynomial.Scale().
-double LebesgueAtScaled(const TInterpolant& polynomial, double u);

@@ -3,7 +3,10 @@
 #include "lab/Names.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -31,6 +34,35 @@ void SolveTridiagonal(std::vector<double>& sub, std::vector<double>& diag, std::
     for (std::size_t r = m - 1; r-- > 0;) rhs[r] = (rhs[r] - sup[r] * rhs[r + 1]) / diag[r];
 }
 
+// product * 2^exponent times factor, one multiplication as a rule; the slow
+// rescale only when the product leaves a range in which the next factor of
+// any size stays exact.
+inline void MultiplyScaled(double& product, int& exponent, double factor)
+{
+    constexpr double kLow = 0x1p-500, kHigh = 0x1p500;
+    const double next = product * factor;
+    if (std::fabs(next) >= kLow && std::fabs(next) <= kHigh) {
+        product = next;
+        return;
+    }
+    int productExponent = 0, factorExponent = 0;
+    product = std::frexp(product, &productExponent) * std::frexp(factor, &factorExponent);
+    exponent += productExponent + factorExponent;
+}
+
+// mantissa * 2^exponent * sum, with no overflow on the way.
+double ScaledTimes(double mantissa, int exponent, double sum)
+{
+    int sumExponent = 0;
+    const double sumMantissa = std::frexp(sum, &sumExponent);
+    return std::ldexp(mantissa * sumMantissa, exponent + sumExponent);
+}
+
+// Where λ(u) is at most this, the second barycentric form's quotient errs
+// little more than the first form can, and far less for data near a
+// constant, whose rounding it cancels.
+constexpr double kSecondFormSafe = 16;
+
 } // namespace
 
 std::string_view MethodName(TMethod method) { return FindNamed<TMethod>(kMethodNames, method).Name; }
@@ -49,10 +81,18 @@ TInterpolant::TInterpolant(const TNodeSet& nodes, TMethod method) : method_(meth
     scale_ = std::ldexp(1.0, std::clamp(-std::ilogb(halfSpan), -1000, 1000));
     for (double& x : x_) x *= scale_;
     switch (method) {
-    case TMethod::Lagrange:
+    case TMethod::Lagrange: {
         BarycentricWeights(nodes);
         WeightUnitFromLargest();
+        // The values brought near 1 by a power of two, so that no sum of
+        // terms overflows before the scale is put back.
+        double largest = 0;
+        for (double y : y_) largest = std::max(largest, std::fabs(y));
+        yExponent_ = largest > 0 ? std::ilogb(largest) : 0;
+        scaledY_.resize(y_.size());
+        for (std::size_t j = 0; j < y_.size(); ++j) scaledY_[j] = std::ldexp(y_[j], -yExponent_);
         break;
+    }
     case TMethod::Spline: SplineCoefficients(false); break;
     case TMethod::NotAKnot: SplineCoefficients(true); break;
     case TMethod::Linear: {
@@ -126,22 +166,9 @@ void TInterpolant::WeightUnitFromLargest()
 
 double TInterpolant::NodeProduct(double u, int& exponent) const
 {
-    // One multiplication a factor; the slow rescale only when the product
-    // leaves a range in which the next factor of any size stays exact.
-    constexpr double kLow = 0x1p-500, kHigh = 0x1p500;
     double product = 1;
     exponent = 0;
-    for (double x : x_) {
-        const double factor = u - x;
-        const double next = product * factor;
-        if (std::fabs(next) >= kLow && std::fabs(next) <= kHigh) {
-            product = next;
-            continue;
-        }
-        int productExponent = 0, factorExponent = 0;
-        product = std::frexp(product, &productExponent) * std::frexp(factor, &factorExponent);
-        exponent += productExponent + factorExponent;
-    }
+    for (double x : x_) MultiplyScaled(product, exponent, u - x);
     return product;
 }
 
@@ -201,19 +228,121 @@ void TInterpolant::SplineCoefficients(bool notAKnot)
     }
 }
 
-double TInterpolant::LagrangeAt(double u) const
+// The polynomial at K scaled abscissae, and λ there, in one pass. Where λ
+// is large the value comes from the first barycentric form
+// p(u) = ω(u) Σ w_j y_j / (u - u_j), backward stable for any nodes, where
+// the second form's quotient is not. The samples only interleave; a
+// sample far outside, or one whose product drops so fast that it may have
+// lost digits (on or beside a node), is done again with a rescale check at
+// every factor. Products
+// differ between the two only by exact powers of two. A lone sample fills
+// every lane, so At and AtAscending agree to the bit.
+void TInterpolant::LagrangeBlock(const double* u, double* values, double* lebesgue) const
 {
-    double numerator = 0, denominator = 0;
+    // Pairs of samples in the compiler's vectors, so that the divisions of a
+    // node go out together, and two pairs whose sums keep the adder busy.
+    using V [[gnu::vector_size(2 * sizeof(double))]] = double;
+    using I [[gnu::vector_size(2 * sizeof(double))]] = std::int64_t;
+    constexpr std::size_t M = kLagrangeBlock / 2;
+    constexpr double kLarge = 0x1p100;
+    constexpr std::int64_t kExponentBits = std::int64_t{0x7ff} << 52, kOne = std::int64_t{1023} << 52;
+    // Four factors of at most 2^100 from [1, 2) stay below 2^401; one that
+    // passed below the normal range cannot climb back above 2^-700.
+    constexpr std::int64_t kLowest = std::int64_t{1023 - 700} << 52, kHighest = std::int64_t{1023 + 402} << 52;
+    V at[M], product[M], numerator[M], denominator[M], absolute[M];
+    I exponent[M], lost[M];
+    for (std::size_t m = 0; m < M; ++m) {
+        at[m] = V{u[2 * m], u[2 * m + 1]};
+        product[m] = V{1, 1};
+        numerator[m] = denominator[m] = absolute[m] = V{};
+        exponent[m] = lost[m] = I{};
+    }
+    const std::size_t n = x_.size();
+    for (std::size_t j = 0; j < n; ++j) {
+        const double xj = x_[j], wj = weights_[j], yj = scaledY_[j];
+        for (std::size_t m = 0; m < M; ++m) {
+            const V difference = at[m] - xj;
+            product[m] *= difference;
+            const V term = wj / difference;
+            numerator[m] += term * yj;
+            denominator[m] += term;
+            absolute[m] += term < 0 ? -term : term;
+        }
+        // The exponent moved out into an integer every four factors, without a branch.
+        if (j % 4 == 3 || j + 1 == n) {
+            for (std::size_t m = 0; m < M; ++m) {
+                I bits = std::bit_cast<I>(product[m]);
+                const I field = bits & kExponentBits;
+                lost[m] |= (field < kLowest) | (field > kHighest);
+                exponent[m] += (field - kOne) >> 52;
+                bits = (bits & ~kExponentBits) | kOne;
+                product[m] = std::bit_cast<V>(bits);
+            }
+        }
+    }
+    const double first = x_.front(), last = x_.back();
+    for (std::size_t k = 0; k < kLagrangeBlock; ++k) {
+        const std::size_t m = k / 2, lane = k % 2;
+        const double farthest = std::max(std::fabs(u[k] - first), std::fabs(u[k] - last));
+        if (lost[m][lane] || !(farthest <= kLarge)) {
+            LagrangeCareful(u[k], values[k], lebesgue[k]);
+            continue;
+        }
+        const double unit = product[m][lane] * weightUnit_;
+        const int unitExponent = static_cast<int>(exponent[m][lane]) + weightExponent_;
+        lebesgue[k] = std::fabs(ScaledTimes(unit, unitExponent, absolute[m][lane]));
+        values[k] = lebesgue[k] <= kSecondFormSafe
+                        ? std::ldexp(numerator[m][lane] / denominator[m][lane], yExponent_)
+                        : ScaledTimes(unit, unitExponent + yExponent_, numerator[m][lane]);
+    }
+}
+
+void TInterpolant::LagrangeCareful(double u, double& value, double& lebesgue) const
+{
+    if (std::isnan(u)) {
+        value = lebesgue = u;
+        return;
+    }
+    double product = 1, numerator = 0, denominator = 0, absolute = 0;
+    int exponent = 0;
     for (std::size_t j = 0; j < x_.size(); ++j) {
         const double difference = u - x_[j];
-        if (difference == 0) return y_[j];
         const double term = weights_[j] / difference;
-        // So close to a node that its term alone overflows: the limit is its value.
-        if (!std::isfinite(term)) return y_[j];
-        numerator += term * y_[j];
+        // On a node, or so close that its term alone overflows: the limit is its value.
+        if (!std::isfinite(term)) {
+            value = y_[j];
+            lebesgue = 1;
+            return;
+        }
+        MultiplyScaled(product, exponent, difference);
+        numerator += term * scaledY_[j];
         denominator += term;
+        absolute += std::fabs(term);
     }
-    return numerator / denominator;
+    if (!std::isfinite(product)) {
+        value = numerator / denominator;
+        lebesgue = std::numeric_limits<double>::infinity();
+        return;
+    }
+    const double unit = product * weightUnit_;
+    const int unitExponent = exponent + weightExponent_;
+    lebesgue = std::fabs(ScaledTimes(unit, unitExponent, absolute));
+    value = lebesgue <= kSecondFormSafe ? std::ldexp(numerator / denominator, yExponent_)
+                                        : ScaledTimes(unit, unitExponent + yExponent_, numerator);
+}
+
+void TInterpolant::LagrangeWithLebesgue(std::span<const double> t, std::span<double> values,
+                                        std::span<double> lebesgue) const
+{
+    const std::size_t count = t.size();
+    double u[kLagrangeBlock], blockValues[kLagrangeBlock], blockLebesgue[kLagrangeBlock];
+    for (std::size_t i = 0; i < count; i += kLagrangeBlock) {
+        const std::size_t lanes = std::min(kLagrangeBlock, count - i);
+        for (std::size_t k = 0; k < kLagrangeBlock; ++k) u[k] = t[i + std::min(k, lanes - 1)] * scale_;
+        LagrangeBlock(u, blockValues, blockLebesgue);
+        std::copy_n(blockValues, lanes, &values[i]);
+        std::copy_n(blockLebesgue, lanes, &lebesgue[i]);
+    }
 }
 
 std::size_t TInterpolant::PieceOf(double u) const
@@ -233,7 +362,11 @@ double TInterpolant::PieceAt(std::size_t piece, double u) const
 double TInterpolant::At(double t) const
 {
     const double u = t * scale_;
-    if (method_ == TMethod::Lagrange) return LagrangeAt(u);
+    if (method_ == TMethod::Lagrange) {
+        double value = 0, lebesgue = 0;
+        LagrangeWithLebesgue(std::span(&t, 1), std::span(&value, 1), std::span(&lebesgue, 1));
+        return value;
+    }
     return PieceAt(PieceOf(u), u);
 }
 
@@ -249,27 +382,6 @@ void TInterpolant::AtAscending(std::span<const double> t, std::span<double> valu
         }
         return;
     }
-    // Four samples at a time share each node's loads, and their independent
-    // sums keep the adder busy; the order of each sum is LagrangeAt's, so
-    // both give the same bits. A sample on a node makes its sums NaN and is
-    // done again one by one.
-    constexpr std::size_t kBlock = 4;
-    const std::size_t n = x_.size();
-    std::size_t i = 0;
-    for (; i + kBlock <= count; i += kBlock) {
-        double numerator[kBlock] = {}, denominator[kBlock] = {};
-        for (std::size_t j = 0; j < n; ++j) {
-            const double xj = x_[j], wj = weights_[j], yj = y_[j];
-            for (std::size_t k = 0; k < kBlock; ++k) {
-                const double term = wj / (t[i + k] * scale_ - xj);
-                numerator[k] += term * yj;
-                denominator[k] += term;
-            }
-        }
-        for (std::size_t k = 0; k < kBlock; ++k) {
-            const double value = numerator[k] / denominator[k];
-            values[i + k] = std::isfinite(value) ? value : LagrangeAt(t[i + k] * scale_);
-        }
-    }
-    for (; i < count; ++i) values[i] = LagrangeAt(t[i] * scale_);
+    std::vector<double> lebesgue(count);
+    LagrangeWithLebesgue(t, values, lebesgue);
 }

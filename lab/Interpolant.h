@@ -36,6 +36,9 @@ public:
     // The barycentric weights, scaled to at most 1 in magnitude.
     const std::vector<double>& Weights() const { return weights_; }
 
+    // For the polynomial: its values at any t and its Lebesgue function there.
+    void LagrangeWithLebesgue(std::span<const double> t, std::span<double> values, std::span<double> lebesgue) const;
+
     // The abscissae are kept as u = t * Scale(); these are the nodes' u.
     double Scale() const { return scale_; }
     const std::vector<double>& ScaledX() const { return x_; }
@@ -51,7 +54,9 @@ public:
 
 private:
     // These take u, the scaled abscissa.
-    double LagrangeAt(double u) const;
+    static constexpr std::size_t kLagrangeBlock = 4;
+    void LagrangeBlock(const double* u, double* values, double* lebesgue) const;
+    void LagrangeCareful(double u, double& value, double& lebesgue) const;
     double PieceAt(std::size_t piece, double u) const;
     std::size_t PieceOf(double u) const;
     void BarycentricWeights(const TNodeSet& nodes);
@@ -64,6 +69,8 @@ private:
     double scale_ = 1;
     std::vector<double> x_, y_;
     std::vector<double> weights_;
+    std::vector<double> scaledY_; // y_ / 2^yExponent_
+    int yExponent_ = 0;
     double weightUnit_ = 1;
     int weightExponent_ = 0;
     // Piece k on [x_k, x_k+1]: y_k + s (b_k + s (c_k + s d_k)), s = t - x_k.

@@ -21,6 +21,7 @@ case "$level" in
       libgtest-dev libbenchmark-dev libmuparser-dev pkg-config
       xvfb xauth xdotool x11-utils imagemagick
       clang libclang-rt-14-dev
+      python3-mpmath
     )
     ;;
   *)
