@@ -385,3 +385,42 @@ void TInterpolant::AtAscending(std::span<const double> t, std::span<double> valu
     std::vector<double> lebesgue(count);
     LagrangeWithLebesgue(t, values, lebesgue);
 }
+
+double TInterpolant::PiecewiseLebesgueConstant() const
+{
+    if (method_ == TMethod::Linear) return 1; // the hats are positive and add up to 1
+    const std::size_t n = x_.size();
+    std::vector<double> u;
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        const double h = x_[k + 1] - x_[k];
+        for (double part : {0.25, 0.5, 0.75}) u.push_back(x_[k] + part * h);
+    }
+    std::vector<double> sum(u.size(), 0.0);
+    TInterpolant cardinal = *this;
+    for (std::size_t i = 0; i < n; ++i) {
+        std::fill(cardinal.y_.begin(), cardinal.y_.end(), 0.0);
+        cardinal.y_[i] = 1;
+        cardinal.SplineCoefficients(method_ == TMethod::NotAKnot);
+        for (std::size_t k = 0; k < u.size(); ++k) sum[k] += std::fabs(cardinal.PieceAt(k / 3, u[k]));
+    }
+    return sum.empty() ? 1 : std::max(1.0, *std::max_element(sum.begin(), sum.end()));
+}
+
+void TInterpolant::AtAscendingWithFloor(std::span<const double> t, std::span<double> values,
+                                        std::span<double> floors) const
+{
+    constexpr double kUnitRoundoff = 0x1p-53;
+    double largest = 0;
+    for (double y : y_) largest = std::max(largest, std::fabs(y));
+    if (method_ == TMethod::Lagrange) {
+        LagrangeWithLebesgue(t, values, floors);
+        const double factor = std::sqrt(static_cast<double>(x_.size())) * kUnitRoundoff * largest;
+        for (double& floor : floors) floor *= factor;
+        return;
+    }
+    AtAscending(t, values);
+    const double lebesgue = PiecewiseLebesgueConstant();
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        floors[k] = 4 * kUnitRoundoff * lebesgue * std::max(largest, std::fabs(values[k]));
+    }
+}

@@ -36,6 +36,15 @@ public:
     // The barycentric weights, scaled to at most 1 in magnitude.
     const std::vector<double>& Weights() const { return weights_; }
 
+    // Values at ascending t and how far rounding alone may move each, the
+    // value's floor: √n·u·λ(t)·max|y_i| for the polynomial (its n terms'
+    // rounding adding up as a random walk does), 4u·Λ·max(max|y_i|, |s(t)|)
+    // for the piecewise methods, Λ their Lebesgue constant.
+    void AtAscendingWithFloor(std::span<const double> t, std::span<double> values, std::span<double> floors) const;
+    // Σ |S_i| of the piecewise method's cardinal functions, largest at the
+    // nodes' quarter points: near enough its Lebesgue constant for a floor.
+    double PiecewiseLebesgueConstant() const;
+
     // For the polynomial: its values at any t and its Lebesgue function there.
     void LagrangeWithLebesgue(std::span<const double> t, std::span<double> values, std::span<double> lebesgue) const;
 

@@ -520,7 +520,7 @@ bool TLabWindow::SaveErrorSamples(const QString& path)
         statusBar()->showMessage(QStringLiteral("Nejsou uzly, není co měřit"), 6000);
         return false;
     }
-    return SaveBytes(statusBar(), path, ErrorSamplesCsv(*session_->Sampled(), session_->Curves()));
+    return SaveBytes(statusBar(), path, ErrorSamplesCsv(session_->Curves()));
 }
 
 void TLabWindow::CopyFigure()

@@ -58,7 +58,7 @@ TEST(LabCommand, TableReadsBackToTheCoreNumbers)
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const auto rows = CsvRows(run.out);
     ASSERT_EQ(rows.size(), 1u + 39 * 2 * 2);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"n", "family", "method", "max_error"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"n", "family", "method", "max_error", "rounding_floor"}));
     EXPECT_EQ(rows[1], (std::vector<std::string>{"2", "chebyshev", "lagrange", rows[1][3]}));
     EXPECT_EQ(rows[4][1], "lobatto");
     EXPECT_EQ(rows[4][2], "notaknot");
@@ -135,7 +135,7 @@ TEST(LabCommand, StandardOutputTakesAnyOutput)
     EXPECT_TRUE(QSvgRenderer(svg.out).isValid());
     const TRun errors = RunLab({"--errors", "-", "--count", "3"});
     ASSERT_EQ(errors.status, 0);
-    EXPECT_TRUE(errors.out.startsWith("t,f,method,value,error\n"));
+    EXPECT_TRUE(errors.out.startsWith("t,f,method,value,error,rounding_floor\n"));
 }
 
 TEST(LabCommand, BadOptionsExitWithOneLine)

@@ -1,6 +1,6 @@
 // Prints the lab's polynomials on ill-conditioned node sets for
 // lab_precision.py to check against 50-digit arithmetic: the nodes as
-// they are in double, then per sample t, f(t), p(t) and λ(t).
+// they are in double, then per sample t, f(t), p(t), λ(t) and the floor.
 #include "lab/Conditioning.h"
 #include "lab/Measure.h"
 #include "lab/Text.h"
@@ -16,12 +16,14 @@ void Print(const char* name, const TSampledFunction& f, const TNodeSet& nodes)
     const TInterpolant p(nodes, TMethod::Lagrange);
     const TErrorCurve curve = MeasureError(f, p);
     const std::vector<double> lambda = LebesgueFunction(p, f.T);
-    std::printf("case %s %d %zu %s\n", name, nodes.Size(), f.T.size(), RoundTripText(curve.MaxError).c_str());
+    std::printf("case %s %d %zu %s %s\n", name, nodes.Size(), f.T.size(), RoundTripText(curve.MaxError).c_str(),
+                RoundTripText(curve.RoundingFloor).c_str());
     for (int i = 0; i < nodes.Size(); ++i)
         std::printf("%s %s\n", RoundTripText(nodes.X[i]).c_str(), RoundTripText(nodes.Y[i]).c_str());
     for (std::size_t k = 0; k < f.T.size(); ++k) {
-        std::printf("%s %s %s %s\n", RoundTripText(f.T[k]).c_str(), RoundTripText(f.F[k]).c_str(),
-                    RoundTripText(curve.S[k]).c_str(), RoundTripText(lambda[k]).c_str());
+        std::printf("%s %s %s %s %s\n", RoundTripText(f.T[k]).c_str(), RoundTripText(f.F[k]).c_str(),
+                    RoundTripText(curve.S[k]).c_str(), RoundTripText(lambda[k]).c_str(),
+                    RoundTripText(curve.Floor[k]).c_str());
     }
 }
 

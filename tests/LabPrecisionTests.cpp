@@ -116,4 +116,44 @@ TEST(LabConditioning, HugeDomainsOverflowToInfinityNeverNaN)
     EXPECT_TRUE(std::isnan(LebesgueConstant(TInterpolant(nodes, TMethod::Spline), t)));
 }
 
+// A student must tell a real divergence from noise: errors that double
+// arithmetic cannot see are marked, real ones, however large, are not.
+TEST(LabRoundingFloor, MarksWhatRoundingAloneCanShow)
+{
+    constexpr const char* kRunge = "1/(1+25*x^2)";
+    struct Case {
+        const char* formula;
+        TFamily family;
+        int count;
+        TMethod method;
+        bool noise;
+    };
+    const Case cases[] = {
+        {"sin(x)", TFamily::Equidistant, 70, TMethod::Lagrange, true},  // true error 3e-113
+        {"x^3-2*x", TFamily::Random, 30, TMethod::Lagrange, true},      // any degree >= 3 is exact
+        {"sin(x)", TFamily::Chebyshev, 40, TMethod::Lagrange, true},
+        {"x", TFamily::Equidistant, 11, TMethod::Linear, true},
+        {"x^3", TFamily::Random, 20, TMethod::NotAKnot, true},
+        {"x^3", TFamily::Equidistant, 100, TMethod::NotAKnot, true},
+        {kRunge, TFamily::Equidistant, 40, TMethod::Lagrange, false},
+        {kRunge, TFamily::Equidistant, 65, TMethod::Lagrange, false},   // 1.08e9
+        {kRunge, TFamily::Equidistant, 100, TMethod::Lagrange, false},  // 1.85e14, rising
+        {kRunge, TFamily::Chebyshev, 11, TMethod::Lagrange, false},
+        {kRunge, TFamily::Lobatto, 100, TMethod::Lagrange, false},
+        {kRunge, TFamily::Equidistant, 11, TMethod::Spline, false},
+        {"x^2", TFamily::Equidistant, 50, TMethod::Spline, false},      // the natural ends bend
+        {"sin(x)", TFamily::Equidistant, 100, TMethod::Linear, false},
+    };
+    for (const Case& c : cases) {
+        const auto f = TLabFunction::Compile(c.formula);
+        const TSampledFunction grid = SampleFunction(*f, {-1, 1});
+        const auto nodes = FamilyNodes(*f, c.family, {-1, 1}, c.count, 1);
+        ASSERT_TRUE(nodes);
+        const TErrorCurve curve = MeasureError(WithNodeSamples(grid, *f, *nodes), TInterpolant(*nodes, c.method));
+        EXPECT_EQ(IsRoundingNoise(curve.MaxError, curve.RoundingFloor), c.noise)
+            << c.formula << " " << FamilyName(c.family) << " " << c.count << " " << MethodName(c.method)
+            << ": max error " << curve.MaxError << ", floor " << curve.RoundingFloor;
+    }
+}
+
 } // namespace

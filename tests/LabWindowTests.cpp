@@ -327,7 +327,7 @@ private slots:
         QFile table(dir.filePath(QStringLiteral("table.csv"))), errors(dir.filePath(QStringLiteral("errors.csv")));
         QVERIFY(table.open(QIODevice::ReadOnly) && errors.open(QIODevice::ReadOnly));
         QCOMPARE(table.readAll().toStdString(), ConvergenceCsv(rows));
-        QCOMPARE(errors.readAll().toStdString(), ErrorSamplesCsv(*session.Sampled(), session.Curves()));
+        QCOMPARE(errors.readAll().toStdString(), ErrorSamplesCsv(session.Curves()));
     }
 
     // The window's saves write as the command line does: never into a pipe,
