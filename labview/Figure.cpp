@@ -2,6 +2,7 @@
 
 #include "lab/Text.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPaintEngine>
@@ -391,6 +392,32 @@ std::string ErrorText(double error)
     return ShortText(error, 3);
 }
 
+// A maximum error that rounding alone could show is marked as such.
+QString MarkedErrorText(const TErrorCurve& curve)
+{
+    const QString text = Q(ErrorText(curve.MaxError));
+    if (!IsRoundingNoise(curve.MaxError, curve.RoundingFloor)) return text;
+    return QStringLiteral("~") + text + QStringLiteral(" (") +
+           QCoreApplication::translate("Figure", "šum zaokrouhlení") + QStringLiteral(")");
+}
+
+// Each node's abscissa within the columns' range joins them: a curve passes
+// through its own nodes, and a spike between two columns is drawn.
+std::vector<double> WithNodeAbscissae(std::vector<double> x, const TLabSession& session)
+{
+    if (x.empty()) return x;
+    const double low = x.front(), high = x.back();
+    for (const TNodeSet* nodes : {session.Nodes(), session.CompareNodes()}) {
+        if (!nodes) continue;
+        for (double xi : nodes->X) {
+            if (xi > low && xi < high) x.push_back(xi);
+        }
+    }
+    std::sort(x.begin(), x.end());
+    x.erase(std::unique(x.begin(), x.end()), x.end());
+    return x;
+}
+
 void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, const TLabSession& session,
                const TFigureOptions& options, double fontPixels, std::vector<double>& columns, std::vector<double>& f)
 {
@@ -429,7 +456,7 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
         }
     };
     if (sampled && session.Function()) {
-        columns = ColumnAbscissae(frame, sampled->Domain.A, sampled->Domain.B);
+        columns = WithNodeAbscissae(ColumnAbscissae(frame, sampled->Domain.A, sampled->Domain.B), session);
         f.assign(columns.size(), 0);
         std::vector<TSampleStatus> statuses(columns.size());
         session.Function()->Sample(columns, f, statuses);
@@ -452,7 +479,7 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
         double low = sampled ? sampled->Domain.A : frame.X1, high = sampled ? sampled->Domain.B : frame.X2;
         low = std::min(low, set->X.front());
         high = std::max(high, set->X.back());
-        const std::vector<double> x = ColumnAbscissae(frame, low, high);
+        const std::vector<double> x = WithNodeAbscissae(ColumnAbscissae(frame, low, high), session);
         std::vector<double> s(x.size());
         for (const TMethodCurve& curve : list) {
             const TMethod method = curve.Interpolant.Method();
@@ -462,7 +489,7 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
             QString text = Q(MethodCzechName(method));
             if (compare) text += QStringLiteral(", ") + Q(FamilyCzechName(set->Family));
             legend.push_back({MethodPen(method, unit, style), TPlotPainter::TSample::Line,
-                              text + QStringLiteral(":  max. chyba ") + Q(ErrorText(curve.Error.MaxError))});
+                              text + QStringLiteral(":  max. chyba ") + MarkedErrorText(curve.Error)});
         }
     };
     curves(session.Curves(), nodes, Qt::SolidLine);
@@ -577,6 +604,8 @@ void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, 
             painter.drawText(QPointF(x + 3 * unit, frame.Area.top() + fontPixels), QStringLiteral("n = %1").arg(nodes->Size()));
         }
     }
+    // Points that rounding alone could show are hollow rings over the line.
+    std::vector<std::pair<QPointF, QColor>> noise;
     for (TMethod method : session.Methods()) {
         for (TFamily family : kConvergenceFamilies) {
             std::vector<double> x, y;
@@ -584,17 +613,32 @@ void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, 
                 if (row.Method != method || row.Family != family) continue;
                 x.push_back(row.Count);
                 y.push_back(row.MaxError);
+                const QPointF point(frame.ToPixelX(row.Count), frame.ToPixelY(row.MaxError));
+                if (IsRoundingNoise(row.MaxError, row.RoundingFloor) && std::isfinite(point.y()))
+                    noise.emplace_back(point, MethodColour(method));
             }
             const Qt::PenStyle style = family == TFamily::Chebyshev ? Qt::SolidLine : Qt::DashLine;
             plot.Curve(frame, x, y, MethodPen(method, unit * 0.8, style));
         }
     }
+    painter.save();
+    painter.setClipRect(frame.Area);
+    painter.setBrush(Qt::white);
+    for (const auto& [point, colour] : noise) {
+        painter.setPen(QPen(colour, 1.2 * unit));
+        painter.drawEllipse(point, 2.6 * unit, 2.6 * unit);
+    }
+    painter.restore();
     plot.Border(frame);
     std::vector<TPlotPainter::TEntry> legend;
     legend.push_back({QPen(kAxisText, 2 * unit, Qt::SolidLine), TPlotPainter::TSample::Line,
                       Q(FamilyCzechName(TFamily::Chebyshev))});
     legend.push_back({QPen(kAxisText, 2 * unit, Qt::DashLine), TPlotPainter::TSample::Line,
                       Q(FamilyCzechName(TFamily::Equidistant))});
+    if (!noise.empty()) {
+        legend.push_back({QPen(Qt::NoPen), TPlotPainter::TSample::Line,
+                          QCoreApplication::translate("Figure", "○ šum zaokrouhlení")});
+    }
     // Bottom left: the curves start high on the left and fall to the right.
     plot.Legend(frame, legend, Qt::BottomLeftCorner);
 }
@@ -739,7 +783,8 @@ TFigureLayout PaintFigure(QPainter& painter, QSizeF size, const TLabSession& ses
         // frame has the same x range and the same width.
         std::vector<double> errorColumns = columns, errorF = f;
         if (layout.Errors->Area.width() != layout.Main.Area.width() && session.Function() && session.Sampled()) {
-            errorColumns = ColumnAbscissae(*layout.Errors, session.Sampled()->Domain.A, session.Sampled()->Domain.B);
+            errorColumns = WithNodeAbscissae(
+                ColumnAbscissae(*layout.Errors, session.Sampled()->Domain.A, session.Sampled()->Domain.B), session);
             errorF.assign(errorColumns.size(), 0);
             std::vector<TSampleStatus> statuses(errorColumns.size());
             session.Function()->Sample(errorColumns, errorF, statuses);
