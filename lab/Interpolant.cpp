@@ -390,20 +390,64 @@ double TInterpolant::PiecewiseLebesgueConstant() const
 {
     if (method_ == TMethod::Linear) return 1; // the hats are positive and add up to 1
     const std::size_t n = x_.size();
-    std::vector<double> u;
-    for (std::size_t k = 0; k + 1 < n; ++k) {
-        const double h = x_[k + 1] - x_[k];
-        for (double part : {0.25, 0.5, 0.75}) u.push_back(x_[k] + part * h);
+    const std::size_t pieces = n - 1;
+    std::vector<double> h(pieces);
+    for (std::size_t k = 0; k < pieces; ++k) h[k] = x_[k + 1] - x_[k];
+    const bool notAKnot = method_ == TMethod::NotAKnot;
+    // The system of SplineCoefficients, eliminated once; each cardinal
+    // function's data change only up to three of its right-hand sides.
+    const std::size_t m = n >= 3 ? n - 2 : 0;
+    std::vector<double> sub(m), diag(m), sup(m), factor(m);
+    for (std::size_t r = 0; r < m; ++r) {
+        sub[r] = h[r];
+        diag[r] = 2 * (h[r] + h[r + 1]);
+        sup[r] = h[r + 1];
     }
-    std::vector<double> sum(u.size(), 0.0);
-    TInterpolant cardinal = *this;
+    const bool parabola = notAKnot && n == 3;
+    if (notAKnot && m >= 2) {
+        const double h0 = h[0], h1 = h[1], p = h[pieces - 2], q = h[pieces - 1];
+        diag[0] = (h0 + h1) * (h0 + 2 * h1) / h1;
+        sup[0] = (h1 - h0) * (h1 + h0) / h1;
+        diag[m - 1] = (p + q) * (2 * p + q) / p;
+        sub[m - 1] = (p - q) * (p + q) / p;
+    }
+    for (std::size_t r = 1; r < m; ++r) {
+        factor[r] = sub[r] / diag[r - 1];
+        diag[r] -= factor[r] * sup[r - 1];
+    }
+    // S on piece k at x_k + θh_k is (1-θ)y_k + θy_k+1 - h_k²/6 θ(1-θ)((2-θ)M_k + (1+θ)M_k+1).
+    constexpr double kParts[] = {0.25, 0.5, 0.75};
+    std::vector<double> sum(3 * pieces, 0.0), moments(n), rhs(m);
     for (std::size_t i = 0; i < n; ++i) {
-        std::fill(cardinal.y_.begin(), cardinal.y_.end(), 0.0);
-        cardinal.y_[i] = 1;
-        cardinal.SplineCoefficients(method_ == TMethod::NotAKnot);
-        for (std::size_t k = 0; k < u.size(); ++k) sum[k] += std::fabs(cardinal.PieceAt(k / 3, u[k]));
+        std::fill(moments.begin(), moments.end(), 0.0);
+        // slope_i-1 = 1/h_i-1 and slope_i = -1/h_i; row r holds 6 (slope_r+1 - slope_r).
+        auto slope = [&](std::size_t k) { return k == i ? -1 / h[k] : k + 1 == i ? 1 / h[k] : 0.0; };
+        if (parabola) {
+            moments.assign(n, 2 * (slope(1) - slope(0)) / (x_[2] - x_[0]));
+        } else if (m > 0) {
+            for (std::size_t r = 0; r < m; ++r) rhs[r] = 6 * (slope(r + 1) - slope(r));
+            for (std::size_t r = 1; r < m; ++r) rhs[r] -= factor[r] * rhs[r - 1];
+            rhs[m - 1] /= diag[m - 1];
+            for (std::size_t r = m - 1; r-- > 0;) rhs[r] = (rhs[r] - sup[r] * rhs[r + 1]) / diag[r];
+            std::copy(rhs.begin(), rhs.end(), moments.begin() + 1);
+            if (notAKnot) {
+                const double r0 = h[0] / h[1], r1 = h[pieces - 1] / h[pieces - 2];
+                moments[0] = (1 + r0) * moments[1] - r0 * moments[2];
+                moments[n - 1] = (1 + r1) * moments[n - 2] - r1 * moments[n - 3];
+            }
+        }
+        for (std::size_t k = 0; k < pieces; ++k) {
+            const double left = k == i ? 1 : 0, right = k + 1 == i ? 1 : 0;
+            for (std::size_t p = 0; p < 3; ++p) {
+                const double theta = kParts[p];
+                const double value = (1 - theta) * left + theta * right -
+                                     h[k] * h[k] / 6 * theta * (1 - theta) *
+                                         ((2 - theta) * moments[k] + (1 + theta) * moments[k + 1]);
+                sum[3 * k + p] += std::fabs(value);
+            }
+        }
     }
-    return sum.empty() ? 1 : std::max(1.0, *std::max_element(sum.begin(), sum.end()));
+    return std::max(1.0, *std::max_element(sum.begin(), sum.end()));
 }
 
 void TInterpolant::AtAscendingWithFloor(std::span<const double> t, std::span<double> values,

@@ -8,6 +8,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <algorithm>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -114,6 +115,29 @@ TEST(LabConditioning, HugeDomainsOverflowToInfinityNeverNaN)
     EXPECT_EQ(NodePolynomial(p, t)[5], INFINITY);
     for (double v : LebesgueFunction(p, t)) EXPECT_GE(v, 1);
     EXPECT_TRUE(std::isnan(LebesgueConstant(TInterpolant(nodes, TMethod::Spline), t)));
+}
+
+// Σ |S_i| of the cardinal splines, each made as an interpolant of its own.
+TEST(LabRoundingFloor, SplineLebesgueConstantsAddUpTheirCardinalFunctions)
+{
+    const std::vector<std::vector<double>> sets = {
+        {0, 1}, {0, 1, 3}, {-1, 0, 0.1, 2}, {-1, -0.5, 0, 0.5, 1}, {0, 1e-4, 2e-4, 0.5, 0.9, 1, 7}};
+    for (const std::vector<double>& x : sets) {
+        for (TMethod method : {TMethod::Spline, TMethod::NotAKnot, TMethod::Linear}) {
+            std::vector<double> sum(3 * (x.size() - 1), 0.0);
+            for (std::size_t i = 0; i < x.size(); ++i) {
+                std::vector<TNode> nodes;
+                for (std::size_t j = 0; j < x.size(); ++j) nodes.push_back({x[j], i == j ? 1.0 : 0.0});
+                const TInterpolant cardinal(*CustomNodes(nodes), method);
+                for (std::size_t k = 0; k + 1 < x.size(); ++k) {
+                    for (int p = 1; p <= 3; ++p) sum[3 * k + p - 1] += std::fabs(cardinal.At(x[k] + p * (x[k + 1] - x[k]) / 4));
+                }
+            }
+            const double expected = std::max(1.0, *std::max_element(sum.begin(), sum.end()));
+            const TInterpolant s(CustomSet(x), method);
+            EXPECT_NEAR(s.PiecewiseLebesgueConstant(), expected, 1e-12 * expected) << MethodName(method) << " on " << x.size();
+        }
+    }
 }
 
 // A student must tell a real divergence from noise: errors that double
