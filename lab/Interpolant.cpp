@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -50,9 +51,20 @@ inline void MultiplyScaled(double& product, int& exponent, double factor)
     exponent += productExponent + factorExponent;
 }
 
-// mantissa * 2^exponent * sum, with no overflow on the way.
+// x * 2^e, rounded as ldexp rounds it, in one multiplication where 2^e is a normal double.
+inline double TimesPowerOfTwo(double x, int e)
+{
+    if (e >= -1022 && e <= 1023) return x * std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
+    return std::ldexp(x, e);
+}
+
+// mantissa * 2^exponent * sum, with no overflow on the way; mantissa is
+// near 1, so the product alone is exact but for its rounding as a rule.
 double ScaledTimes(double mantissa, int exponent, double sum)
 {
+    const double product = mantissa * sum;
+    if (product == 0 || (std::fabs(product) >= DBL_MIN && std::fabs(product) <= DBL_MAX))
+        return TimesPowerOfTwo(product, exponent);
     int sumExponent = 0;
     const double sumMantissa = std::frexp(sum, &sumExponent);
     return std::ldexp(mantissa * sumMantissa, exponent + sumExponent);
@@ -242,22 +254,26 @@ void TInterpolant::LagrangeBlock(const double* u, double* values, double* lebesg
     // Pairs of samples in the compiler's vectors, so that the divisions of a
     // node go out together, and two pairs whose sums keep the adder busy.
     using V [[gnu::vector_size(2 * sizeof(double))]] = double;
-    using I [[gnu::vector_size(2 * sizeof(double))]] = std::int64_t;
+    using U [[gnu::vector_size(2 * sizeof(double))]] = std::uint64_t;
+    using Mask [[gnu::vector_size(2 * sizeof(double))]] = std::int64_t;
     constexpr std::size_t M = kLagrangeBlock / 2;
     constexpr double kLarge = 0x1p100;
-    constexpr std::int64_t kExponentBits = std::int64_t{0x7ff} << 52, kOne = std::int64_t{1023} << 52;
     // Four factors of at most 2^100 from [1, 2) stay below 2^401; one that
     // passed below the normal range cannot climb back above 2^-700.
-    constexpr std::int64_t kLowest = std::int64_t{1023 - 700} << 52, kHighest = std::int64_t{1023 + 402} << 52;
+    constexpr double kLowest = 0x1p-700, kHighest = 0x1p402;
+    constexpr std::uint64_t kExponentBits = std::uint64_t{0x7ff} << 52, kOne = std::uint64_t{1023} << 52;
     V at[M], product[M], numerator[M], denominator[M], absolute[M];
-    I exponent[M], lost[M];
+    U exponent[M];
+    Mask lost[M];
     for (std::size_t m = 0; m < M; ++m) {
         at[m] = V{u[2 * m], u[2 * m + 1]};
         product[m] = V{1, 1};
         numerator[m] = denominator[m] = absolute[m] = V{};
-        exponent[m] = lost[m] = I{};
+        exponent[m] = U{};
+        lost[m] = Mask{};
     }
     const std::size_t n = x_.size();
+    std::int64_t rescales = 0;
     for (std::size_t j = 0; j < n; ++j) {
         const double xj = x_[j], wj = weights_[j], yj = scaledY_[j];
         for (std::size_t m = 0; m < M; ++m) {
@@ -270,11 +286,12 @@ void TInterpolant::LagrangeBlock(const double* u, double* values, double* lebesg
         }
         // The exponent moved out into an integer every four factors, without a branch.
         if (j % 4 == 3 || j + 1 == n) {
+            ++rescales;
             for (std::size_t m = 0; m < M; ++m) {
-                I bits = std::bit_cast<I>(product[m]);
-                const I field = bits & kExponentBits;
-                lost[m] |= (field < kLowest) | (field > kHighest);
-                exponent[m] += (field - kOne) >> 52;
+                const V magnitude = product[m] < 0 ? -product[m] : product[m];
+                lost[m] |= (magnitude < kLowest) | (magnitude > kHighest);
+                U bits = std::bit_cast<U>(product[m]);
+                exponent[m] += (bits & kExponentBits) >> 52;
                 bits = (bits & ~kExponentBits) | kOne;
                 product[m] = std::bit_cast<V>(bits);
             }
@@ -289,10 +306,11 @@ void TInterpolant::LagrangeBlock(const double* u, double* values, double* lebesg
             continue;
         }
         const double unit = product[m][lane] * weightUnit_;
-        const int unitExponent = static_cast<int>(exponent[m][lane]) + weightExponent_;
+        const int unitExponent =
+            static_cast<int>(static_cast<std::int64_t>(exponent[m][lane]) - 1023 * rescales) + weightExponent_;
         lebesgue[k] = std::fabs(ScaledTimes(unit, unitExponent, absolute[m][lane]));
         values[k] = lebesgue[k] <= kSecondFormSafe
-                        ? std::ldexp(numerator[m][lane] / denominator[m][lane], yExponent_)
+                        ? TimesPowerOfTwo(numerator[m][lane] / denominator[m][lane], yExponent_)
                         : ScaledTimes(unit, unitExponent + yExponent_, numerator[m][lane]);
     }
 }
@@ -327,7 +345,7 @@ void TInterpolant::LagrangeCareful(double u, double& value, double& lebesgue) co
     const double unit = product * weightUnit_;
     const int unitExponent = exponent + weightExponent_;
     lebesgue = std::fabs(ScaledTimes(unit, unitExponent, absolute));
-    value = lebesgue <= kSecondFormSafe ? std::ldexp(numerator / denominator, yExponent_)
+    value = lebesgue <= kSecondFormSafe ? TimesPowerOfTwo(numerator / denominator, yExponent_)
                                         : ScaledTimes(unit, unitExponent + yExponent_, numerator);
 }
 
@@ -411,39 +429,65 @@ double TInterpolant::PiecewiseLebesgueConstant() const
         diag[m - 1] = (p + q) * (2 * p + q) / p;
         sub[m - 1] = (p - q) * (p + q) / p;
     }
-    for (std::size_t r = 1; r < m; ++r) {
-        factor[r] = sub[r] / diag[r - 1];
-        diag[r] -= factor[r] * sup[r - 1];
+    std::vector<double> inverse(m);
+    for (std::size_t r = 0; r < m; ++r) {
+        if (r > 0) {
+            factor[r] = sub[r] / diag[r - 1];
+            diag[r] -= factor[r] * sup[r - 1];
+        }
+        inverse[r] = 1 / diag[r];
     }
     // S on piece k at x_k + θh_k is (1-θ)y_k + θy_k+1 - h_k²/6 θ(1-θ)((2-θ)M_k + (1+θ)M_k+1).
     constexpr double kParts[] = {0.25, 0.5, 0.75};
+    std::vector<double> leftWeight(3 * pieces), rightWeight(3 * pieces);
+    for (std::size_t k = 0; k < pieces; ++k) {
+        for (std::size_t p = 0; p < 3; ++p) {
+            const double theta = kParts[p], bend = h[k] * h[k] / 6 * theta * (1 - theta);
+            leftWeight[3 * k + p] = bend * (2 - theta);
+            rightWeight[3 * k + p] = bend * (1 + theta);
+        }
+    }
     std::vector<double> sum(3 * pieces, 0.0), moments(n), rhs(m);
     for (std::size_t i = 0; i < n; ++i) {
-        std::fill(moments.begin(), moments.end(), 0.0);
-        // slope_i-1 = 1/h_i-1 and slope_i = -1/h_i; row r holds 6 (slope_r+1 - slope_r).
+        // slope_i-1 = 1/h_i-1 and slope_i = -1/h_i, every other 0.
         auto slope = [&](std::size_t k) { return k == i ? -1 / h[k] : k + 1 == i ? 1 / h[k] : 0.0; };
         if (parabola) {
             moments.assign(n, 2 * (slope(1) - slope(0)) / (x_[2] - x_[0]));
         } else if (m > 0) {
-            for (std::size_t r = 0; r < m; ++r) rhs[r] = 6 * (slope(r + 1) - slope(r));
-            for (std::size_t r = 1; r < m; ++r) rhs[r] -= factor[r] * rhs[r - 1];
-            rhs[m - 1] /= diag[m - 1];
-            for (std::size_t r = m - 1; r-- > 0;) rhs[r] = (rhs[r] - sup[r] * rhs[r + 1]) / diag[r];
+            // Row r holds 6 (slope_r+1 - slope_r): zero above row i - 2.
+            const std::size_t firstRow = i >= 2 ? i - 2 : 0;
+            std::fill(rhs.begin(), rhs.begin() + static_cast<std::ptrdiff_t>(std::min(firstRow, m)), 0.0);
+            for (std::size_t r = firstRow; r < m; ++r) {
+                rhs[r] = r <= i ? 6 * (slope(r + 1) - slope(r)) : 0.0;
+                if (r > 0) rhs[r] -= factor[r] * rhs[r - 1];
+            }
+            rhs[m - 1] *= inverse[m - 1];
+            for (std::size_t r = m - 1; r-- > 0;) rhs[r] = (rhs[r] - sup[r] * rhs[r + 1]) * inverse[r];
             std::copy(rhs.begin(), rhs.end(), moments.begin() + 1);
             if (notAKnot) {
                 const double r0 = h[0] / h[1], r1 = h[pieces - 1] / h[pieces - 2];
                 moments[0] = (1 + r0) * moments[1] - r0 * moments[2];
                 moments[n - 1] = (1 + r1) * moments[n - 2] - r1 * moments[n - 3];
+            } else {
+                moments[0] = moments[n - 1] = 0;
             }
+        } else {
+            std::fill(moments.begin(), moments.end(), 0.0);
         }
         for (std::size_t k = 0; k < pieces; ++k) {
-            const double left = k == i ? 1 : 0, right = k + 1 == i ? 1 : 0;
             for (std::size_t p = 0; p < 3; ++p) {
-                const double theta = kParts[p];
-                const double value = (1 - theta) * left + theta * right -
-                                     h[k] * h[k] / 6 * theta * (1 - theta) *
-                                         ((2 - theta) * moments[k] + (1 + theta) * moments[k + 1]);
-                sum[3 * k + p] += std::fabs(value);
+                const std::size_t at = 3 * k + p;
+                sum[at] += std::fabs(leftWeight[at] * moments[k] + rightWeight[at] * moments[k + 1]);
+            }
+        }
+        // The linear part is not zero only on the pieces beside node i.
+        for (std::size_t k : {i - 1, i}) {
+            if (k >= pieces) continue; // i - 1 wraps round for i = 0
+            for (std::size_t p = 0; p < 3; ++p) {
+                const std::size_t at = 3 * k + p;
+                const double linear = k == i ? 1 - kParts[p] : kParts[p];
+                const double bent = leftWeight[at] * moments[k] + rightWeight[at] * moments[k + 1];
+                sum[at] += std::fabs(linear - bent) - std::fabs(bent);
             }
         }
     }

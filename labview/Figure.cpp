@@ -522,24 +522,30 @@ void PaintErrors(TPlotPainter& plot, TPlotFrame& frame, const TLabSession& sessi
     struct TErrorLine {
         TMethod method;
         Qt::PenStyle style;
-        std::vector<double> error;
+        std::vector<double> x, error;
     };
     std::vector<TErrorLine> lines;
     std::vector<double> all;
-    auto measure = [&](const std::vector<TMethodCurve>& curves, Qt::PenStyle style) {
+    auto measure = [&](const std::vector<TMethodCurve>& curves, const TNodeSet* nodes, Qt::PenStyle style) {
         for (const TMethodCurve& curve : curves) {
             std::vector<double> s(columns.size());
             curve.Interpolant.AtAscending(columns, s);
-            std::vector<double> error(columns.size());
+            TErrorLine line{curve.Interpolant.Method(), style, {}, {}};
+            line.x.reserve(columns.size());
+            line.error.reserve(columns.size());
             for (std::size_t k = 0; k < columns.size(); ++k) {
-                error[k] = std::isfinite(s[k]) ? std::fabs(f[k] - s[k]) : std::numeric_limits<double>::infinity();
+                const double error = std::isfinite(s[k]) ? std::fabs(f[k] - s[k]) : std::numeric_limits<double>::infinity();
+                // A node of its own where it is exact says nothing the columns do not.
+                if (error == 0 && nodes && std::binary_search(nodes->X.begin(), nodes->X.end(), columns[k])) continue;
+                line.x.push_back(columns[k]);
+                line.error.push_back(error);
             }
-            all.insert(all.end(), error.begin(), error.end());
-            lines.push_back({curve.Interpolant.Method(), style, std::move(error)});
+            all.insert(all.end(), line.error.begin(), line.error.end());
+            lines.push_back(std::move(line));
         }
     };
-    measure(session.Curves(), Qt::SolidLine);
-    measure(session.CompareCurves(), Qt::DashLine);
+    measure(session.Curves(), session.Nodes(), Qt::SolidLine);
+    measure(session.CompareCurves(), session.CompareNodes(), Qt::DashLine);
     if (options.LogErrors) {
         const TDecadeRange decades = Decades(all, kMaxDecades);
         frame.LogY = true;
@@ -565,7 +571,7 @@ void PaintErrors(TPlotPainter& plot, TPlotFrame& frame, const TLabSession& sessi
                 if (e == 0) e = std::pow(10.0, frame.Y1 - 1);
             }
         }
-        plot.Curve(frame, columns, line.error, MethodPen(line.method, unit, line.style));
+        plot.Curve(frame, line.x, line.error, MethodPen(line.method, unit, line.style));
     }
     plot.Border(frame);
 }
