@@ -62,8 +62,8 @@ public:
     double NodeProduct(double u, int& exponent) const;
 
 private:
-    // These take u, the scaled abscissa.
     static constexpr std::size_t kLagrangeBlock = 4;
+    // These take u, the scaled abscissa.
     void LagrangeBlock(const double* u, double* values, double* lebesgue) const;
     void LagrangeCareful(double u, double& value, double& lebesgue) const;
     double PieceAt(std::size_t piece, double u) const;

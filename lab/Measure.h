@@ -64,8 +64,8 @@ struct TConvergenceRow {
     double RoundingFloor = 0; // of MaxError, as in TErrorCurve; NaN with it
 };
 
-// max_error for n = 2 .. maxCount, measured at the samples and the nodes,, every family and every method, in that
-// order of nesting (n outermost). A family whose nodes fail at some n (f
+// max_error for n = 2 .. maxCount, measured at the samples and the nodes,
+// every family and every method, in that order of nesting (n outermost). A family whose nodes fail at some n (f
 // undefined at a node) gives rows with the reason instead of a number.
 std::vector<TConvergenceRow> ConvergenceTable(const TLabFunction& f, const TSampledFunction& sampled,
                                               std::span<const TFamily> families, std::span<const TMethod> methods,
