@@ -451,7 +451,8 @@ void TLabWindow::Refresh()
         label->setText(QStringLiteral("–"));
         label->setToolTip(QString());
     }
-    // An error that rounding alone could show is marked "~" and says so in its tooltip.
+    // An error that rounding alone could show is marked "~" and says so in
+    // its tooltip; the sidebar has no room for more.
     QString noiseTip;
     const auto readout = [&noiseTip](const std::vector<TMethodCurve>& curves, TMethod method) -> QString {
         for (const TMethodCurve& curve : curves) {
@@ -471,7 +472,6 @@ void TLabWindow::Refresh()
         if (text.isEmpty()) continue;
         const QString compare = readout(session.CompareCurves(), method);
         if (!compare.isEmpty()) text += QStringLiteral("  (%1: %2)").arg(Q(FamilyCzechName(*session.CompareFamily())), compare);
-        if (!noiseTip.isEmpty()) text += QStringLiteral(" (") + tr("šum zaokrouhlení") + QStringLiteral(")");
         MaxErrorLabels[method]->setText(text);
         MaxErrorLabels[method]->setToolTip(noiseTip);
     }

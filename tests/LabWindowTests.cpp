@@ -126,8 +126,8 @@ private slots:
         Open(settings);
         const QString readout = Readout(static_cast<TMethod>(method));
         QCOMPARE(readout.startsWith(QStringLiteral("~")), noise);
-        QCOMPARE(readout.contains(QStringLiteral("šum zaokrouhlení")), noise);
-        QCOMPARE(window->MaxErrorLabels[static_cast<TMethod>(method)]->toolTip().isEmpty(), !noise);
+        QCOMPARE(window->MaxErrorLabels[static_cast<TMethod>(method)]->toolTip().contains(QStringLiteral("šum zaokrouhlení")),
+                 noise);
     }
 
     void eachControlChangesThePicture_data()
