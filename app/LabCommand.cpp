@@ -29,7 +29,7 @@ const char* const kLabUsage =
     "  --families LIST          its families (default equidistant,chebyshev)\n"
     "  --errors FILE.csv        each method's error at the 2001 samples and at the nodes in the domain:\n"
     "                           t,f,method,value,error,rounding_floor\n"
-    "  (an error within 100 times its rounding_floor is rounding noise, not interpolation error)\n"
+    "                           (an error within 100 times its rounding_floor is rounding noise)\n"
     "  --export FILE            the figure as .png, .svg or .pdf\n"
     "  --format NAME            png, svg or pdf, whatever the file's name (- is PNG without it)\n"
     "  --size W H               its size in pixels (default 1200 800)\n"
