@@ -27,10 +27,12 @@ const char* const kLabUsage =
     "  --methods LIST           of lagrange,spline,notaknot,linear (default lagrange,spline)\n"
     "  --seed S                 the random family's seed (default 1)\n"
     "  --compare NAME           also a generated family with as many nodes, dashed in the figure\n"
-    "  --table FILE.csv         the convergence table: n,family,method,max_error\n"
+    "  --table FILE.csv         the convergence table: n,family,method,max_error,rounding_floor\n"
     "  --max-count N            its largest n (default 40)\n"
     "  --families LIST          its families (default equidistant,chebyshev)\n"
-    "  --errors FILE.csv        the 2001 error samples of each method: t,f,method,value,error\n"
+    "  --errors FILE.csv        each method's error at the 2001 samples and at the nodes in the domain:\n"
+    "                           t,f,method,value,error,rounding_floor\n"
+    "                           (an error within 100 times its rounding_floor is rounding noise)\n"
     "  --export FILE            the figure as .png, .svg or .pdf\n"
     "  --format NAME            png, svg or pdf, whatever the file's name (- is PNG without it)\n"
     "  --size W H               its size in pixels (default 1200 800)\n"
@@ -237,7 +239,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         failed |= !WriteOutput(command.Table, ConvergenceCsv(rows));
     }
     if (!command.Errors.empty() && session.Nodes()) {
-        failed |= !WriteOutput(command.Errors, ErrorSamplesCsv(*session.Sampled(), session.Curves()));
+        failed |= !WriteOutput(command.Errors, ErrorSamplesCsv(session.Curves()));
     }
     if (!command.Solution.empty() && session.Nodes()) {
         const auto solution = SolveWorked(*session.Nodes(), session.Methods(), session.Function(), command.At);

@@ -4,7 +4,11 @@
 #include "lab/Names.h"
 
 #include <algorithm>
+#include <bit>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -32,6 +36,46 @@ void SolveTridiagonal(std::vector<double>& sub, std::vector<double>& diag, std::
     for (std::size_t r = m - 1; r-- > 0;) rhs[r] = (rhs[r] - sup[r] * rhs[r + 1]) / diag[r];
 }
 
+// product * 2^exponent times factor, one multiplication as a rule; the slow
+// rescale only when the product leaves a range in which the next factor of
+// any size stays exact.
+inline void MultiplyScaled(double& product, int& exponent, double factor)
+{
+    constexpr double kLow = 0x1p-500, kHigh = 0x1p500;
+    const double next = product * factor;
+    if (std::fabs(next) >= kLow && std::fabs(next) <= kHigh) {
+        product = next;
+        return;
+    }
+    int productExponent = 0, factorExponent = 0;
+    product = std::frexp(product, &productExponent) * std::frexp(factor, &factorExponent);
+    exponent += productExponent + factorExponent;
+}
+
+// x * 2^e, rounded as ldexp rounds it, in one multiplication where 2^e is a normal double.
+inline double TimesPowerOfTwo(double x, int e)
+{
+    if (e >= -1022 && e <= 1023) return x * std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
+    return std::ldexp(x, e);
+}
+
+// mantissa * 2^exponent * sum, with no overflow on the way; mantissa is
+// near 1, so the product alone is exact but for its rounding as a rule.
+double ScaledTimes(double mantissa, int exponent, double sum)
+{
+    const double product = mantissa * sum;
+    if (product == 0 || (std::fabs(product) >= DBL_MIN && std::fabs(product) <= DBL_MAX))
+        return TimesPowerOfTwo(product, exponent);
+    int sumExponent = 0;
+    const double sumMantissa = std::frexp(sum, &sumExponent);
+    return std::ldexp(mantissa * sumMantissa, exponent + sumExponent);
+}
+
+// Where λ(u) is at most this, the second barycentric form's quotient errs
+// little more than the first form can, and far less for data near a
+// constant, whose rounding it cancels.
+constexpr double kSecondFormSafe = 16;
+
 } // namespace
 
 std::string_view MethodName(TMethod method) { return FindNamed<TMethod>(kMethodNames, method).Name; }
@@ -50,7 +94,18 @@ TInterpolant::TInterpolant(const TNodeSet& nodes, TMethod method) : method_(meth
     scale_ = std::ldexp(1.0, std::clamp(-std::ilogb(halfSpan), -1000, 1000));
     for (double& x : x_) x *= scale_;
     switch (method) {
-    case TMethod::Lagrange: BarycentricWeights(nodes); break;
+    case TMethod::Lagrange: {
+        BarycentricWeights(nodes);
+        WeightUnitFromLargest();
+        // The values brought near 1 by a power of two, so that no sum of
+        // terms overflows before the scale is put back.
+        double largest = 0;
+        for (double y : y_) largest = std::max(largest, std::fabs(y));
+        yExponent_ = largest > 0 ? std::ilogb(largest) : 0;
+        scaledY_.resize(y_.size());
+        for (std::size_t j = 0; j < y_.size(); ++j) scaledY_[j] = std::ldexp(y_[j], -yExponent_);
+        break;
+    }
     case TMethod::Spline: SplineCoefficients(false); break;
     case TMethod::NotAKnot: SplineCoefficients(true); break;
     case TMethod::Linear: {
@@ -101,6 +156,33 @@ void TInterpolant::BarycentricWeights(const TNodeSet& nodes)
         largest = std::max(largest, exponents[j]);
     }
     for (std::size_t j = 0; j < n; ++j) weights_[j] = std::ldexp(weights_[j], exponents[j] - largest - 1);
+}
+
+// The unit is taken from the largest weight, which no rescaling has rounded away.
+void TInterpolant::WeightUnitFromLargest()
+{
+    std::size_t k = 0;
+    for (std::size_t j = 1; j < x_.size(); ++j) {
+        if (std::fabs(weights_[j]) > std::fabs(weights_[k])) k = j;
+    }
+    int exponent = 0;
+    double product = 1;
+    for (std::size_t j = 0; j < x_.size(); ++j) {
+        if (j == k) continue;
+        int step = 0;
+        product = std::frexp(product * (x_[k] - x_[j]), &step);
+        exponent += step;
+    }
+    weightUnit_ = std::frexp(1 / (product * weights_[k]), &weightExponent_);
+    weightExponent_ -= exponent;
+}
+
+double TInterpolant::NodeProduct(double u, int& exponent) const
+{
+    double product = 1;
+    exponent = 0;
+    for (double x : x_) MultiplyScaled(product, exponent, u - x);
+    return product;
 }
 
 void TInterpolant::SplineCoefficients(bool notAKnot)
@@ -159,19 +241,127 @@ void TInterpolant::SplineCoefficients(bool notAKnot)
     }
 }
 
-double TInterpolant::LagrangeAt(double u) const
+// The polynomial at K scaled abscissae, and λ there, in one pass. Where λ
+// is large the value comes from the first barycentric form
+// p(u) = ω(u) Σ w_j y_j / (u - u_j), backward stable for any nodes, where
+// the second form's quotient is not. The samples only interleave; a
+// sample far outside, or one whose product drops so fast that it may have
+// lost digits (on or beside a node), is done again with a rescale check at
+// every factor. Products
+// differ between the two only by exact powers of two. A lone sample fills
+// every lane, so At and AtAscending agree to the bit.
+void TInterpolant::LagrangeBlock(const double* u, double* values, double* lebesgue) const
 {
-    double numerator = 0, denominator = 0;
+    // Pairs of samples in the compiler's vectors, so that the divisions of a
+    // node go out together, and two pairs whose sums keep the adder busy.
+    using V [[gnu::vector_size(2 * sizeof(double))]] = double;
+    using U [[gnu::vector_size(2 * sizeof(double))]] = std::uint64_t;
+    using Mask [[gnu::vector_size(2 * sizeof(double))]] = std::int64_t;
+    constexpr std::size_t M = kLagrangeBlock / 2;
+    constexpr double kLarge = 0x1p100;
+    // Four factors of at most 2^100 from [1, 2) stay below 2^401; one that
+    // passed below the normal range cannot climb back above 2^-700.
+    constexpr double kLowest = 0x1p-700, kHighest = 0x1p402;
+    constexpr std::uint64_t kExponentBits = std::uint64_t{0x7ff} << 52, kOne = std::uint64_t{1023} << 52;
+    V at[M], product[M], numerator[M], denominator[M], absolute[M];
+    U exponent[M];
+    Mask lost[M];
+    for (std::size_t m = 0; m < M; ++m) {
+        at[m] = V{u[2 * m], u[2 * m + 1]};
+        product[m] = V{1, 1};
+        numerator[m] = denominator[m] = absolute[m] = V{};
+        exponent[m] = U{};
+        lost[m] = Mask{};
+    }
+    const std::size_t n = x_.size();
+    std::int64_t rescales = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        const double xj = x_[j], wj = weights_[j], yj = scaledY_[j];
+        for (std::size_t m = 0; m < M; ++m) {
+            const V difference = at[m] - xj;
+            product[m] *= difference;
+            const V term = wj / difference;
+            numerator[m] += term * yj;
+            denominator[m] += term;
+            absolute[m] += term < 0 ? -term : term;
+        }
+        // The exponent moved out into an integer every four factors, without a branch.
+        if (j % 4 == 3 || j + 1 == n) {
+            ++rescales;
+            for (std::size_t m = 0; m < M; ++m) {
+                const V magnitude = product[m] < 0 ? -product[m] : product[m];
+                lost[m] |= (magnitude < kLowest) | (magnitude > kHighest);
+                U bits = std::bit_cast<U>(product[m]);
+                exponent[m] += (bits & kExponentBits) >> 52;
+                bits = (bits & ~kExponentBits) | kOne;
+                product[m] = std::bit_cast<V>(bits);
+            }
+        }
+    }
+    const double first = x_.front(), last = x_.back();
+    for (std::size_t k = 0; k < kLagrangeBlock; ++k) {
+        const std::size_t m = k / 2, lane = k % 2;
+        const double farthest = std::max(std::fabs(u[k] - first), std::fabs(u[k] - last));
+        if (lost[m][lane] || !(farthest <= kLarge)) {
+            LagrangeCareful(u[k], values[k], lebesgue[k]);
+            continue;
+        }
+        const double unit = product[m][lane] * weightUnit_;
+        const int unitExponent =
+            static_cast<int>(static_cast<std::int64_t>(exponent[m][lane]) - 1023 * rescales) + weightExponent_;
+        lebesgue[k] = std::fabs(ScaledTimes(unit, unitExponent, absolute[m][lane]));
+        values[k] = lebesgue[k] <= kSecondFormSafe
+                        ? TimesPowerOfTwo(numerator[m][lane] / denominator[m][lane], yExponent_)
+                        : ScaledTimes(unit, unitExponent + yExponent_, numerator[m][lane]);
+    }
+}
+
+void TInterpolant::LagrangeCareful(double u, double& value, double& lebesgue) const
+{
+    if (std::isnan(u)) {
+        value = lebesgue = u;
+        return;
+    }
+    double product = 1, numerator = 0, denominator = 0, absolute = 0;
+    int exponent = 0;
     for (std::size_t j = 0; j < x_.size(); ++j) {
         const double difference = u - x_[j];
-        if (difference == 0) return y_[j];
         const double term = weights_[j] / difference;
-        // So close to a node that its term alone overflows: the limit is its value.
-        if (!std::isfinite(term)) return y_[j];
-        numerator += term * y_[j];
+        // On a node, or so close that its term alone overflows: the limit is its value.
+        if (!std::isfinite(term)) {
+            value = y_[j];
+            lebesgue = 1;
+            return;
+        }
+        MultiplyScaled(product, exponent, difference);
+        numerator += term * scaledY_[j];
         denominator += term;
+        absolute += std::fabs(term);
     }
-    return numerator / denominator;
+    if (!std::isfinite(product)) {
+        value = numerator / denominator;
+        lebesgue = std::numeric_limits<double>::infinity();
+        return;
+    }
+    const double unit = product * weightUnit_;
+    const int unitExponent = exponent + weightExponent_;
+    lebesgue = std::fabs(ScaledTimes(unit, unitExponent, absolute));
+    value = lebesgue <= kSecondFormSafe ? TimesPowerOfTwo(numerator / denominator, yExponent_)
+                                        : ScaledTimes(unit, unitExponent + yExponent_, numerator);
+}
+
+void TInterpolant::LagrangeWithLebesgue(std::span<const double> t, std::span<double> values,
+                                        std::span<double> lebesgue) const
+{
+    const std::size_t count = t.size();
+    double u[kLagrangeBlock], blockValues[kLagrangeBlock], blockLebesgue[kLagrangeBlock];
+    for (std::size_t i = 0; i < count; i += kLagrangeBlock) {
+        const std::size_t lanes = std::min(kLagrangeBlock, count - i);
+        for (std::size_t k = 0; k < kLagrangeBlock; ++k) u[k] = t[i + std::min(k, lanes - 1)] * scale_;
+        LagrangeBlock(u, blockValues, blockLebesgue);
+        std::copy_n(blockValues, lanes, &values[i]);
+        std::copy_n(blockLebesgue, lanes, &lebesgue[i]);
+    }
 }
 
 std::size_t TInterpolant::PieceOf(double u) const
@@ -191,7 +381,11 @@ double TInterpolant::PieceAt(std::size_t piece, double u) const
 double TInterpolant::At(double t) const
 {
     const double u = t * scale_;
-    if (method_ == TMethod::Lagrange) return LagrangeAt(u);
+    if (method_ == TMethod::Lagrange) {
+        double value = 0, lebesgue = 0;
+        LagrangeWithLebesgue(std::span(&t, 1), std::span(&value, 1), std::span(&lebesgue, 1));
+        return value;
+    }
     return PieceAt(PieceOf(u), u);
 }
 
@@ -207,27 +401,115 @@ void TInterpolant::AtAscending(std::span<const double> t, std::span<double> valu
         }
         return;
     }
-    // Four samples at a time share each node's loads, and their independent
-    // sums keep the adder busy; the order of each sum is LagrangeAt's, so
-    // both give the same bits. A sample on a node makes its sums NaN and is
-    // done again one by one.
-    constexpr std::size_t kBlock = 4;
+    std::vector<double> lebesgue(count);
+    LagrangeWithLebesgue(t, values, lebesgue);
+}
+
+double TInterpolant::PiecewiseLebesgueConstant() const
+{
+    if (method_ == TMethod::Linear) return 1; // the hats are positive and add up to 1
     const std::size_t n = x_.size();
-    std::size_t i = 0;
-    for (; i + kBlock <= count; i += kBlock) {
-        double numerator[kBlock] = {}, denominator[kBlock] = {};
-        for (std::size_t j = 0; j < n; ++j) {
-            const double xj = x_[j], wj = weights_[j], yj = y_[j];
-            for (std::size_t k = 0; k < kBlock; ++k) {
-                const double term = wj / (t[i + k] * scale_ - xj);
-                numerator[k] += term * yj;
-                denominator[k] += term;
-            }
+    const std::size_t pieces = n - 1;
+    std::vector<double> h(pieces);
+    for (std::size_t k = 0; k < pieces; ++k) h[k] = x_[k + 1] - x_[k];
+    const bool notAKnot = method_ == TMethod::NotAKnot;
+    // The system of SplineCoefficients, eliminated once; each cardinal
+    // function's data change only up to three of its right-hand sides.
+    const std::size_t m = n >= 3 ? n - 2 : 0;
+    std::vector<double> sub(m), diag(m), sup(m), factor(m);
+    for (std::size_t r = 0; r < m; ++r) {
+        sub[r] = h[r];
+        diag[r] = 2 * (h[r] + h[r + 1]);
+        sup[r] = h[r + 1];
+    }
+    const bool parabola = notAKnot && n == 3;
+    if (notAKnot && m >= 2) {
+        const double h0 = h[0], h1 = h[1], p = h[pieces - 2], q = h[pieces - 1];
+        diag[0] = (h0 + h1) * (h0 + 2 * h1) / h1;
+        sup[0] = (h1 - h0) * (h1 + h0) / h1;
+        diag[m - 1] = (p + q) * (2 * p + q) / p;
+        sub[m - 1] = (p - q) * (p + q) / p;
+    }
+    std::vector<double> inverse(m);
+    for (std::size_t r = 0; r < m; ++r) {
+        if (r > 0) {
+            factor[r] = sub[r] / diag[r - 1];
+            diag[r] -= factor[r] * sup[r - 1];
         }
-        for (std::size_t k = 0; k < kBlock; ++k) {
-            const double value = numerator[k] / denominator[k];
-            values[i + k] = std::isfinite(value) ? value : LagrangeAt(t[i + k] * scale_);
+        inverse[r] = 1 / diag[r];
+    }
+    // S on piece k at x_k + θh_k is (1-θ)y_k + θy_k+1 - h_k²/6 θ(1-θ)((2-θ)M_k + (1+θ)M_k+1).
+    constexpr double kParts[] = {0.25, 0.5, 0.75};
+    std::vector<double> leftWeight(3 * pieces), rightWeight(3 * pieces);
+    for (std::size_t k = 0; k < pieces; ++k) {
+        for (std::size_t p = 0; p < 3; ++p) {
+            const double theta = kParts[p], bend = h[k] * h[k] / 6 * theta * (1 - theta);
+            leftWeight[3 * k + p] = bend * (2 - theta);
+            rightWeight[3 * k + p] = bend * (1 + theta);
         }
     }
-    for (; i < count; ++i) values[i] = LagrangeAt(t[i] * scale_);
+    std::vector<double> sum(3 * pieces, 0.0), moments(n), rhs(m);
+    for (std::size_t i = 0; i < n; ++i) {
+        // slope_i-1 = 1/h_i-1 and slope_i = -1/h_i, every other 0.
+        auto slope = [&](std::size_t k) { return k == i ? -1 / h[k] : k + 1 == i ? 1 / h[k] : 0.0; };
+        if (parabola) {
+            moments.assign(n, 2 * (slope(1) - slope(0)) / (x_[2] - x_[0]));
+        } else if (m > 0) {
+            // Row r holds 6 (slope_r+1 - slope_r): zero above row i - 2.
+            const std::size_t firstRow = i >= 2 ? i - 2 : 0;
+            std::fill(rhs.begin(), rhs.begin() + static_cast<std::ptrdiff_t>(std::min(firstRow, m)), 0.0);
+            for (std::size_t r = firstRow; r < m; ++r) {
+                rhs[r] = r <= i ? 6 * (slope(r + 1) - slope(r)) : 0.0;
+                if (r > 0) rhs[r] -= factor[r] * rhs[r - 1];
+            }
+            rhs[m - 1] *= inverse[m - 1];
+            for (std::size_t r = m - 1; r-- > 0;) rhs[r] = (rhs[r] - sup[r] * rhs[r + 1]) * inverse[r];
+            std::copy(rhs.begin(), rhs.end(), moments.begin() + 1);
+            if (notAKnot) {
+                const double r0 = h[0] / h[1], r1 = h[pieces - 1] / h[pieces - 2];
+                moments[0] = (1 + r0) * moments[1] - r0 * moments[2];
+                moments[n - 1] = (1 + r1) * moments[n - 2] - r1 * moments[n - 3];
+            } else {
+                moments[0] = moments[n - 1] = 0;
+            }
+        } else {
+            std::fill(moments.begin(), moments.end(), 0.0);
+        }
+        for (std::size_t k = 0; k < pieces; ++k) {
+            for (std::size_t p = 0; p < 3; ++p) {
+                const std::size_t at = 3 * k + p;
+                sum[at] += std::fabs(leftWeight[at] * moments[k] + rightWeight[at] * moments[k + 1]);
+            }
+        }
+        // The linear part is not zero only on the pieces beside node i.
+        for (std::size_t k : {i - 1, i}) {
+            if (k >= pieces) continue; // i - 1 wraps round for i = 0
+            for (std::size_t p = 0; p < 3; ++p) {
+                const std::size_t at = 3 * k + p;
+                const double linear = k == i ? 1 - kParts[p] : kParts[p];
+                const double bent = leftWeight[at] * moments[k] + rightWeight[at] * moments[k + 1];
+                sum[at] += std::fabs(linear - bent) - std::fabs(bent);
+            }
+        }
+    }
+    return std::max(1.0, *std::max_element(sum.begin(), sum.end()));
+}
+
+void TInterpolant::AtAscendingWithFloor(std::span<const double> t, std::span<double> values,
+                                        std::span<double> floors) const
+{
+    constexpr double kUnitRoundoff = 0x1p-53;
+    double largest = 0;
+    for (double y : y_) largest = std::max(largest, std::fabs(y));
+    if (method_ == TMethod::Lagrange) {
+        LagrangeWithLebesgue(t, values, floors);
+        const double factor = std::sqrt(static_cast<double>(x_.size())) * kUnitRoundoff * largest;
+        for (double& floor : floors) floor *= factor;
+        return;
+    }
+    AtAscending(t, values);
+    const double lebesgue = PiecewiseLebesgueConstant();
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        floors[k] = 4 * kUnitRoundoff * lebesgue * std::max(largest, std::fabs(values[k]));
+    }
 }

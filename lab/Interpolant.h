@@ -36,12 +36,40 @@ public:
     // The barycentric weights, scaled to at most 1 in magnitude.
     const std::vector<double>& Weights() const { return weights_; }
 
+    // Values at ascending t and how far rounding alone may move each, the
+    // value's floor: √n·u·λ(t)·max|y_i| for the polynomial (its n terms'
+    // rounding adding up as a random walk does), 4u·Λ·max(max|y_i|, |s(t)|)
+    // for the piecewise methods, Λ their Lebesgue constant.
+    void AtAscendingWithFloor(std::span<const double> t, std::span<double> values, std::span<double> floors) const;
+    // Σ |S_i| of the piecewise method's cardinal functions, largest at the
+    // nodes' quarter points: near enough its Lebesgue constant for a floor.
+    double PiecewiseLebesgueConstant() const;
+
+    // For the polynomial: its values at any t and its Lebesgue function there.
+    void LagrangeWithLebesgue(std::span<const double> t, std::span<double> values, std::span<double> lebesgue) const;
+
+    // The abscissae are kept as u = t * Scale(); these are the nodes' u.
+    double Scale() const { return scale_; }
+    const std::vector<double>& ScaledX() const { return x_; }
+    const std::vector<double>& Y() const { return y_; }
+    // Weights()[i] * WeightUnit() * 2^WeightExponent() is the true weight
+    // 1 / prod_(j != i) (u_i - u_j) of the scaled nodes, kept apart because
+    // it may lie beyond the double range.
+    double WeightUnit() const { return weightUnit_; }
+    int WeightExponent() const { return weightExponent_; }
+    // prod (u - u_i) as the returned mantissa times 2^exponent, so that no
+    // node set or u overflows or underflows it; exactly 0 on a node.
+    double NodeProduct(double u, int& exponent) const;
+
 private:
+    static constexpr std::size_t kLagrangeBlock = 4;
     // These take u, the scaled abscissa.
-    double LagrangeAt(double u) const;
+    void LagrangeBlock(const double* u, double* values, double* lebesgue) const;
+    void LagrangeCareful(double u, double& value, double& lebesgue) const;
     double PieceAt(std::size_t piece, double u) const;
     std::size_t PieceOf(double u) const;
     void BarycentricWeights(const TNodeSet& nodes);
+    void WeightUnitFromLargest();
     void SplineCoefficients(bool notAKnot);
 
     TMethod method_;
@@ -50,6 +78,10 @@ private:
     double scale_ = 1;
     std::vector<double> x_, y_;
     std::vector<double> weights_;
+    std::vector<double> scaledY_; // y_ / 2^yExponent_
+    int yExponent_ = 0;
+    double weightUnit_ = 1;
+    int weightExponent_ = 0;
     // Piece k on [x_k, x_k+1]: y_k + s (b_k + s (c_k + s d_k)), s = t - x_k.
     std::vector<double> b_, c_, d_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 std::vector<double> SampleGrid(TDomain domain, int count)
 {
@@ -25,21 +26,65 @@ TSampledFunction SampleFunction(const TLabFunction& f, TDomain domain, int count
     return sampled;
 }
 
+TSampledFunction WithNodeSamples(const TSampledFunction& sampled, const TLabFunction& f, const TNodeSet& nodes)
+{
+    std::vector<double> x;
+    for (double xi : nodes.X) {
+        if (xi >= sampled.Domain.A && xi <= sampled.Domain.B) x.push_back(xi);
+    }
+    std::vector<double> values(x.size());
+    std::vector<TSampleStatus> statuses(x.size());
+    f.Sample(x, values, statuses);
+    TSampledFunction merged;
+    merged.Domain = sampled.Domain;
+    merged.Undefined = sampled.Undefined;
+    const std::size_t count = sampled.T.size() + x.size();
+    merged.T.reserve(count);
+    merged.F.reserve(count);
+    merged.Status.reserve(count);
+    std::size_t next = 0;
+    for (std::size_t k = 0; k <= sampled.T.size(); ++k) {
+        // The nodes before this sample; one on a sample is that sample.
+        const double bound = k < sampled.T.size() ? sampled.T[k] : INFINITY;
+        for (; next < x.size() && x[next] <= bound; ++next) {
+            if (x[next] == bound) continue;
+            merged.T.push_back(x[next]);
+            merged.F.push_back(statuses[next] == TSampleStatus::Value ? values[next] : 0);
+            merged.Status.push_back(statuses[next]);
+            merged.Undefined += statuses[next] != TSampleStatus::Value;
+        }
+        if (k == sampled.T.size()) break;
+        merged.T.push_back(sampled.T[k]);
+        merged.F.push_back(sampled.F[k]);
+        merged.Status.push_back(sampled.Status[k]);
+    }
+    return merged;
+}
+
+bool IsRoundingNoise(double error, double floor) { return error <= 100 * floor; }
+
 TErrorCurve MeasureError(const TSampledFunction& f, const TInterpolant& s)
 {
+    constexpr double kUnitRoundoff = 0x1p-53;
     const std::size_t count = f.T.size();
     TErrorCurve curve;
     curve.Method = s.Method();
+    curve.T = f.T;
+    curve.F.resize(count);
     curve.S.resize(count);
     curve.Error.resize(count);
-    s.AtAscending(f.T, curve.S);
+    curve.Floor.resize(count);
+    s.AtAscendingWithFloor(f.T, curve.S, curve.Floor);
     double largest = -1;
     for (std::size_t k = 0; k < count; ++k) {
         if (!f.Defined(k)) {
-            curve.Error[k] = std::numeric_limits<double>::quiet_NaN();
+            curve.F[k] = curve.Error[k] = curve.Floor[k] = std::numeric_limits<double>::quiet_NaN();
             ++curve.Undefined;
             continue;
         }
+        curve.F[k] = f.F[k];
+        curve.Floor[k] += kUnitRoundoff * std::fabs(f.F[k]);
+        curve.RoundingFloor = std::max(curve.RoundingFloor, curve.Floor[k]);
         // An interpolant without a value is as wrong as can be.
         const double error = std::isfinite(curve.S[k]) ? std::fabs(f.F[k] - curve.S[k])
                                                        : std::numeric_limits<double>::infinity();
@@ -50,6 +95,7 @@ TErrorCurve MeasureError(const TSampledFunction& f, const TInterpolant& s)
         }
     }
     curve.MaxError = largest < 0 ? std::numeric_limits<double>::quiet_NaN() : largest;
+    if (largest < 0) curve.RoundingFloor = std::numeric_limits<double>::quiet_NaN();
     return curve;
 }
 
@@ -61,10 +107,18 @@ std::vector<TConvergenceRow> ConvergenceTable(const TLabFunction& f, const TSamp
     for (int n = std::max(firstCount, kLabMinNodes); n <= maxCount; ++n) {
         for (TFamily family : families) {
             const auto nodes = FamilyNodes(f, family, sampled.Domain, n, seed);
+            std::optional<TSampledFunction> samples;
+            if (nodes) samples = WithNodeSamples(sampled, f, *nodes);
             for (TMethod method : methods) {
-                TConvergenceRow row{n, family, method, std::numeric_limits<double>::quiet_NaN(), {}};
-                if (nodes) row.MaxError = MeasureError(sampled, TInterpolant(*nodes, method)).MaxError;
-                else row.Problem = nodes.Message().Text;
+                TConvergenceRow row{n, family, method, std::numeric_limits<double>::quiet_NaN(), {},
+                                    std::numeric_limits<double>::quiet_NaN()};
+                if (nodes) {
+                    const TErrorCurve curve = MeasureError(*samples, TInterpolant(*nodes, method));
+                    row.MaxError = curve.MaxError;
+                    row.RoundingFloor = curve.RoundingFloor;
+                } else {
+                    row.Problem = nodes.Message().Text;
+                }
                 rows.push_back(std::move(row));
             }
         }

@@ -28,14 +28,28 @@ struct TSampledFunction {
 
 TSampledFunction SampleFunction(const TLabFunction& f, TDomain domain, int count = kErrorSamples);
 
-// One interpolant measured against f on the grid.
+// The samples with the abscissae of the nodes inside the domain put in, in
+// order, f computed at those: an error at a node between two samples counts.
+TSampledFunction WithNodeSamples(const TSampledFunction& sampled, const TLabFunction& f, const TNodeSet& nodes);
+
+// Whether an error is rounding noise: within a factor of 100 of its floor.
+bool IsRoundingNoise(double error, double floor);
+
+// One interpolant measured against f on the samples.
 struct TErrorCurve {
     TMethod Method = TMethod::Lagrange;
-    std::vector<double> S;     // the interpolant on the grid
+    std::vector<double> T;     // the samples
+    std::vector<double> F;     // f there; NaN where it has no value
+    std::vector<double> S;     // the interpolant there
     std::vector<double> Error; // |f - s|; NaN where f has no value, +inf where s has none
     double MaxError = 0;       // the largest error over the samples where f has a value; NaN if there are none
     double MaxAt = 0;          // where it is reached
     int Undefined = 0;         // samples left out because f has no value there
+    // How far rounding alone may move each error (the interpolant's floor
+    // and f's own), and the largest of them where f has a value: no error
+    // within 100 times it says anything about the interpolation.
+    std::vector<double> Floor;
+    double RoundingFloor = 0;
 };
 
 TErrorCurve MeasureError(const TSampledFunction& f, const TInterpolant& s);
@@ -47,11 +61,13 @@ struct TConvergenceRow {
     TMethod Method = TMethod::Lagrange;
     double MaxError = 0;     // NaN when the nodes could not be made
     std::string Problem;     // why not, for such a row
+    double RoundingFloor = 0; // of MaxError, as in TErrorCurve; NaN with it
 };
 
-// max_error for n = firstCount .. maxCount, every family and every method,
-// in that order of nesting (n outermost). A family whose nodes fail at some n
-// (f undefined at a node) gives rows with the reason instead of a number.
+// max_error for n = firstCount .. maxCount, measured at the samples and the
+// nodes, every family and every method, in that order of nesting (n
+// outermost). A family whose nodes fail at some n (f undefined at a node)
+// gives rows with the reason instead of a number.
 std::vector<TConvergenceRow> ConvergenceTable(const TLabFunction& f, const TSampledFunction& sampled,
                                               std::span<const TFamily> families, std::span<const TMethod> methods,
                                               int maxCount, std::uint64_t seed, int firstCount = kLabMinNodes);

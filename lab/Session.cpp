@@ -121,9 +121,10 @@ std::vector<TMethodCurve> TLabSession::MeasureCurves(const TNodeSet* nodes) cons
 {
     std::vector<TMethodCurve> curves;
     if (!nodes) return curves;
+    const TSampledFunction samples = WithNodeSamples(*sampled_, *function_, *nodes);
     for (TMethod method : methods_) {
         TInterpolant interpolant(*nodes, method);
-        TErrorCurve error = MeasureError(*sampled_, interpolant);
+        TErrorCurve error = MeasureError(samples, interpolant);
         curves.push_back({std::move(interpolant), std::move(error)});
     }
     return curves;

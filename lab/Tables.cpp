@@ -4,7 +4,7 @@
 
 std::string ConvergenceCsv(const std::vector<TConvergenceRow>& rows)
 {
-    std::string csv = "n,family,method,max_error\n";
+    std::string csv = "n,family,method,max_error,rounding_floor\n";
     for (const TConvergenceRow& row : rows) {
         csv += std::to_string(row.Count);
         csv += ',';
@@ -13,26 +13,30 @@ std::string ConvergenceCsv(const std::vector<TConvergenceRow>& rows)
         csv += MethodName(row.Method);
         csv += ',';
         csv += RoundTripText(row.MaxError);
+        csv += ',';
+        csv += RoundTripText(row.RoundingFloor);
         csv += '\n';
     }
     return csv;
 }
 
-std::string ErrorSamplesCsv(const TSampledFunction& f, const std::vector<TMethodCurve>& curves)
+std::string ErrorSamplesCsv(const std::vector<TMethodCurve>& curves)
 {
-    std::string csv = "t,f,method,value,error\n";
+    std::string csv = "t,f,method,value,error,rounding_floor\n";
     for (const TMethodCurve& curve : curves) {
         const std::string_view method = MethodName(curve.Interpolant.Method());
-        for (std::size_t k = 0; k < f.T.size(); ++k) {
-            csv += RoundTripText(f.T[k]);
+        for (std::size_t k = 0; k < curve.Error.T.size(); ++k) {
+            csv += RoundTripText(curve.Error.T[k]);
             csv += ',';
-            csv += f.Defined(k) ? RoundTripText(f.F[k]) : "nan";
+            csv += RoundTripText(curve.Error.F[k]);
             csv += ',';
             csv += method;
             csv += ',';
             csv += RoundTripText(curve.Error.S[k]);
             csv += ',';
             csv += RoundTripText(curve.Error.Error[k]);
+            csv += ',';
+            csv += RoundTripText(curve.Error.Floor[k]);
             csv += '\n';
         }
     }

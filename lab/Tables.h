@@ -9,8 +9,9 @@
 // The lab's tables as CSV text, "." decimals, every number in the shortest
 // form that reads back to the same double ("nan" where there is none).
 
-// n,family,method,max_error
+// n,family,method,max_error,rounding_floor
 std::string ConvergenceCsv(const std::vector<TConvergenceRow>& rows);
 
-// t,f,method,value,error: the grid samples of every curve, method after method.
-std::string ErrorSamplesCsv(const TSampledFunction& f, const std::vector<TMethodCurve>& curves);
+// t,f,method,value,error,rounding_floor: the samples of every curve (the
+// grid and the nodes), method after method.
+std::string ErrorSamplesCsv(const std::vector<TMethodCurve>& curves);

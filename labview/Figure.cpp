@@ -2,6 +2,7 @@
 
 #include "lab/Text.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPaintEngine>
@@ -437,6 +438,32 @@ std::string ErrorText(double error)
     return ShortText(error, 3);
 }
 
+// A maximum error that rounding alone could show is marked as such.
+QString MarkedErrorText(const TErrorCurve& curve)
+{
+    const QString text = Q(ErrorText(curve.MaxError));
+    if (!IsRoundingNoise(curve.MaxError, curve.RoundingFloor)) return text;
+    return QStringLiteral("~") + text + QStringLiteral(" (") +
+           QCoreApplication::translate("Figure", "šum zaokrouhlení") + QStringLiteral(")");
+}
+
+// Each node's abscissa within the columns' range joins them: a curve passes
+// through its own nodes, and a spike between two columns is drawn.
+std::vector<double> WithNodeAbscissae(std::vector<double> x, const TLabSession& session)
+{
+    if (x.empty()) return x;
+    const double low = x.front(), high = x.back();
+    for (const TNodeSet* nodes : {session.Nodes(), session.CompareNodes()}) {
+        if (!nodes) continue;
+        for (double xi : nodes->X) {
+            if (xi > low && xi < high) x.push_back(xi);
+        }
+    }
+    std::sort(x.begin(), x.end());
+    x.erase(std::unique(x.begin(), x.end()), x.end());
+    return x;
+}
+
 QPen FunctionPen(double unit) { return QPen(FunctionColour(), 1.3 * unit, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin); }
 
 double MarkerRadius(double unit) { return 5 * unit; }
@@ -474,7 +501,9 @@ std::vector<TLegendEntry> MainLegend(const TLabSession& session, const TFigureOp
             const TMethod method = curve.Interpolant.Method();
             QString text = Q(MethodCzechName(method));
             if (compare) text += QStringLiteral(", ") + Q(FamilyCzechName(set->Family));
-            const QString error = measuring ? QStringLiteral("8.88e-888") : Q(ErrorText(curve.Error.MaxError));
+            // Measured with the widest number, and the noise mark where it shows.
+            QString error = MarkedErrorText(curve.Error);
+            if (measuring) error.replace(Q(ErrorText(curve.Error.MaxError)), QStringLiteral("8.88e-888"));
             legend.push_back({MethodPen(method, unit, FamilyLineStyle(session, set->Family)), TLegendSample::Line,
                               text + QStringLiteral(":  max. chyba ") + error});
         }
@@ -588,7 +617,7 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
     if (part != TFigurePart::Overlay) PaintMainBackdrop(plot, painter, frame, session, fontPixels);
     if (part == TFigurePart::Backdrop) return;
     if (sampled && session.Function()) {
-        columns = ColumnAbscissae(frame, sampled->Domain.A, sampled->Domain.B);
+        columns = WithNodeAbscissae(ColumnAbscissae(frame, sampled->Domain.A, sampled->Domain.B), session);
         f.assign(columns.size(), 0);
         std::vector<TSampleStatus> statuses(columns.size());
         session.Function()->Sample(columns, f, statuses);
@@ -614,7 +643,7 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
         double low = sampled ? sampled->Domain.A : frame.X1, high = sampled ? sampled->Domain.B : frame.X2;
         low = std::min(low, set->X.front());
         high = std::max(high, set->X.back());
-        const std::vector<double> x = ColumnAbscissae(frame, low, high);
+        const std::vector<double> x = WithNodeAbscissae(ColumnAbscissae(frame, low, high), session);
         std::vector<double> s(x.size());
         for (const TMethodCurve& curve : list) {
             curve.Interpolant.AtAscending(x, s);
@@ -664,24 +693,31 @@ void PaintErrors(TPlotPainter& plot, TPlotFrame& frame, const TLabSession& sessi
     struct TErrorLine {
         TMethod method;
         Qt::PenStyle style;
-        std::vector<double> error;
+        std::vector<double> x, error;
     };
     std::vector<TErrorLine> lines;
     std::vector<double> all;
-    auto measure = [&](const std::vector<TMethodCurve>& curves, Qt::PenStyle style) {
+    auto measure = [&](const std::vector<TMethodCurve>& curves, const TNodeSet* nodes, Qt::PenStyle style) {
         for (const TMethodCurve& curve : curves) {
             std::vector<double> s(columns.size());
             curve.Interpolant.AtAscending(columns, s);
-            std::vector<double> error(columns.size());
+            TErrorLine line{curve.Interpolant.Method(), style, {}, {}};
+            line.x.reserve(columns.size());
+            line.error.reserve(columns.size());
             for (std::size_t k = 0; k < columns.size(); ++k) {
-                error[k] = std::isfinite(s[k]) ? std::fabs(f[k] - s[k]) : std::numeric_limits<double>::infinity();
+                const double error = std::isfinite(s[k]) ? std::fabs(f[k] - s[k]) : std::numeric_limits<double>::infinity();
+                // A node of its own where it is exact says nothing the columns do not.
+                if (error == 0 && nodes && std::binary_search(nodes->X.begin(), nodes->X.end(), columns[k])) continue;
+                line.x.push_back(columns[k]);
+                line.error.push_back(error);
             }
-            all.insert(all.end(), error.begin(), error.end());
-            lines.push_back({curve.Interpolant.Method(), style, std::move(error)});
+            all.insert(all.end(), line.error.begin(), line.error.end());
+            lines.push_back(std::move(line));
         }
     };
-    measure(session.Curves(), Qt::SolidLine);
-    if (session.CompareNodes()) measure(session.CompareCurves(), FamilyLineStyle(session, session.CompareNodes()->Family));
+    measure(session.Curves(), session.Nodes(), Qt::SolidLine);
+    if (session.CompareNodes())
+        measure(session.CompareCurves(), session.CompareNodes(), FamilyLineStyle(session, session.CompareNodes()->Family));
     if (options.LogErrors) {
         const TDecadeRange decades = Decades(all, kMaxDecades);
         frame.LogY = true;
@@ -707,7 +743,7 @@ void PaintErrors(TPlotPainter& plot, TPlotFrame& frame, const TLabSession& sessi
                 if (e == 0) e = std::pow(10.0, frame.Y1 - 1);
             }
         }
-        plot.Curve(frame, columns, line.error, MethodPen(line.method, unit, line.style));
+        plot.Curve(frame, line.x, line.error, MethodPen(line.method, unit, line.style));
     }
     plot.Border(frame);
 }
@@ -750,7 +786,6 @@ void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, 
         const double left = x + 3 * unit + width > frame.Area.right() ? x - 3 * unit - width : x + 3 * unit;
         painter.drawText(QPointF(left, frame.Area.top() + fontPixels), label);
     }
-    // The main family solid and the one compared with dashed, as in the main plot.
     const std::vector<TFamily>& families = session.ConvergenceFamilies();
     // Each family in the style it has in the main plot; two families that
     // are neither shown there are told apart by a style of their own.
@@ -760,6 +795,8 @@ void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, 
             return Qt::DashDotLine;
         return style;
     };
+    // Points that rounding alone could show are hollow rings over the line.
+    std::vector<std::pair<QPointF, QColor>> noise;
     for (TMethod method : session.Methods()) {
         for (std::size_t index = 0; index < families.size(); ++index) {
             std::vector<double> x, y;
@@ -767,15 +804,30 @@ void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, 
                 if (row.Method != method || row.Family != families[index]) continue;
                 x.push_back(row.Count);
                 y.push_back(row.MaxError);
+                const QPointF point(frame.ToPixelX(row.Count), frame.ToPixelY(row.MaxError));
+                if (IsRoundingNoise(row.MaxError, row.RoundingFloor) && std::isfinite(point.y()))
+                    noise.emplace_back(point, MethodColour(method));
             }
             plot.Curve(frame, x, y, MethodPen(method, unit * 0.8, styleOf(index)));
         }
     }
+    painter.save();
+    painter.setClipRect(frame.Area);
+    painter.setBrush(Qt::white);
+    for (const auto& [point, colour] : noise) {
+        painter.setPen(QPen(colour, 1.2 * unit));
+        painter.drawEllipse(point, 2.6 * unit, 2.6 * unit);
+    }
+    painter.restore();
     plot.Border(frame);
     std::vector<TLegendEntry> legend;
     for (std::size_t index = 0; index < families.size(); ++index) {
         legend.push_back({QPen(kAxisText, 2 * unit, styleOf(index)), TLegendSample::Line,
                           Q(FamilyCzechName(families[index]))});
+    }
+    if (!noise.empty()) {
+        legend.push_back({QPen(Qt::NoPen), TLegendSample::Line,
+                          QCoreApplication::translate("Figure", "○ šum zaokrouhlení")});
     }
     // Bottom left: the curves start high on the left and fall to the right.
     const TLegendMetrics metrics = MeasureLegend(legend, fontPixels, frame.Area.width() * 0.6, 1);
@@ -1003,7 +1055,8 @@ TFigureLayout PaintFigure(QPainter& painter, QSizeF size, const TLabSession& ses
         // frame has the same x range and the same width.
         std::vector<double> errorColumns = columns, errorF = f;
         if (layout.Errors->Area.width() != layout.Main.Area.width() && session.Function() && session.Sampled()) {
-            errorColumns = ColumnAbscissae(*layout.Errors, session.Sampled()->Domain.A, session.Sampled()->Domain.B);
+            errorColumns = WithNodeAbscissae(
+                ColumnAbscissae(*layout.Errors, session.Sampled()->Domain.A, session.Sampled()->Domain.B), session);
             errorF.assign(errorColumns.size(), 0);
             std::vector<TSampleStatus> statuses(errorColumns.size());
             session.Function()->Sample(errorColumns, errorF, statuses);

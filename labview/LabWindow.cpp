@@ -655,19 +655,33 @@ void TLabWindow::Refresh()
                                 : QString());
     UndefinedLabel->setVisible(!UndefinedLabel->text().isEmpty());
 
-    for (const auto& [method, label] : MaxErrorLabels) label->setText(QStringLiteral("–"));
-    const auto readout = [](const std::vector<TMethodCurve>& curves, TMethod method) -> QString {
+    for (const auto& [method, label] : MaxErrorLabels) {
+        label->setText(QStringLiteral("–"));
+        label->setToolTip(QString());
+    }
+    // An error that rounding alone could show is marked "~" and says so in
+    // its tooltip; the sidebar has no room for more.
+    QString noiseTip;
+    const auto readout = [&noiseTip](const std::vector<TMethodCurve>& curves, TMethod method) -> QString {
         for (const TMethodCurve& curve : curves) {
-            if (curve.Interpolant.Method() == method) return QString::fromStdString(ShortText(curve.Error.MaxError, 3));
+            if (curve.Interpolant.Method() != method) continue;
+            const QString text = QString::fromStdString(ShortText(curve.Error.MaxError, 3));
+            if (!IsRoundingNoise(curve.Error.MaxError, curve.Error.RoundingFloor)) return text;
+            noiseTip = tr("≈ šum zaokrouhlení: chyba je nanejvýš stonásobkem odhadu %1 toho, co v ní mohou "
+                          "způsobit zaokrouhlovací chyby; o interpolaci nic neříká.")
+                           .arg(QString::fromStdString(ShortText(curve.Error.RoundingFloor, 2)));
+            return QStringLiteral("~") + text;
         }
         return {};
     };
     for (TMethod method : session.Methods()) {
+        noiseTip.clear();
         QString text = readout(session.Curves(), method);
         if (text.isEmpty()) continue;
         const QString compare = readout(session.CompareCurves(), method);
         if (!compare.isEmpty()) text += QStringLiteral("\n(%1: %2)").arg(Q(FamilyCzechName(*session.CompareFamily())), compare);
         MaxErrorLabels[method]->setText(text);
+        MaxErrorLabels[method]->setToolTip(noiseTip);
     }
 
     FamilyBox->setCurrentIndex(FamilyBox->findData(static_cast<int>(session.Family())));
@@ -730,7 +744,7 @@ bool TLabWindow::SaveErrorSamples(const QString& path)
         statusBar()->showMessage(QStringLiteral("Nejsou uzly, není co měřit"), 6000);
         return false;
     }
-    return SaveBytes(statusBar(), path, ErrorSamplesCsv(*session_->Sampled(), session_->Curves()));
+    return SaveBytes(statusBar(), path, ErrorSamplesCsv(session_->Curves()));
 }
 
 void TLabWindow::CopyFigure()

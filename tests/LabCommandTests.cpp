@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -61,8 +63,8 @@ TEST(LabCommand, TableReadsBackToTheCoreNumbers)
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const auto rows = CsvRows(run.out);
     ASSERT_EQ(rows.size(), 1u + 39 * 2 * 2);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"n", "family", "method", "max_error"}));
-    EXPECT_EQ(rows[1], (std::vector<std::string>{"2", "chebyshev", "lagrange", rows[1][3]}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"n", "family", "method", "max_error", "rounding_floor"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"2", "chebyshev", "lagrange", rows[1][3], rows[1][4]}));
     EXPECT_EQ(rows[4][1], "lobatto");
     EXPECT_EQ(rows[4][2], "notaknot");
     EXPECT_EQ(rows.back()[0], "40");
@@ -71,8 +73,10 @@ TEST(LabCommand, TableReadsBackToTheCoreNumbers)
     const TFamily families[] = {TFamily::Chebyshev, TFamily::Lobatto};
     const TMethod methods[] = {TMethod::Lagrange, TMethod::NotAKnot};
     const auto expected = ConvergenceTable(*session.Function(), *session.Sampled(), families, methods, 40, 1);
-    for (std::size_t k = 0; k < expected.size(); ++k)
+    for (std::size_t k = 0; k < expected.size(); ++k) {
         EXPECT_EQ(std::strtod(rows[k + 1][3].c_str(), nullptr), expected[k].MaxError) << "row " << k + 1;
+        EXPECT_EQ(std::strtod(rows[k + 1][4].c_str(), nullptr), expected[k].RoundingFloor) << "row " << k + 1;
+    }
 }
 
 TEST(LabCommand, ErrorSamplesOfEveryMethod)
@@ -85,20 +89,29 @@ TEST(LabCommand, ErrorSamplesOfEveryMethod)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const auto rows = CsvRows(file.readAll());
-    ASSERT_EQ(rows.size(), 1u + 2 * 2001);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"t", "f", "method", "value", "error"}));
-    EXPECT_EQ(rows[1][0], "0");
-    EXPECT_EQ(rows[2001][0], "3");
-    EXPECT_EQ(rows[2002][2], "linear");
-    double largest = 0;
-    for (std::size_t k = 1; k <= 2001; ++k) {
-        const double f = std::strtod(rows[k][1].c_str(), nullptr), s = std::strtod(rows[k][3].c_str(), nullptr);
-        EXPECT_EQ(std::strtod(rows[k][4].c_str(), nullptr), std::fabs(f - s));
-        largest = std::max(largest, std::fabs(f - s));
-    }
+    // The grid's 2001 samples and the 6 nodes between them, for each method.
     const auto f = TLabFunction::Compile("sin(x)");
     const auto nodes = FamilyNodes(*f, TFamily::Chebyshev, {0, 3}, 6, 1);
-    EXPECT_EQ(largest, MeasureError(SampleFunction(*f, {0, 3}), TInterpolant(*nodes, TMethod::Spline)).MaxError);
+    constexpr std::size_t kSamples = 2001 + 6;
+    ASSERT_EQ(rows.size(), 1u + 2 * kSamples);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"t", "f", "method", "value", "error", "rounding_floor"}));
+    EXPECT_EQ(rows[1][0], "0");
+    EXPECT_EQ(rows[kSamples][0], "3");
+    EXPECT_EQ(rows[kSamples + 1][2], "linear");
+    double largest = 0, previous = -1;
+    std::vector<double> t;
+    for (std::size_t k = 1; k <= kSamples; ++k) {
+        t.push_back(std::strtod(rows[k][0].c_str(), nullptr));
+        EXPECT_GT(t.back(), previous) << "row " << k;
+        previous = t.back();
+        const double f = std::strtod(rows[k][1].c_str(), nullptr), s = std::strtod(rows[k][3].c_str(), nullptr);
+        EXPECT_EQ(std::strtod(rows[k][4].c_str(), nullptr), std::fabs(f - s));
+        EXPECT_GT(std::strtod(rows[k][5].c_str(), nullptr), 0);
+        largest = std::max(largest, std::fabs(f - s));
+    }
+    for (double x : nodes->X) EXPECT_TRUE(std::binary_search(t.begin(), t.end(), x)) << "node " << x;
+    const TSampledFunction samples = WithNodeSamples(SampleFunction(*f, {0, 3}), *f, *nodes);
+    EXPECT_EQ(largest, MeasureError(samples, TInterpolant(*nodes, TMethod::Spline)).MaxError);
 }
 
 TEST(LabCommand, FiguresInEachFormat)
@@ -138,7 +151,7 @@ TEST(LabCommand, StandardOutputTakesAnyOutput)
     EXPECT_TRUE(QSvgRenderer(svg.out).isValid());
     const TRun errors = RunLab({"--errors", "-", "--count", "3"});
     ASSERT_EQ(errors.status, 0);
-    EXPECT_TRUE(errors.out.startsWith("t,f,method,value,error\n"));
+    EXPECT_TRUE(errors.out.startsWith("t,f,method,value,error,rounding_floor\n"));
 }
 
 TEST(LabCommand, BadOptionsExitWithOneLine)

@@ -522,4 +522,24 @@ TEST(LabFigure, UndefinedSamplesLeaveAGap)
     EXPECT_GT(CountColour(image, FunctionColour(), right), 200);
 }
 
+// A node between two pixel columns is a point of each curve: the broken
+// line climbs to its node at 0.0005 and back, less than a pixel wide.
+TEST(LabFigure, CurvesPassThroughTheirNodesBetweenColumns)
+{
+    TLabSettings settings;
+    settings.Formula = "0*x";
+    settings.Family = TFamily::Custom;
+    settings.CustomNodes = {{-1, 0}, {0, 0}, {0.0004, 0}, {0.0005, 1}, {0.0006, 0}, {1, 0}};
+    settings.Methods = {TMethod::Linear};
+    const TLabSession session(settings);
+    TFigureOptions options;
+    options.ShowNodes = false;
+    options.ShowErrors = false;
+    const QImage image = Paint(session, options);
+    const TPlotFrame main = LayoutFigure(QSizeF(image.size()), options, DefaultView(session)).Main;
+    const int x = static_cast<int>(main.ToPixelX(0.0005));
+    const QRect spike(QPoint(x - 2, static_cast<int>(main.ToPixelY(0.9))), QPoint(x + 2, static_cast<int>(main.ToPixelY(0.1))));
+    EXPECT_GT(CountColour(image, MethodColour(TMethod::Linear), spike, 40), spike.height());
+}
+
 } // namespace

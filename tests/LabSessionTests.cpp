@@ -2,9 +2,11 @@
 // input is bad.
 #include "expr/Messages.h"
 #include "lab/Session.h"
+#include "lab/Tables.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -305,6 +307,48 @@ TEST(LabSession, TheConvergenceTableReachesNoFurtherThanAHundredNodes)
     session.SetFamily(TFamily::Custom);
     EXPECT_TRUE(session.MessageFor(TLabField::Nodes));
     EXPECT_EQ(session.ConvergenceCount(), kLabMaxNodes);
+}
+
+} // namespace
+
+namespace {
+
+// A spike between two samples: the broken line's error at its own node
+// 0.0005 is 1, which the grid alone (a sample every 0.001) never sees.
+TEST(LabSession, ErrorsCountAtTheNodesBetweenSamples)
+{
+    TLabSettings settings;
+    settings.Formula = "0*x";
+    settings.Family = TFamily::Custom;
+    settings.CustomNodes = {{-1, 0}, {0, 0}, {0.0004, 0}, {0.0005, 1}, {0.0006, 0}, {1, 0}};
+    settings.Methods = {TMethod::Linear, TMethod::Spline};
+    const TLabSession session(settings);
+    ASSERT_EQ(session.Curves().size(), 2u);
+    const TErrorCurve& line = session.Curves()[0].Error;
+    EXPECT_EQ(line.MaxError, 1);
+    EXPECT_EQ(line.MaxAt, 0.0005);
+    EXPECT_GE(session.Curves()[1].Error.MaxError, 1);
+    // The grid's 2001 samples and the three nodes that are not on it, ascending.
+    EXPECT_EQ(line.T.size(), 2004u);
+    EXPECT_TRUE(std::is_sorted(line.T.begin(), line.T.end()));
+    for (double x : {0.0004, 0.0005, 0.0006}) EXPECT_EQ(std::count(line.T.begin(), line.T.end(), x), 1) << x;
+    EXPECT_EQ(std::count(line.T.begin(), line.T.end(), 0.0), 1) << "a node on a sample is that sample";
+}
+
+TEST(LabSession, TheErrorsFileHasTheNodesRowsInOrderAndTheirFloors)
+{
+    TLabSettings settings;
+    settings.Formula = "x^2";
+    settings.Family = TFamily::Custom;
+    settings.CustomNodes = {{-1, 1}, {0.00025, 0}, {1, 1}};
+    settings.Methods = {TMethod::Lagrange};
+    const std::string csv = ErrorSamplesCsv(TLabSession(settings).Curves());
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), "t,f,method,value,error,rounding_floor");
+    const std::size_t node = csv.find("\n0.00025,6.25e-08,lagrange,0,6.25e-08,");
+    ASSERT_NE(node, std::string::npos);
+    EXPECT_LT(csv.find("\n0,0,lagrange,"), node);
+    EXPECT_GT(csv.find("\n0.001,1e-06,lagrange,"), node);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 2001 + 1);
 }
 
 } // namespace

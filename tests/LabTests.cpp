@@ -402,7 +402,7 @@ TEST(LabMeasure, UndefinedSamplesAreLeftOutAndCounted)
     const TSampledFunction nowhere = SampleFunction(Compiled("sqrt(x)"), {-2, -1});
     EXPECT_TRUE(std::isnan(MeasureError(nowhere, TInterpolant(Custom({{-2, 0}, {-1, 1}}), TMethod::Linear)).MaxError));
     // An interpolant driven past the double range counts as infinitely wrong.
-    const TErrorCurve wild = MeasureError(SampleFunction(Compiled("x"), {-1, 1}),
+    const TErrorCurve wild = MeasureError(SampleFunction(Compiled("x"), {-1, 3}),
                                           TInterpolant(Custom({{-1, -1e308}, {0, 1e308}, {1, -1e308}}), TMethod::Lagrange));
     EXPECT_EQ(wild.MaxError, INFINITY);
 }

@@ -106,6 +106,35 @@ private slots:
         QVERIFY(window->FormulaMessage->isHidden());
     }
 
+    void roundingNoiseIsMarkedInTheReadouts_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<bool>("noise");
+        QTest::newRow("sin on 70 equidistant nodes") << "sin(x)" << 70 << static_cast<int>(TMethod::Lagrange) << true;
+        QTest::newRow("Runge at 100, a real divergence") << "1/(1+25*x^2)" << 100 << static_cast<int>(TMethod::Lagrange) << false;
+        QTest::newRow("a line by the broken line") << "2*x-1" << 11 << static_cast<int>(TMethod::Linear) << true;
+        QTest::newRow("Runge by the spline") << "1/(1+25*x^2)" << 11 << static_cast<int>(TMethod::Spline) << false;
+    }
+
+    void roundingNoiseIsMarkedInTheReadouts()
+    {
+        QFETCH(QString, formula);
+        QFETCH(int, count);
+        QFETCH(int, method);
+        QFETCH(bool, noise);
+        TLabSettings settings;
+        settings.Formula = formula.toStdString();
+        settings.Count = count;
+        settings.Methods = {static_cast<TMethod>(method)};
+        Open(settings);
+        const QString readout = Readout(static_cast<TMethod>(method));
+        QCOMPARE(readout.startsWith(QStringLiteral("~")), noise);
+        QCOMPARE(window->MaxErrorLabels[static_cast<TMethod>(method)]->toolTip().contains(QStringLiteral("šum zaokrouhlení")),
+                 noise);
+    }
+
     void eachControlChangesThePicture_data()
     {
         QTest::addColumn<QString>("control");
@@ -402,7 +431,7 @@ private slots:
         QFile table(dir.filePath(QStringLiteral("table.csv"))), errors(dir.filePath(QStringLiteral("errors.csv")));
         QVERIFY(table.open(QIODevice::ReadOnly) && errors.open(QIODevice::ReadOnly));
         QCOMPARE(table.readAll().toStdString(), ConvergenceCsv(rows));
-        QCOMPARE(errors.readAll().toStdString(), ErrorSamplesCsv(*session.Sampled(), session.Curves()));
+        QCOMPARE(errors.readAll().toStdString(), ErrorSamplesCsv(session.Curves()));
     }
 
     // The window's saves write as the command line does: never into a pipe,

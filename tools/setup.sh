@@ -24,6 +24,7 @@ case "$level" in
       xvfb xauth xdotool x11-utils imagemagick
       clang libclang-rt-14-dev
       texlive-latex-base
+      python3-mpmath
     )
     ;;
   *)

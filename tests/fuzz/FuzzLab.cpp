@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (sampled.Undefined < static_cast<int>(sampled.T.size()) && std::isnan(error.MaxError)) std::abort();
         curves.push_back({std::move(interpolant), std::move(error)});
     }
-    const std::string csv = ErrorSamplesCsv(sampled, curves);
+    const std::string csv = ErrorSamplesCsv(curves);
     if (csv.find("-nan") != std::string::npos) std::abort();
     const TFamily families[] = {TFamily::Equidistant, TFamily::Chebyshev, TFamily::Lobatto};
     ConvergenceCsv(ConvergenceTable(*f, sampled, families, kAllMethods, 4, 1));

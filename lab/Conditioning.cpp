@@ -1,0 +1,36 @@
+#include "lab/Conditioning.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+std::vector<double> LebesgueFunction(const TInterpolant& polynomial, std::span<const double> t)
+{
+    std::vector<double> lambda(t.size(), std::numeric_limits<double>::quiet_NaN());
+    if (polynomial.Method() != TMethod::Lagrange) return lambda;
+    std::vector<double> values(t.size());
+    polynomial.LagrangeWithLebesgue(t, values, lambda);
+    return lambda;
+}
+
+double LebesgueConstant(const TInterpolant& polynomial, std::span<const double> t)
+{
+    const std::vector<double> lambda = LebesgueFunction(polynomial, t);
+    if (lambda.empty()) return std::numeric_limits<double>::quiet_NaN();
+    return *std::max_element(lambda.begin(), lambda.end());
+}
+
+std::vector<double> NodePolynomial(const TInterpolant& polynomial, std::span<const double> t)
+{
+    std::vector<double> omega(t.size(), std::numeric_limits<double>::quiet_NaN());
+    if (polynomial.Method() != TMethod::Lagrange) return omega;
+    // ω(t) = Π (u - u_i) / Scale^n, the scale an exact power of two.
+    const int scaleExponent = std::ilogb(polynomial.Scale());
+    const int n = static_cast<int>(polynomial.ScaledX().size());
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        int exponent = 0;
+        const double product = polynomial.NodeProduct(t[k] * polynomial.Scale(), exponent);
+        omega[k] = std::ldexp(product, exponent - n * scaleExponent);
+    }
+    return omega;
+}
