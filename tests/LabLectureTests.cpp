@@ -130,7 +130,7 @@ private slots:
         QVERIFY(window->Presenting());
         const TPlotView start = window->Figure()->View();
         window->Figure()->SetView({-5, 5, -3, 3});
-        QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+        QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier); // Obnovit pohled
         QCOMPARE(window->Figure()->View().X1, start.X1);
         QCOMPARE(window->Figure()->View().Y2, start.Y2);
     }
