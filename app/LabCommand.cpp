@@ -21,7 +21,7 @@ const char* const kLabUsage =
     "  --family NAME            equidistant, chebyshev, lobatto (Chebyshev extrema), random or custom\n"
     "  --count N                2 to 100 nodes (default 11)\n"
     "  --nodes \"x,y;x,y;...\"    given nodes, in any order (implies --family custom)\n"
-    "  --methods LIST           of lagrange,spline,notaknot,linear (default lagrange,spline)\n"
+    "  --methods LIST           of lagrange,spline,notaknot,linear,clamped (default lagrange,spline)\n"
     "  --seed S                 the random family's seed (default 1)\n"
     "  --compare NAME           also a generated family with as many nodes, dashed in the figure\n"
     "  --table FILE.csv         the convergence table: n,family,method,max_error\n"

@@ -6,7 +6,7 @@
 
 // Which input a message is about, so that a window can show it beside the
 // control that caused it.
-enum class TLabField { None, Formula, Domain, Count, Nodes };
+enum class TLabField { None, Formula, Domain, Count, Nodes, Methods };
 
 struct TLabMessage {
     TLabField Field = TLabField::None;
@@ -49,4 +49,18 @@ inline constexpr const char* TooManyNodes = "Nejvýše 100 uzlů";
 inline constexpr const char* NodeNotFinite = "Uzel musí mít konečné souřadnice";
 inline constexpr const char* Overflow = "Přetečení: číslo je mimo rozsah";
 inline constexpr const char* InvalidOperation = "Neplatná operace s čísly";
+// Why f has no derivative of the order asked at a point.
+inline constexpr const char* AbsAtZero = "abs má v nule zlom";
+inline constexpr const char* RootAtZero = "sqrt nemá v nule derivaci";
+inline constexpr const char* FactorialOfVariable = "fa je definován jen v celých číslech";
+inline constexpr const char* ArcsinAtEdge = "arcsin a arccos nemají v ±1 derivaci";
+inline constexpr const char* PowerOfNonPositive = "mocnina s proměnným exponentem potřebuje kladný základ";
+inline constexpr const char* SineOutOfRange = "sin, cos a tg argumentu nad 2^63 nejsou určeny";
+inline constexpr const char* CoefficientOverflow = "Taylorův koeficient je mimo rozsah čísel";
+// Why the error bound is missing; %1 the sample, %2 the order or the reason, %3 the reason.
+inline constexpr const char* NoValueForBound = "Odhad chyby chybí: f nemá v x = %1 hodnotu (%2)";
+inline constexpr const char* NoDerivativeForBound = "Odhad chyby chybí: f nemá v x = %1 derivaci řádu %2 (%3)";
+inline constexpr const char* NodesOffFunction = "Odhad chyby chybí: uzly neleží na grafu f";
+// The clamped spline's end slope; %1 the node, %2 the reason.
+inline constexpr const char* NoEndSlope = "Úplný splajn: f nemá v krajním uzlu x = %1 derivaci (%2)";
 } // namespace LabMsg

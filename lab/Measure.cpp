@@ -1,5 +1,7 @@
 #include "lab/Measure.h"
 
+#include "lab/Text.h"
+
 #include <cmath>
 #include <limits>
 
@@ -22,6 +24,24 @@ TSampledFunction SampleFunction(const TLabFunction& f, TDomain domain, int count
     f.Sample(sampled.T, sampled.F, sampled.Status);
     for (TSampleStatus status : sampled.Status) sampled.Undefined += status != TSampleStatus::Value;
     return sampled;
+}
+
+TLabResult<TInterpolant> MakeInterpolant(const TLabFunction& f, const TNodeSet& nodes, TMethod method)
+{
+    if (method != TMethod::Clamped) return TInterpolant(nodes, method);
+    TEndSlopes slopes;
+    for (const bool first : {true, false}) {
+        const double x = first ? nodes.X.front() : nodes.X.back();
+        const auto slope = f.SlopeAt(x);
+        if (!slope) {
+            std::string text = LabMsg::NoEndSlope;
+            text.replace(text.find("%1"), 2, ShortText(x, 6));
+            text.replace(text.find("%2"), 2, slope.Message().Text);
+            return TLabMessage{TLabField::Methods, text};
+        }
+        (first ? slopes.First : slopes.Last) = *slope;
+    }
+    return TInterpolant(nodes, method, slopes);
 }
 
 TErrorCurve MeasureError(const TSampledFunction& f, const TInterpolant& s)
@@ -62,8 +82,13 @@ std::vector<TConvergenceRow> ConvergenceTable(const TLabFunction& f, const TSamp
             const auto nodes = FamilyNodes(f, family, sampled.Domain, n, seed);
             for (TMethod method : methods) {
                 TConvergenceRow row{n, family, method, std::numeric_limits<double>::quiet_NaN(), {}};
-                if (nodes) row.MaxError = MeasureError(sampled, TInterpolant(*nodes, method)).MaxError;
-                else row.Problem = nodes.Message().Text;
+                if (!nodes) {
+                    row.Problem = nodes.Message().Text;
+                } else if (const auto interpolant = MakeInterpolant(f, *nodes, method)) {
+                    row.MaxError = MeasureError(sampled, *interpolant).MaxError;
+                } else {
+                    row.Problem = interpolant.Message().Text;
+                }
                 rows.push_back(std::move(row));
             }
         }

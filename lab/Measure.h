@@ -28,6 +28,10 @@ struct TSampledFunction {
 
 TSampledFunction SampleFunction(const TLabFunction& f, TDomain domain, int count = kErrorSamples);
 
+// The interpolant of a method through the nodes; the clamped spline takes f'
+// at the outer nodes, and is a message where f has none.
+TLabResult<TInterpolant> MakeInterpolant(const TLabFunction& f, const TNodeSet& nodes, TMethod method);
+
 // One interpolant measured against f on the grid.
 struct TErrorCurve {
     TMethod Method = TMethod::Lagrange;

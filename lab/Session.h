@@ -77,12 +77,12 @@ public:
     const TLabFunction* Function() const { return function_.get(); }
     const TSampledFunction* Sampled() const { return sampled_.get(); }
     const TNodeSet* Nodes() const { return nodes_.get(); }
-    // One per shown method, in the order of Methods().
+    // One per shown method that could be made, in the order of Methods().
     const std::vector<TMethodCurve>& Curves() const { return curves_; }
     // The same for the family compared with, if any.
     const TNodeSet* CompareNodes() const { return compareNodes_.get(); }
     const std::vector<TMethodCurve>& CompareCurves() const { return compareCurves_; }
-    // n = 2 .. 40 for the families of kConvergenceFamilies and all four methods.
+    // n = 2 .. 40 for the families of kConvergenceFamilies and all methods.
     const std::vector<TConvergenceRow>& Convergence() const { return convergence_; }
 
     // The messages of the inputs that failed: of the formula, of the domain,
@@ -103,7 +103,7 @@ private:
     // Marks stages stale and brings everything up to date that can be.
     void Recompute(int stages);
     void SortCustomNodes();
-    std::vector<TMethodCurve> MeasureCurves(const TNodeSet* nodes) const;
+    std::vector<TMethodCurve> MeasureCurves(const TNodeSet* nodes, std::optional<TLabMessage>* message) const;
 
     std::string formulaText_;
     TDomain domain_;
@@ -122,6 +122,6 @@ private:
     std::vector<TMethodCurve> compareCurves_;
     std::vector<TConvergenceRow> convergence_;
     int stale_ = 0;
-    std::optional<TLabMessage> formulaMessage_, domainMessage_, nodesMessage_;
+    std::optional<TLabMessage> formulaMessage_, domainMessage_, nodesMessage_, methodsMessage_;
     TWork work_;
 };

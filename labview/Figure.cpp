@@ -622,6 +622,7 @@ QColor MethodColour(TMethod method)
     case TMethod::Spline: return QColor(213, 94, 0);
     case TMethod::NotAKnot: return QColor(0, 158, 115);
     case TMethod::Linear: return QColor(204, 121, 167);
+    case TMethod::Clamped: return QColor(86, 180, 233);
     }
     return Qt::gray;
 }

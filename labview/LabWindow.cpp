@@ -461,6 +461,7 @@ void TLabWindow::Refresh()
         if (!compare.isEmpty()) text += QStringLiteral("  (%1: %2)").arg(Q(FamilyCzechName(*session.CompareFamily())), compare);
         MaxErrorLabels[method]->setText(text);
     }
+    if (const auto methods = session.MessageFor(TLabField::Methods)) MaxErrorLabels[TMethod::Clamped]->setText(Q(methods->Text));
 
     FamilyBox->setCurrentIndex(FamilyBox->findData(static_cast<int>(session.Family())));
     const bool generated = session.Family() != TFamily::Custom;

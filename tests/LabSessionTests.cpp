@@ -25,7 +25,7 @@ TEST(LabSession, StartsWithTheRungeFunctionOnElevenEquidistantNodes)
     EXPECT_EQ(session.Nodes()->Size(), 11);
     ASSERT_EQ(session.Curves().size(), 2u);
     EXPECT_NEAR(session.Curves()[0].Error.MaxError, 1.9156, 1e-4);
-    EXPECT_EQ(session.Convergence().size(), 39u * 2 * 4);
+    EXPECT_EQ(session.Convergence().size(), 39u * 2 * std::size(kAllMethods));
     EXPECT_TRUE(session.Messages().empty());
 }
 
@@ -164,6 +164,22 @@ TEST(LabSession, AtMostAHundredNodesByHand)
     TLabSession session(settings);
     EXPECT_EQ(session.AddNode({2, 0}), -1);
     EXPECT_EQ(session.Nodes()->Size(), 100);
+}
+
+TEST(LabSession, AClampedSplineWithoutEndSlopeIsLeftOutWithItsReason)
+{
+    TLabSettings settings;
+    settings.Formula = "abs(x)";
+    settings.Domain = {0, 1};
+    settings.Methods = {TMethod::Lagrange, TMethod::Clamped};
+    TLabSession session(settings);
+    ASSERT_TRUE(session.MessageFor(TLabField::Methods));
+    ASSERT_EQ(session.Curves().size(), 1u);
+    EXPECT_EQ(session.Curves()[0].Interpolant.Method(), TMethod::Lagrange);
+    session.SetDomain({0.5, 1});
+    EXPECT_TRUE(session.Messages().empty());
+    ASSERT_EQ(session.Curves().size(), 2u);
+    EXPECT_LT(session.Curves()[1].Error.MaxError, 1e-14); // |x| is x there
 }
 
 } // namespace
