@@ -1,5 +1,6 @@
 // Speed of the node lab's core, headless: what the window recomputes when the
 // formula changes and when the nodes change.
+#include "lab/Conditioning.h"
 #include "lab/Measure.h"
 
 #include <benchmark/benchmark.h>
@@ -38,6 +39,18 @@ BENCHMARK(AllMethodsAt100)
     ->Arg(static_cast<int>(TFamily::Chebyshev))
     ->Arg(static_cast<int>(TFamily::Equidistant))
     ->Unit(benchmark::kMicrosecond);
+
+// The Lebesgue function of 100 equidistant nodes on the 2001 samples.
+// Goal: well under 1 ms.
+void LebesgueAt100(benchmark::State& state)
+{
+    const auto f = TLabFunction::Compile(kRunge);
+    const auto nodes = FamilyNodes(*f, TFamily::Equidistant, {-1, 1}, 100, 1);
+    const TInterpolant polynomial(*nodes, TMethod::Lagrange);
+    const std::vector<double> t = SampleGrid({-1, 1});
+    for (auto _ : state) benchmark::DoNotOptimize(LebesgueFunction(polynomial, t));
+}
+BENCHMARK(LebesgueAt100)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -51,7 +51,10 @@ TInterpolant::TInterpolant(const TNodeSet& nodes, TMethod method, TEndSlopes slo
     scale_ = std::ldexp(1.0, std::clamp(-std::ilogb(halfSpan), -1000, 1000));
     for (double& x : x_) x *= scale_;
     switch (method) {
-    case TMethod::Lagrange: BarycentricWeights(nodes); break;
+    case TMethod::Lagrange:
+        BarycentricWeights(nodes);
+        WeightUnitFromLargest();
+        break;
     case TMethod::Spline:
     case TMethod::NotAKnot: SplineCoefficients(method, {}); break;
     // The slopes are per unit of t; the pieces run in u = t * scale.
@@ -104,6 +107,46 @@ void TInterpolant::BarycentricWeights(const TNodeSet& nodes)
         largest = std::max(largest, exponents[j]);
     }
     for (std::size_t j = 0; j < n; ++j) weights_[j] = std::ldexp(weights_[j], exponents[j] - largest - 1);
+}
+
+// The unit is taken from the largest weight, which no rescaling has rounded away.
+void TInterpolant::WeightUnitFromLargest()
+{
+    std::size_t k = 0;
+    for (std::size_t j = 1; j < x_.size(); ++j) {
+        if (std::fabs(weights_[j]) > std::fabs(weights_[k])) k = j;
+    }
+    int exponent = 0;
+    double product = 1;
+    for (std::size_t j = 0; j < x_.size(); ++j) {
+        if (j == k) continue;
+        int step = 0;
+        product = std::frexp(product * (x_[k] - x_[j]), &step);
+        exponent += step;
+    }
+    weightUnit_ = std::frexp(1 / (product * weights_[k]), &weightExponent_);
+    weightExponent_ -= exponent;
+}
+
+double TInterpolant::NodeProduct(double u, int& exponent) const
+{
+    // One multiplication a factor; the slow rescale only when the product
+    // leaves a range in which the next factor of any size stays exact.
+    constexpr double kLow = 0x1p-500, kHigh = 0x1p500;
+    double product = 1;
+    exponent = 0;
+    for (double x : x_) {
+        const double factor = u - x;
+        const double next = product * factor;
+        if (std::fabs(next) >= kLow && std::fabs(next) <= kHigh) {
+            product = next;
+            continue;
+        }
+        int productExponent = 0, factorExponent = 0;
+        product = std::frexp(product, &productExponent) * std::frexp(factor, &factorExponent);
+        exponent += productExponent + factorExponent;
+    }
+    return product;
 }
 
 void TInterpolant::SplineCoefficients(TMethod method, TEndSlopes slopes)

@@ -45,12 +45,26 @@ public:
     // The barycentric weights, scaled to at most 1 in magnitude.
     const std::vector<double>& Weights() const { return weights_; }
 
+    // The abscissae are kept as u = t * Scale(); these are the nodes' u.
+    double Scale() const { return scale_; }
+    const std::vector<double>& ScaledX() const { return x_; }
+    const std::vector<double>& Y() const { return y_; }
+    // Weights()[i] * WeightUnit() * 2^WeightExponent() is the true weight
+    // 1 / prod_(j != i) (u_i - u_j) of the scaled nodes, kept apart because
+    // it may lie beyond the double range.
+    double WeightUnit() const { return weightUnit_; }
+    int WeightExponent() const { return weightExponent_; }
+    // prod (u - u_i) as the returned mantissa times 2^exponent, so that no
+    // node set or u overflows or underflows it; exactly 0 on a node.
+    double NodeProduct(double u, int& exponent) const;
+
 private:
     // These take u, the scaled abscissa.
     double LagrangeAt(double u) const;
     double PieceAt(std::size_t piece, double u) const;
     std::size_t PieceOf(double u) const;
     void BarycentricWeights(const TNodeSet& nodes);
+    void WeightUnitFromLargest();
     void SplineCoefficients(TMethod method, TEndSlopes slopes);
 
     TMethod method_;
@@ -59,6 +73,8 @@ private:
     double scale_ = 1;
     std::vector<double> x_, y_;
     std::vector<double> weights_;
+    double weightUnit_ = 1;
+    int weightExponent_ = 0;
     // Piece k on [x_k, x_k+1]: y_k + s (b_k + s (c_k + s d_k)), s = t - x_k.
     std::vector<double> b_, c_, d_;
 };
