@@ -28,10 +28,15 @@ const char* const kLabUsage =
     "  --max-count N            its largest n (default 40)\n"
     "  --families LIST          its families (default equidistant,chebyshev)\n"
     "  --errors FILE.csv        the 2001 error samples of each method: t,f,method,value,error\n"
+    "  --theory FILE.csv        on the same samples: t,omega,lebesgue,bound (the node polynomial, the\n"
+    "                           Lebesgue function, and max|f^(n)|/n! |omega| over the samples, empty\n"
+    "                           where f has no n-th derivative)\n"
+    "  --lebesgue FILE.csv      Lebesgue constants n,family,lebesgue for n = 2 .. --max-count, --families\n"
     "  --export FILE            the figure as .png, .svg or .pdf\n"
     "  --format NAME            png, svg or pdf, whatever the file's name (- is PNG without it)\n"
     "  --size W H               its size in pixels (default 1200 800)\n"
-    "  --show LIST              of function,nodes,errors,convergence (default function,nodes,errors)\n"
+    "  --show LIST              of function,nodes,errors,convergence,omega,lebesgue,bound\n"
+    "                           (default function,nodes,errors)\n"
     "  --linear-errors          the error plot on a linear scale (default logarithmic)\n"
     "A FILE of - means standard output. Exit status: 0 done, 1 a message (f undefined at a node, an\n"
     "empty domain, a formula the engine rejects) or a file that cannot be written, 2 bad options.\n";
@@ -134,6 +139,10 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             }
         } else if (option == "--errors") {
             command.Errors = FileName(argument);
+        } else if (option == "--theory") {
+            command.Theory = FileName(argument);
+        } else if (option == "--lebesgue") {
+            command.Lebesgue = FileName(argument);
         } else if (option == "--export") {
             command.Export = FileName(argument);
         } else if (option == "--format") {
@@ -145,11 +154,15 @@ void Parse(const TArguments& arguments, TLabCommand& command)
         } else if (option == "--show") {
             TFigureOptions& figure = command.Figure;
             figure.ShowFunction = figure.ShowNodes = figure.ShowErrors = figure.ShowConvergence = false;
+            figure.ShowOmega = figure.ShowLebesgue = figure.ShowBound = false;
             for (const std::string& item : Split(value(), ',')) {
                 if (item == "function") figure.ShowFunction = true;
                 else if (item == "nodes") figure.ShowNodes = true;
                 else if (item == "errors") figure.ShowErrors = true;
                 else if (item == "convergence") figure.ShowConvergence = true;
+                else if (item == "omega") figure.ShowOmega = true;
+                else if (item == "lebesgue") figure.ShowLebesgue = true;
+                else if (item == "bound") figure.ShowBound = true;
                 else if (!item.empty()) throw TUsageError{"--show: unknown item '" + item + "'"};
             }
         } else if (option == "--linear-errors") {
@@ -176,7 +189,11 @@ bool ParseLabCommand(const TArguments& arguments, TLabCommand& command, std::str
 {
     try {
         Parse(arguments, command);
-        CheckDistinctOutputs({{"--table", command.Table}, {"--errors", command.Errors}, {"--export", command.Export}});
+        CheckDistinctOutputs({{"--table", command.Table},
+                              {"--errors", command.Errors},
+                              {"--export", command.Export},
+                              {"--theory", command.Theory},
+                              {"--lebesgue", command.Lebesgue}});
     } catch (const TUsageError& bad) {
         reason = bad.Text;
         return false;
@@ -210,12 +227,31 @@ int RunLabCommand(const TLabCommand& command, char** argv)
     if (!command.Errors.empty() && session.Nodes()) {
         failed |= !WriteOutput(command.Errors, ErrorSamplesCsv(*session.Sampled(), session.Curves()));
     }
+    if (!command.Lebesgue.empty()) {
+        failed |= !WriteOutput(command.Lebesgue, LebesgueCsv(LebesgueTable(session.Sampled()->Domain, command.Families,
+                                                                           command.MaxCount, command.Settings.Seed,
+                                                                           session.Sampled()->T)));
+    }
+    // The theory only where a file or the figure shows it: the bound's
+    // Taylor series are the costly part.
+    const bool boundWanted = !command.Theory.empty() || (!command.Export.empty() && command.Figure.ShowBound);
+    const bool theoryWanted =
+        boundWanted || (!command.Export.empty() && (command.Figure.ShowOmega || command.Figure.ShowLebesgue));
+    TTheoryCache theoryCache;
+    const TTheory* theory = theoryWanted ? theoryCache.Update(session, boundWanted) : nullptr;
+    if (theory && boundWanted && !theory->BoundProblem.empty()) {
+        std::fprintf(stderr, "%s\n", Printable(theory->BoundProblem).c_str());
+        failed = true;
+    }
+    if (!command.Theory.empty() && theory) failed |= !WriteOutput(command.Theory, TheoryCsv(*session.Sampled(), *theory));
     if (!command.Export.empty()) {
+        TFigureOptions figure = command.Figure;
+        figure.Theory = theory;
         const auto application = HeadlessApplication(argv); // for the figure's text
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (WriteFigure(buffer, *command.Format, command.Size, session, DefaultView(session), command.Figure)) {
+        if (WriteFigure(buffer, *command.Format, command.Size, session, DefaultView(session), figure)) {
             failed |= !WriteOutput(command.Export, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         } else {
             Complain("cannot write '" + command.Export + "': the figure could not be encoded");

@@ -19,12 +19,17 @@ struct TLabCommand {
     std::string Table;  // --table: the convergence table
     std::string Errors; // --errors: the error samples
     std::string Export; // --export: the figure, by its extension or --format
+    std::string Theory;   // --theory: ω, λ and the bound on the samples
+    std::string Lebesgue; // --lebesgue: Λ by n and family
     std::optional<TFigureFormat> Format;
     QSize Size{1200, 800};
     int MaxCount = 40;
     std::vector<TFamily> Families{TFamily::Equidistant, TFamily::Chebyshev};
 
-    bool HasOutput() const { return !Table.empty() || !Errors.empty() || !Export.empty(); }
+    bool HasOutput() const
+    {
+        return !Table.empty() || !Errors.empty() || !Export.empty() || !Theory.empty() || !Lebesgue.empty();
+    }
 };
 
 // Reads the lab's options. On a bad option returns false with a one-line reason.

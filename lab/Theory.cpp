@@ -149,10 +149,7 @@ const TTheory* TTheoryCache::Update(const TLabSession& session, bool withBound)
         const TInterpolant polynomial(*nodes, TMethod::Lagrange);
         theory_.Omega = NodePolynomial(polynomial, sampled->T);
         theory_.OmegaMax = 0;
-        for (double& value : theory_.Omega) {
-            value = std::fabs(value);
-            theory_.OmegaMax = std::max(theory_.OmegaMax, value);
-        }
+        for (double value : theory_.Omega) theory_.OmegaMax = std::max(theory_.OmegaMax, std::fabs(value));
         theory_.ChebyshevOmegaMax = ChebyshevOmegaMax(domain, n);
         theory_.Lebesgue = LebesgueFunction(polynomial, sampled->T);
         theory_.LebesgueMax = *std::max_element(theory_.Lebesgue.begin(), theory_.Lebesgue.end());
@@ -179,7 +176,7 @@ const TTheory* TTheoryCache::Update(const TLabSession& session, bool withBound)
         theory_.BoundProblem = LabMsg::NodesOffFunction;
     } else {
         theory_.Bound.resize(theory_.Omega.size());
-        for (std::size_t k = 0; k < theory_.Omega.size(); ++k) theory_.Bound[k] = theory_.Taylor.Value * theory_.Omega[k];
+        for (std::size_t k = 0; k < theory_.Omega.size(); ++k) theory_.Bound[k] = theory_.Taylor.Value * std::fabs(theory_.Omega[k]);
     }
     return &theory_;
 }

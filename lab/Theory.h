@@ -59,8 +59,8 @@ inline constexpr TFamily kLebesgueFamilies[] = {TFamily::Equidistant, TFamily::C
 // What the theory views show for the session's current inputs.
 struct TTheory {
     // Of the current nodes, on the sample grid.
-    std::vector<double> Omega; // |ω(t)|
-    double OmegaMax = 0;
+    std::vector<double> Omega; // ω(t)
+    double OmegaMax = 0;       // max |ω|
     double ChebyshevOmegaMax = 0; // the same for n Chebyshev nodes
     std::vector<double> Lebesgue; // λ(t)
     double LebesgueMax = 0;       // Λ on the samples

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lab/Session.h"
+#include "lab/Theory.h"
 
 #include <QColor>
 #include <QRectF>
@@ -19,6 +20,16 @@ struct TFigureOptions {
     bool ShowErrors = true;      // the error plot below the main plot
     bool ShowConvergence = false; // max error against n
     bool LogErrors = true;        // the error plot's scale
+    // Why Chebyshev nodes work, from Theory: |ω| and λ in the error plot
+    // (and Λ against n beside the convergence plot), the error bound beside
+    // the polynomial's error, ℓ_BasisIndex in the main plot, the half circle
+    // the Chebyshev and Lobatto nodes come from.
+    bool ShowOmega = false;
+    bool ShowLebesgue = false;
+    bool ShowBound = false;
+    bool ShowHalfCircle = false;
+    int BasisIndex = -1;
+    const TTheory* Theory = nullptr; // none of the above without it
 };
 
 // The world window of the main plot. The error plot shares its x range.
@@ -51,6 +62,7 @@ struct TFigureLayout {
     TPlotFrame Main;
     std::optional<TPlotFrame> Errors;
     std::optional<TPlotFrame> Convergence;
+    std::optional<TPlotFrame> LebesgueByCount; // beside the convergence plot
 };
 
 TFigureLayout LayoutFigure(QSizeF size, const TFigureOptions& options, const TPlotView& view);

@@ -1,5 +1,7 @@
 #include "labview/FigureView.h"
 
+#include "labview/TheoryPaint.h"
+
 #include "kit/Dialogs.h"
 
 #include <QMouseEvent>
@@ -46,21 +48,28 @@ void TFigureView::SetOptions(const TFigureOptions& options)
     update();
 }
 
-TFigureLayout TFigureView::Layout() const { return LayoutFigure(QSizeF(size()), options_, view_); }
+TFigureLayout TFigureView::Layout() const { return LayoutFigure(QSizeF(size()), PaintOptions(), view_); }
+
+TFigureOptions TFigureView::PaintOptions() const
+{
+    TFigureOptions options = options_;
+    options.Theory = WantsTheory(options) ? theory_.Update(session_, options.ShowBound) : nullptr;
+    return options;
+}
 
 QImage TFigureView::Render(QSize size) const
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    PaintFigure(painter, QSizeF(size), session_, view_, options_);
+    PaintFigure(painter, QSizeF(size), session_, view_, PaintOptions());
     return image;
 }
 
 void TFigureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintFigure(painter, QSizeF(size()), session_, view_, options_);
+    PaintFigure(painter, QSizeF(size()), session_, view_, PaintOptions());
 }
 
 int TFigureView::NodeAt(QPointF point) const
@@ -136,6 +145,11 @@ void TFigureView::mouseMoveEvent(QMouseEvent* event)
         const QPointF at = event->position();
         if (layout.Main.Area.contains(at)) emit CursorAt(layout.Main.ToWorldX(at.x()), layout.Main.ToWorldY(at.y()));
         else emit CursorLeft();
+        const int basis = drag_ == TDrag::None && (event->modifiers() & Qt::AltModifier) ? NodeAt(at) : -1;
+        if (basis != options_.BasisIndex) {
+            options_.BasisIndex = basis;
+            update();
+        }
 
         if (drag_ == TDrag::None) return;
         if (!moved_ && std::hypot(at.x() - pressAt_.x(), at.y() - pressAt_.y()) < kClickSlack) return;
@@ -223,4 +237,11 @@ void TFigureView::wheelEvent(QWheelEvent* event)
     });
 }
 
-void TFigureView::leaveEvent(QEvent*) { emit CursorLeft(); }
+void TFigureView::leaveEvent(QEvent*)
+{
+    emit CursorLeft();
+    if (options_.BasisIndex >= 0) {
+        options_.BasisIndex = -1;
+        update();
+    }
+}

@@ -8,6 +8,7 @@
 #include "lab/Text.h"
 #include "labview/FigureExport.h"
 #include "labview/FigureView.h"
+#include "labview/TheoryControls.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -207,6 +208,8 @@ QWidget* TLabWindow::BuildControls()
     for (QCheckBox* box : {ShowFunctionBox, ShowNodesBox, ShowErrorsBox, LogErrorsBox, ShowConvergenceBox})
         showLayout->addWidget(box);
     column->addWidget(show);
+    TheoryControls = new TTheoryControls(options);
+    column->addWidget(TheoryControls);
 
     auto* range = new QGroupBox(QStringLiteral("Rozsah y"));
     auto* rangeLayout = new QFormLayout(range);
@@ -289,6 +292,7 @@ void TLabWindow::Connect()
         connect(box, &QCheckBox::toggled, this, guarded([this] { MethodsEdited(); }));
     for (QCheckBox* box : {ShowFunctionBox, ShowNodesBox, ShowErrorsBox, LogErrorsBox, ShowConvergenceBox})
         connect(box, &QCheckBox::toggled, this, guarded([this] { OptionsEdited(); }));
+    connect(TheoryControls, &TTheoryControls::Changed, this, guarded([this] { OptionsEdited(); }));
     connect(AutoYBox, &QCheckBox::toggled, this, [this](bool on) { RunGuarded([&] { AutoYToggled(on); }); });
     connect(Y1Edit, &QLineEdit::editingFinished, this, guarded([this] { YRangeEdited(); }));
     connect(Y2Edit, &QLineEdit::editingFinished, this, guarded([this] { YRangeEdited(); }));
@@ -372,6 +376,7 @@ void TLabWindow::OptionsEdited()
     options.ShowErrors = ShowErrorsBox->isChecked();
     options.LogErrors = LogErrorsBox->isChecked();
     options.ShowConvergence = ShowConvergenceBox->isChecked();
+    TheoryControls->Apply(options);
     LogErrorsBox->setEnabled(options.ShowErrors);
     figure_->SetOptions(options);
 }
@@ -497,7 +502,7 @@ bool TLabWindow::SaveFigure(const QString& path)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!WriteFigure(buffer, *format, figure_->size(), *session_, figure_->View(), figure_->Options())) {
+    if (!WriteFigure(buffer, *format, figure_->size(), *session_, figure_->View(), figure_->PaintOptions())) {
         statusBar()->showMessage(QStringLiteral("Nelze uložit %1: obrázek se nepodařilo vytvořit").arg(path), 6000);
         return false;
     }

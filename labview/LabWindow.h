@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TTheoryControls;
 class QSlider;
 class QSpinBox;
 class TFigureView;
@@ -61,6 +62,7 @@ public:
     QLineEdit* Y2Edit = nullptr;
     QLabel* UndefinedLabel = nullptr;
     QLabel* CursorReadout = nullptr; // in the status bar
+    TTheoryControls* TheoryControls = nullptr;
 
 private:
     QWidget* BuildControls();
