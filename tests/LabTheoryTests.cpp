@@ -161,7 +161,7 @@ TEST(LabTheory, DraggingANodeLeavesTheTaylorMaximumAndTheTableAlone)
     EXPECT_EQ(cache.Work().LebesgueTables, 1);
     EXPECT_EQ(cache.Work().NodeCurves, 2);
     // ω follows the moved node.
-    EXPECT_LT(theory->Omega[1200], 1e-15); // t = 0.2
+    EXPECT_LT(std::fabs(theory->Omega[1200]), 1e-15); // t = 0.2
     session.SetFormula("exp(x)");
     cache.Update(session, true);
     EXPECT_EQ(cache.Work().TaylorRuns, 2);
