@@ -156,11 +156,13 @@ void PaintTheoryMain(const TPlotTools& tools, QPainter& painter, const TPlotFram
     const TFamily family = nodes->Family;
     if (!options.ShowHalfCircle || (family != TFamily::Chebyshev && family != TFamily::Lobatto)) return;
     // The inset: a half circle over the domain, n equal angles on it, each
-    // point dropped onto the diameter where it gives its node.
+    // point dropped onto the diameter where it gives its node. Top left,
+    // below the basis polynomial's line: these nodes keep the polynomial
+    // tame, so it seldom runs there.
     const double width = std::min(frame.Area.width() * 0.3, frame.Area.height() * 0.7);
     const double radius = width / 2 - fontPixels * 0.6;
-    const QRectF box(frame.Area.left() + fontPixels * 0.4, frame.Area.bottom() - radius - fontPixels * 2.4, width,
-                     radius + fontPixels * 2);
+    const double top = frame.Area.top() + fontPixels * (notes.empty() ? 0.4 : 2.2);
+    const QRectF box(frame.Area.left() + fontPixels * 0.4, top, width, radius + fontPixels * 2);
     const QPointF centre(box.center().x(), box.bottom() - fontPixels * 0.9);
     painter.save();
     painter.setPen(Pen(QColor(200, 200, 200), unit, Qt::SolidLine));
