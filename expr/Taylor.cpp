@@ -250,9 +250,11 @@ public:
         }
         default: // Code::Factorial
             if (la > 1) Fail(TTaylorStatus::FactorialOfVariable);
+            r.length = 1;
             break;
         }
-        if (order_ == 0) { // constant, or a reason met: the engine's value alone
+        r.c[0] = value;
+        if (order_ == 0) { // a reason met: the engine's value alone
             r.c[0] = value;
             r.length = 1;
         }

@@ -81,6 +81,7 @@ TEST(Taylor, MatchesKnownSeriesToOrderThirty)
         {"abs(x^2-4)", 0, [](int k) { return k == 0 ? 4.0L : k == 2 ? -1.0L : 0.0L; }},
         {"abs(sqr(x))", 0, [](int k) { return k == 2 ? 1.0L : 0.0L; }},
         {"x*sin(0)+3", 1, [](int k) { return k == 0 ? 3.0L : 0.0L; }},
+        {"fa(3)*x", 1, [](int k) { return k < 2 ? 6.0L : 0.0L; }},
     };
     for (const TKnownSeries& known : cases) {
         const TRun run = Coefficients(known.formula, known.x, 30);
