@@ -61,6 +61,7 @@ inline constexpr const char* CoefficientOverflow = "Taylorův koeficient je mimo
 inline constexpr const char* NoValueForBound = "Odhad chyby chybí: f nemá v x = %1 hodnotu (%2)";
 inline constexpr const char* NoDerivativeForBound = "Odhad chyby chybí: f nemá v x = %1 derivaci řádu %2 (%3)";
 inline constexpr const char* NodesOffFunction = "Odhad chyby chybí: uzly neleží na grafu f";
+inline constexpr const char* BoundOverflow = "Odhad chyby chybí: derivace řádu %2 v x = %1 je mimo rozsah čísel";
 // The clamped spline's end slope; %1 the node, %2 the reason.
 inline constexpr const char* NoEndSlope = "Úplný splajn: f nemá v krajním uzlu x = %1 derivaci (%2)";
 } // namespace LabMsg

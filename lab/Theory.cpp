@@ -62,9 +62,14 @@ TTaylorMaximum MaxTaylorCoefficient(const TLabFunction& f, std::span<const doubl
             maximum.Value = kNaN;
             maximum.At = t[k];
             const std::string why = TaylorProblemText(outcomes[k]);
-            maximum.Problem = outcomes[k].Status == TTaylorStatus::Undefined
-                                  ? Filled(LabMsg::NoValueForBound, {ShortText(t[k]), why})
-                                  : Filled(LabMsg::NoDerivativeForBound, {ShortText(t[k]), std::to_string(order), why});
+            const std::string at = ShortText(t[k]);
+            switch (outcomes[k].Status) {
+            case TTaylorStatus::Undefined: maximum.Problem = Filled(LabMsg::NoValueForBound, {at, why}); break;
+            case TTaylorStatus::CoefficientOverflow:
+                maximum.Problem = Filled(LabMsg::BoundOverflow, {at, std::to_string(order)});
+                break;
+            default: maximum.Problem = Filled(LabMsg::NoDerivativeForBound, {at, std::to_string(order), why}); break;
+            }
             return maximum;
         }
         const double magnitude = std::fabs(coefficients[k * width + static_cast<std::size_t>(order)]);

@@ -122,6 +122,7 @@ TEST(LabTheory, TheBoundSaysWhyItIsMissing)
         {"abs(x)", {-1, 1}, "Odhad chyby chybí: f nemá v x = 0 derivaci řádu 10 (abs má v nule zlom)"},
         {"sqrt(x)", {0, 1}, "Odhad chyby chybí: f nemá v x = 0 derivaci řádu 10 (sqrt nemá v nule derivaci)"},
         {"1/(x-0.5)", {0, 1}, "Odhad chyby chybí: f nemá v x = 0.5 hodnotu (Dělení nulou)"},
+        {"exp(10^40*x)", {0, 1e-40}, "Odhad chyby chybí: derivace řádu 10 v x = 0 je mimo rozsah čísel"},
     };
     for (const TCase& c : cases) {
         TLabSettings settings;

@@ -107,6 +107,16 @@ TEST(Taylor, EntireFunctionsStayFiniteAtOrderHundred)
     const TRun runge = Coefficients("1/(1+25*x^2)", 0, kTaylorMaxOrder);
     EXPECT_NEAR(runge.c[100], std::pow(25.0L, 50), 1e-13 * std::pow(25.0, 50));
     EXPECT_EQ(runge.c[99], 0);
+    // Still accurate where the bound takes its maximum from: Re (-5i)^k / (1 + 5i x)^(k+1).
+    for (double x : {0.05, 0.3, 0.9}) {
+        const TRun far = Coefficients("1/(1+25*x^2)", x, kTaylorMaxOrder);
+        for (int k : {60, 99, 100}) {
+            const std::complex<long double> z(1, 5.0L * x);
+            const long double expected = std::real(std::pow(std::complex<long double>(0, -5), k) / std::pow(z, k + 1));
+            EXPECT_NEAR(far.c[k], static_cast<double>(expected), 1e-9 * std::fabs(static_cast<double>(expected)))
+                << "at " << x << ", order " << k;
+        }
+    }
 }
 
 // Low orders against central differences of the same function evaluated in
