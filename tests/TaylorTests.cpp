@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <complex>
 #include <functional>
@@ -200,6 +201,24 @@ TEST(Taylor, SaysWhyThereIsNoSeries)
         const TRun run = Coefficients(reason.formula, reason.x, 5);
         EXPECT_EQ(run.outcome.Status, reason.status) << reason.formula << " at " << reason.x;
         EXPECT_EQ(run.outcome.Sample, reason.sample) << reason.formula << " at " << reason.x;
+    }
+}
+
+// The longest programs of the costliest operations at the highest order:
+// the time stays bounded by the program's length times order squared.
+TEST(Taylor, TheLongestProgramsAtOrderHundredTakeBoundedTime)
+{
+    std::string nested = "x", powers = "x";
+    for (int k = 0; k < 80; ++k) nested = "tan(" + nested + "/2)";
+    for (int k = 0; k < 60; ++k) powers = "(1.5+" + powers + ")^x";
+    for (const std::string& formula : {nested, powers}) {
+        TTaylorWorkspace workspace;
+        std::vector<double> c(kTaylorMaxOrder + 1);
+        const TPostfixProgram program = Compiled(formula);
+        const auto start = std::chrono::steady_clock::now();
+        TaylorCoefficients(program, 0.25, kTaylorMaxOrder, c, workspace);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 0.5) << formula.substr(0, 40);
     }
 }
 
