@@ -100,10 +100,12 @@ TEST(LabTheory, TheBoundIsNeverBelowTheMeasuredError)
                 double largest = 0;
                 for (double value : f.F) largest = std::max(largest, std::fabs(value));
                 const double floor = 8 * theory->LebesgueMax * std::numeric_limits<double>::epsilon() * largest;
-                const TErrorCurve& error = session.Curves()[0].Error;
+                std::vector<double> p(f.T.size());
+                session.Curves()[0].Interpolant.AtAscending(f.T, p);
                 for (std::size_t k = 0; k < f.T.size(); ++k) {
-                    if (!std::isfinite(error.Error[k]) || !std::isfinite(theory->Bound[k])) continue;
-                    ASSERT_LE(error.Error[k], theory->Bound[k] * (1 + 1e-9) + floor)
+                    const double error = std::fabs(f.F[k] - p[k]);
+                    if (!f.Defined(k) || !std::isfinite(error) || !std::isfinite(theory->Bound[k])) continue;
+                    ASSERT_LE(error, theory->Bound[k] * (1 + 1e-9) + floor)
                         << formula << ", " << FamilyName(family) << ", n = " << n << ", t = " << f.T[k];
                 }
             }
