@@ -24,7 +24,7 @@ const char* const kLabUsage =
     "  --family NAME            equidistant, chebyshev, lobatto (Chebyshev extrema), random or custom\n"
     "  --count N                2 to 100 nodes (default 11)\n"
     "  --nodes \"x,y;x,y;...\"    given nodes, in any order (implies --family custom)\n"
-    "  --methods LIST           of lagrange,spline,notaknot,linear (default lagrange,spline)\n"
+    "  --methods LIST           of lagrange,spline,notaknot,linear,clamped (default lagrange,spline)\n"
     "  --seed S                 the random family's seed (default 1)\n"
     "  --compare NAME           also a generated family with as many nodes, dashed in the figure\n"
     "  --table FILE.csv         the convergence table: n,family,method,max_error,rounding_floor\n"
@@ -33,10 +33,15 @@ const char* const kLabUsage =
     "  --errors FILE.csv        each method's error at the 2001 samples and at the nodes in the domain:\n"
     "                           t,f,method,value,error,rounding_floor\n"
     "                           (an error within 100 times its rounding_floor is rounding noise)\n"
+    "  --theory FILE.csv        on the same samples: t,omega,lebesgue,bound (the node polynomial, the\n"
+    "                           Lebesgue function, and max|f^(n)|/n! |omega| over the samples, empty\n"
+    "                           where f has no n-th derivative)\n"
+    "  --lebesgue FILE.csv      Lebesgue constants n,family,lebesgue for n = 2 .. --max-count, --families\n"
     "  --export FILE            the figure as .png, .svg or .pdf\n"
     "  --format NAME            png, svg or pdf, whatever the file's name (- is PNG without it)\n"
     "  --size W H               its size in pixels (default 1200 800)\n"
-    "  --show LIST              of function,nodes,errors,convergence (default function,nodes,errors)\n"
+    "  --show LIST              of function,nodes,errors,convergence,omega,lebesgue,bound\n"
+    "                           (default function,nodes,errors)\n"
     "  --linear-errors          the error plot on a linear scale (default logarithmic)\n"
     "  --solution FILE          the worked solution for up to 12 nodes, exact fractions where the nodes\n"
     "                           are typed decimals: .tex (LaTeX), .md (Markdown), .json; - is Markdown\n"
@@ -155,6 +160,10 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             }
         } else if (option == "--errors") {
             command.Errors = FileName(argument);
+        } else if (option == "--theory") {
+            command.Theory = FileName(argument);
+        } else if (option == "--lebesgue") {
+            command.Lebesgue = FileName(argument);
         } else if (option == "--export") {
             command.Export = FileName(argument);
         } else if (option == "--format") {
@@ -166,11 +175,15 @@ void Parse(const TArguments& arguments, TLabCommand& command)
         } else if (option == "--show") {
             TFigureOptions& figure = command.Figure;
             figure.ShowFunction = figure.ShowNodes = figure.ShowErrors = figure.ShowConvergence = false;
+            figure.ShowOmega = figure.ShowLebesgue = figure.ShowBound = false;
             for (const std::string& item : Split(value(), ',')) {
                 if (item == "function") figure.ShowFunction = true;
                 else if (item == "nodes") figure.ShowNodes = true;
                 else if (item == "errors") figure.ShowErrors = true;
                 else if (item == "convergence") figure.ShowConvergence = true;
+                else if (item == "omega") figure.ShowOmega = true;
+                else if (item == "lebesgue") figure.ShowLebesgue = true;
+                else if (item == "bound") figure.ShowBound = true;
                 else if (!item.empty()) throw TUsageError{"--show: unknown item '" + item + "'"};
             }
         } else if (option == "--solution") {
@@ -207,7 +220,9 @@ bool ParseLabCommand(const TArguments& arguments, TLabCommand& command, std::str
         CheckDistinctOutputs({{"--table", command.Table},
                               {"--errors", command.Errors},
                               {"--export", command.Export},
-                              {"--solution", command.Solution}});
+                              {"--solution", command.Solution},
+                              {"--theory", command.Theory},
+                              {"--lebesgue", command.Lebesgue}});
     } catch (const TUsageError& bad) {
         reason = bad.Text;
         return false;
@@ -259,12 +274,31 @@ int RunLabCommand(const TLabCommand& command, char** argv)
             failed |= !WriteOutput(command.Solution, text);
         }
     }
+    if (!command.Lebesgue.empty()) {
+        failed |= !WriteOutput(command.Lebesgue, LebesgueCsv(LebesgueTable(session.Sampled()->Domain, command.Families,
+                                                                           command.MaxCount, command.Settings.Seed,
+                                                                           session.Sampled()->T)));
+    }
+    // The theory only where a file or the figure shows it: the bound's
+    // Taylor series are the costly part.
+    const bool boundWanted = !command.Theory.empty() || (!command.Export.empty() && command.Figure.ShowBound);
+    const bool theoryWanted =
+        boundWanted || (!command.Export.empty() && (command.Figure.ShowOmega || command.Figure.ShowLebesgue));
+    TTheoryCache theoryCache;
+    const TTheory* theory = theoryWanted ? theoryCache.Update(session, boundWanted) : nullptr;
+    if (theory && boundWanted && !theory->BoundProblem.empty()) {
+        std::fprintf(stderr, "%s\n", Printable(theory->BoundProblem).c_str());
+        failed = true;
+    }
+    if (!command.Theory.empty() && theory) failed |= !WriteOutput(command.Theory, TheoryCsv(*session.Sampled(), *theory));
     if (!command.Export.empty()) {
+        TFigureOptions figure = command.Figure;
+        figure.Theory = theory;
         const auto application = HeadlessApplication(argv); // for the figure's text
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (WriteFigure(buffer, *command.Format, command.Size, session, DefaultView(session), command.Figure)) {
+        if (WriteFigure(buffer, *command.Format, command.Size, session, DefaultView(session), figure)) {
             failed |= !WriteOutput(command.Export, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         } else {
             Complain("cannot write '" + command.Export + "': the figure could not be encoded");

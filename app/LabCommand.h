@@ -20,6 +20,8 @@ struct TLabCommand {
     std::string Table;  // --table: the convergence table
     std::string Errors; // --errors: the error samples
     std::string Export; // --export: the figure, by its extension or --format
+    std::string Theory;   // --theory: ω, λ and the bound on the samples
+    std::string Lebesgue; // --lebesgue: Λ by n and family
     std::optional<TFigureFormat> Format;
     std::string Solution; // --solution: the worked solution, by its extension
     std::optional<TSolutionPoint> At; // --at: the solution's values at a point
@@ -27,7 +29,11 @@ struct TLabCommand {
     int MaxCount = 40;
     std::vector<TFamily> Families{TFamily::Equidistant, TFamily::Chebyshev};
 
-    bool HasOutput() const { return !Table.empty() || !Errors.empty() || !Export.empty() || !Solution.empty(); }
+    bool HasOutput() const
+    {
+        return !Table.empty() || !Errors.empty() || !Export.empty() || !Solution.empty() || !Theory.empty() ||
+               !Lebesgue.empty();
+    }
 };
 
 // Reads the lab's options. On a bad option returns false with a one-line reason.

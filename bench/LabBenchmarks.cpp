@@ -2,6 +2,7 @@
 // formula changes and when the nodes change.
 #include "lab/Conditioning.h"
 #include "lab/Measure.h"
+#include "lab/Theory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,6 +52,17 @@ void LebesgueAt100(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(LebesgueFunction(polynomial, t));
 }
 BENCHMARK(LebesgueAt100)->Unit(benchmark::kMicrosecond);
+
+// The Runge function's Taylor coefficients up to order 100 at the 2001
+// samples, and their largest of order 100: the error bound's part that
+// changes with f, the domain and n. Goal: under 60 ms.
+void TaylorOrder100(benchmark::State& state)
+{
+    const auto f = TLabFunction::Compile(kRunge);
+    const std::vector<double> t = SampleGrid({-1, 1});
+    for (auto _ : state) benchmark::DoNotOptimize(MaxTaylorCoefficient(*f, t, 100));
+}
+BENCHMARK(TaylorOrder100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

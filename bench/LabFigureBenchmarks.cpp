@@ -70,6 +70,34 @@ void DragStepWholeFigure(benchmark::State& state)
 }
 BENCHMARK(DragStepWholeFigure)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same drag with |ω| and λ shown, the theory brought up to date each
+// step as the window does. Goal: under 8 ms.
+void DragStepWithTheory(benchmark::State& state)
+{
+    TLabSettings settings;
+    settings.Family = TFamily::Chebyshev;
+    settings.Count = 50;
+    settings.Methods = {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear};
+    TLabSession session(settings);
+    session.SetFamily(TFamily::Custom);
+    const TPlotView view = DefaultView(session);
+    QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
+    TTheoryCache cache;
+    TFigureOptions options = EveryPlot();
+    options.ShowOmega = options.ShowLebesgue = true;
+    int node = 25;
+    double offset = 0;
+    for (auto _ : state) {
+        offset = offset > 0 ? -0.004 : 0.004;
+        const TNode& old = session.CustomNodeList()[static_cast<std::size_t>(node)];
+        node = session.MoveNode(node, {old.X + offset, old.Y + offset});
+        options.Theory = cache.Update(session, false);
+        QPainter painter(&image);
+        PaintFigure(painter, QSizeF(kWindow), session, view, options);
+    }
+}
+BENCHMARK(DragStepWithTheory)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A formula typed: compile, sample, nodes, interpolants, the convergence
 // table, and the repaint. Goal: under 50 ms.
 void FormulaChange(benchmark::State& state)

@@ -2,7 +2,8 @@
 
 // The checked operations of the evaluator, shared by its one-sample and its
 // batch entries so that both give the same bits and the same messages. Private
-// to those two files: internal linkage lets each inline them as it sees fit.
+// to those two files and to the Taylor series, whose order-0 terms must be the
+// evaluator's: internal linkage lets each inline them as it sees fit.
 
 #include "expr/Evaluate.h"
 #include "expr/Messages.h"

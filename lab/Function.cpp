@@ -67,6 +67,37 @@ TLabResult<double> TLabFunction::At(double x) const
     return value;
 }
 
+void TLabFunction::Taylor(std::span<const double> xs, int order, std::span<double> coefficients,
+                          std::span<TTaylorOutcome> outcomes) const
+{
+    TaylorCoefficientsBatch(program_, xs, order, coefficients, outcomes);
+}
+
+TLabResult<double> TLabFunction::SlopeAt(double x) const
+{
+    double c[2] = {};
+    TTaylorOutcome outcome;
+    Taylor({&x, 1}, 1, c, {&outcome, 1});
+    if (outcome.Status != TTaylorStatus::Value) return TLabMessage{TLabField::Formula, TaylorProblemText(outcome)};
+    return c[1];
+}
+
+std::string TaylorProblemText(TTaylorOutcome outcome)
+{
+    switch (outcome.Status) {
+    case TTaylorStatus::Value: return {};
+    case TTaylorStatus::Undefined: return SampleProblemText(outcome.Sample);
+    case TTaylorStatus::AbsAtZero: return LabMsg::AbsAtZero;
+    case TTaylorStatus::RootAtZero: return LabMsg::RootAtZero;
+    case TTaylorStatus::FactorialOfVariable: return LabMsg::FactorialOfVariable;
+    case TTaylorStatus::ArcsinAtEdge: return LabMsg::ArcsinAtEdge;
+    case TTaylorStatus::PowerOfNonPositive: return LabMsg::PowerOfNonPositive;
+    case TTaylorStatus::SineOutOfRange: return LabMsg::SineOutOfRange;
+    case TTaylorStatus::CoefficientOverflow: return LabMsg::CoefficientOverflow;
+    }
+    return {};
+}
+
 std::string SampleProblemText(TSampleStatus status)
 {
     switch (status) {

@@ -2,6 +2,7 @@
 
 #include "expr/Compile.h"
 #include "expr/Evaluate.h"
+#include "expr/Taylor.h"
 #include "lab/LabResult.h"
 
 #include <span>
@@ -22,6 +23,14 @@ public:
     // f at one x, or the text of why it has no value there.
     TLabResult<double> At(double x) const;
 
+    // The Taylor coefficients of f at every x, order + 1 per x (see
+    // TaylorCoefficientsBatch).
+    void Taylor(std::span<const double> xs, int order, std::span<double> coefficients,
+                std::span<TTaylorOutcome> outcomes) const;
+
+    // f'(x), or the text of why it has none.
+    TLabResult<double> SlopeAt(double x) const;
+
 private:
     TLabFunction() = default;
     std::string text_;
@@ -31,3 +40,6 @@ private:
 // What the lab says of a sample without a value: the engine's message, or
 // for a fault a text of the lab's own.
 std::string SampleProblemText(TSampleStatus status);
+
+// Why a Taylor run gave no coefficients; empty for a Value.
+std::string TaylorProblemText(TTaylorOutcome outcome);

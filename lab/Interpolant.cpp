@@ -18,6 +18,7 @@ constexpr TNamed<TMethod> kMethodNames[] = {
     {TMethod::Spline, "spline", QT_TRANSLATE_NOOP("Names", "přirozený splajn")},
     {TMethod::NotAKnot, "notaknot", QT_TRANSLATE_NOOP("Names", "splajn not-a-knot")},
     {TMethod::Linear, "linear", QT_TRANSLATE_NOOP("Names", "lomená čára")},
+    {TMethod::Clamped, "clamped", QT_TRANSLATE_NOOP("Names", "úplný splajn")},
 };
 
 // Solves a tridiagonal system in place (Thomas): sub[0] and sup[m-1] are
@@ -84,7 +85,8 @@ std::string_view MethodCzechName(TMethod method) { return FindNamed<TMethod>(kMe
 
 std::optional<TMethod> ParseMethod(std::string_view name) { return ParseNamed<TMethod>(kMethodNames, name); }
 
-TInterpolant::TInterpolant(const TNodeSet& nodes, TMethod method) : method_(method), x_(nodes.X), y_(nodes.Y)
+TInterpolant::TInterpolant(const TNodeSet& nodes, TMethod method, TEndSlopes slopes)
+    : method_(method), x_(nodes.X), y_(nodes.Y)
 {
     // Halves keep the span of any finite nodes finite; nodes so close to 0
     // that the halves meet are close enough together to take whole.
@@ -106,8 +108,10 @@ TInterpolant::TInterpolant(const TNodeSet& nodes, TMethod method) : method_(meth
         for (std::size_t j = 0; j < y_.size(); ++j) scaledY_[j] = std::ldexp(y_[j], -yExponent_);
         break;
     }
-    case TMethod::Spline: SplineCoefficients(false); break;
-    case TMethod::NotAKnot: SplineCoefficients(true); break;
+    case TMethod::Spline:
+    case TMethod::NotAKnot: SplineCoefficients(method, {}); break;
+    // The slopes are per unit of t; the pieces run in u = t * scale.
+    case TMethod::Clamped: SplineCoefficients(method, {slopes.First / scale_, slopes.Last / scale_}); break;
     case TMethod::Linear: {
         const std::size_t pieces = x_.size() - 1;
         b_.resize(pieces);
@@ -185,8 +189,9 @@ double TInterpolant::NodeProduct(double u, int& exponent) const
     return product;
 }
 
-void TInterpolant::SplineCoefficients(bool notAKnot)
+void TInterpolant::SplineCoefficients(TMethod method, TEndSlopes slopes)
 {
+    const bool notAKnot = method == TMethod::NotAKnot;
     const std::size_t n = x_.size();
     const std::size_t pieces = n - 1;
     std::vector<double> h(pieces), slope(pieces);
@@ -196,7 +201,25 @@ void TInterpolant::SplineCoefficients(bool notAKnot)
     }
     // The second derivatives at the nodes (the moments).
     std::vector<double> moments(n, 0.0);
-    if (notAKnot && n == 3) {
+    if (method == TMethod::Clamped) {
+        // Every moment is unknown: the inner rows below, and at the ends
+        // 2 h_0 M_0 + h_0 M_1 = 6 (slope_0 - f'(x_0)) and its mirror.
+        std::vector<double> sub(n), diag(n), sup(n), rhs(n);
+        diag[0] = 2 * h[0];
+        sup[0] = h[0];
+        rhs[0] = 6 * (slope[0] - slopes.First);
+        for (std::size_t i = 1; i + 1 < n; ++i) {
+            sub[i] = h[i - 1];
+            diag[i] = 2 * (h[i - 1] + h[i]);
+            sup[i] = h[i];
+            rhs[i] = 6 * (slope[i] - slope[i - 1]);
+        }
+        sub[n - 1] = h[pieces - 1];
+        diag[n - 1] = 2 * h[pieces - 1];
+        rhs[n - 1] = 6 * (slopes.Last - slope[pieces - 1]);
+        SolveTridiagonal(sub, diag, sup, rhs);
+        moments = std::move(rhs);
+    } else if (notAKnot && n == 3) {
         // Both conditions fall on the one inner node: the parabola.
         moments.assign(n, 2 * (slope[1] - slope[0]) / (x_[2] - x_[0]));
     } else if (n >= 3) {

@@ -12,9 +12,17 @@ enum class TMethod {
     Spline,   // the natural cubic spline
     NotAKnot, // the not-a-knot cubic spline
     Linear,   // the broken line
+    Clamped,  // the cubic spline with f' given at the outer nodes
 };
 
-inline constexpr TMethod kAllMethods[] = {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear};
+inline constexpr TMethod kAllMethods[] = {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear,
+                                          TMethod::Clamped};
+
+// The clamped spline's slopes at the first and the last node.
+struct TEndSlopes {
+    double First = 0;
+    double Last = 0;
+};
 
 std::string_view MethodName(TMethod method);      // "lagrange", as on the command line
 std::string_view MethodCzechName(TMethod method); // "polynom", as the window shows it
@@ -26,7 +34,8 @@ std::optional<TMethod> ParseMethod(std::string_view name);
 // double range; nothing throws.
 class TInterpolant {
 public:
-    TInterpolant(const TNodeSet& nodes, TMethod method);
+    // slopes are used by the clamped spline alone.
+    TInterpolant(const TNodeSet& nodes, TMethod method, TEndSlopes slopes = {});
 
     TMethod Method() const { return method_; }
     double At(double t) const;
@@ -70,7 +79,7 @@ private:
     std::size_t PieceOf(double u) const;
     void BarycentricWeights(const TNodeSet& nodes);
     void WeightUnitFromLargest();
-    void SplineCoefficients(bool notAKnot);
+    void SplineCoefficients(TMethod method, TEndSlopes slopes);
 
     TMethod method_;
     // Abscissae are kept multiplied by a power of two that brings the span

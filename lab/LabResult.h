@@ -8,7 +8,7 @@
 
 // Which input a message is about, so that a window can show it beside the
 // control that caused it.
-enum class TLabField { None, Formula, Domain, Count, Nodes };
+enum class TLabField { None, Formula, Domain, Count, Nodes, Methods };
 
 struct TLabMessage {
     TLabField Field = TLabField::None;
@@ -85,4 +85,19 @@ inline constexpr const char* SolutionMethod = QT_TRANSLATE_NOOP("Messages", "met
 inline constexpr const char* SolutionValue = QT_TRANSLATE_NOOP("Messages", "hodnota");
 inline constexpr const char* SolutionError = QT_TRANSLATE_NOOP("Messages", "chyba");
 inline constexpr const char* SolutionNoF = QT_TRANSLATE_NOOP("Messages", "f zde nemá hodnotu");
+// Why f has no derivative of the order asked at a point.
+inline constexpr const char* AbsAtZero = QT_TRANSLATE_NOOP("Messages", "abs má v nule zlom");
+inline constexpr const char* RootAtZero = QT_TRANSLATE_NOOP("Messages", "sqrt nemá v nule derivaci");
+inline constexpr const char* FactorialOfVariable = QT_TRANSLATE_NOOP("Messages", "fa je definován jen v celých číslech");
+inline constexpr const char* ArcsinAtEdge = QT_TRANSLATE_NOOP("Messages", "arcsin a arccos nemají v ±1 derivaci");
+inline constexpr const char* PowerOfNonPositive = QT_TRANSLATE_NOOP("Messages", "mocnina s proměnným exponentem potřebuje kladný základ");
+inline constexpr const char* SineOutOfRange = QT_TRANSLATE_NOOP("Messages", "sin, cos a tg argumentu nad 2^63 nejsou určeny");
+inline constexpr const char* CoefficientOverflow = QT_TRANSLATE_NOOP("Messages", "Taylorův koeficient je mimo rozsah čísel");
+// Why the error bound is missing; %1 the sample, %2 the order or the reason, %3 the reason.
+inline constexpr const char* NoValueForBound = QT_TRANSLATE_NOOP("Messages", "Odhad chyby chybí: f nemá v x = %1 hodnotu (%2)");
+inline constexpr const char* NoDerivativeForBound = QT_TRANSLATE_NOOP("Messages", "Odhad chyby chybí: f nemá v x = %1 derivaci řádu %2 (%3)");
+inline constexpr const char* NodesOffFunction = QT_TRANSLATE_NOOP("Messages", "Odhad chyby chybí: uzly neleží na grafu f");
+inline constexpr const char* BoundOverflow = QT_TRANSLATE_NOOP("Messages", "Odhad chyby chybí: derivace řádu %2 v x = %1 je mimo rozsah čísel");
+// The clamped spline's end slope; %1 the node, %2 the reason.
+inline constexpr const char* NoEndSlope = QT_TRANSLATE_NOOP("Messages", "Úplný splajn: f nemá v krajním uzlu x = %1 derivaci (%2)");
 } // namespace LabMsg

@@ -1,5 +1,7 @@
 #include "lab/Measure.h"
 
+#include "lab/Text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -63,6 +65,24 @@ TSampledFunction WithNodeSamples(const TSampledFunction& sampled, const TLabFunc
 
 bool IsRoundingNoise(double error, double floor) { return error <= 100 * floor; }
 
+TLabResult<TInterpolant> MakeInterpolant(const TLabFunction& f, const TNodeSet& nodes, TMethod method)
+{
+    if (method != TMethod::Clamped) return TInterpolant(nodes, method);
+    TEndSlopes slopes;
+    for (const bool first : {true, false}) {
+        const double x = first ? nodes.X.front() : nodes.X.back();
+        const auto slope = f.SlopeAt(x);
+        if (!slope) {
+            std::string text = LabMsg::NoEndSlope;
+            text.replace(text.find("%1"), 2, ShortText(x, 6));
+            text.replace(text.find("%2"), 2, slope.Message().Text);
+            return TLabMessage{TLabField::Methods, text};
+        }
+        (first ? slopes.First : slopes.Last) = *slope;
+    }
+    return TInterpolant(nodes, method, slopes);
+}
+
 TErrorCurve MeasureError(const TSampledFunction& f, const TInterpolant& s)
 {
     constexpr double kUnitRoundoff = 0x1p-53;
@@ -112,12 +132,14 @@ std::vector<TConvergenceRow> ConvergenceTable(const TLabFunction& f, const TSamp
             for (TMethod method : methods) {
                 TConvergenceRow row{n, family, method, std::numeric_limits<double>::quiet_NaN(), {},
                                     std::numeric_limits<double>::quiet_NaN()};
-                if (nodes) {
-                    const TErrorCurve curve = MeasureError(*samples, TInterpolant(*nodes, method));
+                if (!nodes) {
+                    row.Problem = nodes.Message().Text;
+                } else if (const auto interpolant = MakeInterpolant(f, *nodes, method)) {
+                    const TErrorCurve curve = MeasureError(*samples, *interpolant);
                     row.MaxError = curve.MaxError;
                     row.RoundingFloor = curve.RoundingFloor;
                 } else {
-                    row.Problem = nodes.Message().Text;
+                    row.Problem = interpolant.Message().Text;
                 }
                 rows.push_back(std::move(row));
             }

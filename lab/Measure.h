@@ -35,6 +35,10 @@ TSampledFunction WithNodeSamples(const TSampledFunction& sampled, const TLabFunc
 // Whether an error is rounding noise: within a factor of 100 of its floor.
 bool IsRoundingNoise(double error, double floor);
 
+// The interpolant of a method through the nodes; the clamped spline takes f'
+// at the outer nodes, and is a message where f has none.
+TLabResult<TInterpolant> MakeInterpolant(const TLabFunction& f, const TNodeSet& nodes, TMethod method);
+
 // One interpolant measured against f on the samples.
 struct TErrorCurve {
     TMethod Method = TMethod::Lagrange;

@@ -103,7 +103,7 @@ void TLabSession::RemoveNode(int index)
 std::vector<TLabMessage> TLabSession::Messages() const
 {
     std::vector<TLabMessage> messages;
-    for (const auto* message : {&formulaMessage_, &domainMessage_, &nodesMessage_}) {
+    for (const auto* message : {&formulaMessage_, &domainMessage_, &nodesMessage_, &methodsMessage_}) {
         if (*message) messages.push_back(**message);
     }
     return messages;
@@ -117,15 +117,21 @@ std::optional<TLabMessage> TLabSession::MessageFor(TLabField field) const
     return std::nullopt;
 }
 
-std::vector<TMethodCurve> TLabSession::MeasureCurves(const TNodeSet* nodes) const
+std::vector<TMethodCurve> TLabSession::MeasureCurves(const TNodeSet* nodes, std::optional<TLabMessage>* message) const
 {
     std::vector<TMethodCurve> curves;
     if (!nodes) return curves;
     const TSampledFunction samples = WithNodeSamples(*sampled_, *function_, *nodes);
     for (TMethod method : methods_) {
-        TInterpolant interpolant(*nodes, method);
-        TErrorCurve error = MeasureError(samples, interpolant);
-        curves.push_back({std::move(interpolant), std::move(error)});
+        auto interpolant = MakeInterpolant(*function_, *nodes, method);
+        // A method that cannot be made here (the clamped spline without an
+        // end slope) is left out and says why.
+        if (!interpolant) {
+            if (message) *message = interpolant.Message();
+            continue;
+        }
+        TErrorCurve error = MeasureError(samples, *interpolant);
+        curves.push_back({std::move(*interpolant), std::move(error)});
     }
     return curves;
 }
@@ -176,8 +182,9 @@ void TLabSession::Recompute(int stages)
     }
     if (stale_ & (kNodes | kConvergence)) FollowLesson();
     if (stale_ & kCurves) {
-        curves_ = MeasureCurves(nodes_.get());
-        compareCurves_ = MeasureCurves(compareNodes_.get());
+        methodsMessage_.reset();
+        curves_ = MeasureCurves(nodes_.get(), &methodsMessage_);
+        compareCurves_ = MeasureCurves(compareNodes_.get(), nullptr);
     }
     if (stale_ & kConvergence) {
         convergence_.clear();

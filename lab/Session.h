@@ -80,7 +80,7 @@ public:
     const TLabFunction* Function() const { return function_.get(); }
     const TSampledFunction* Sampled() const { return sampled_.get(); }
     const TNodeSet* Nodes() const { return nodes_.get(); }
-    // One per shown method, in the order of Methods().
+    // One per shown method that could be made, in the order of Methods().
     const std::vector<TMethodCurve>& Curves() const { return curves_; }
     // The same for the family compared with, if any.
     const TNodeSet* CompareNodes() const { return compareNodes_.get(); }
@@ -114,7 +114,7 @@ private:
     void Recompute(int stages);
     void SortCustomNodes();
     void FollowLesson();
-    std::vector<TMethodCurve> MeasureCurves(const TNodeSet* nodes) const;
+    std::vector<TMethodCurve> MeasureCurves(const TNodeSet* nodes, std::optional<TLabMessage>* message) const;
 
     std::string formulaText_;
     TDomain domain_;
@@ -139,6 +139,6 @@ private:
     mutable std::vector<TConvergenceRow> convergence_;
     mutable int convergenceUpTo_ = 0; // the largest n in convergence_
     int stale_ = 0;
-    std::optional<TLabMessage> formulaMessage_, domainMessage_, nodesMessage_;
+    std::optional<TLabMessage> formulaMessage_, domainMessage_, nodesMessage_, methodsMessage_;
     mutable TWork work_;
 };

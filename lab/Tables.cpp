@@ -42,3 +42,33 @@ std::string ErrorSamplesCsv(const std::vector<TMethodCurve>& curves)
     }
     return csv;
 }
+
+std::string TheoryCsv(const TSampledFunction& f, const TTheory& theory)
+{
+    std::string csv = "t,omega,lebesgue,bound\n";
+    for (std::size_t k = 0; k < f.T.size(); ++k) {
+        csv += RoundTripText(f.T[k]);
+        csv += ',';
+        csv += RoundTripText(theory.Omega[k]);
+        csv += ',';
+        csv += RoundTripText(theory.Lebesgue[k]);
+        csv += ',';
+        if (!theory.Bound.empty()) csv += RoundTripText(theory.Bound[k]);
+        csv += '\n';
+    }
+    return csv;
+}
+
+std::string LebesgueCsv(const std::vector<TLebesgueRow>& rows)
+{
+    std::string csv = "n,family,lebesgue\n";
+    for (const TLebesgueRow& row : rows) {
+        csv += std::to_string(row.Count);
+        csv += ',';
+        csv += FamilyName(row.Family);
+        csv += ',';
+        csv += RoundTripText(row.Lebesgue);
+        csv += '\n';
+    }
+    return csv;
+}

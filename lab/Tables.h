@@ -2,6 +2,7 @@
 
 #include "lab/Measure.h"
 #include "lab/Session.h"
+#include "lab/Theory.h"
 
 #include <string>
 #include <vector>
@@ -15,3 +16,9 @@ std::string ConvergenceCsv(const std::vector<TConvergenceRow>& rows);
 // t,f,method,value,error,rounding_floor: the samples of every curve (the
 // grid and the nodes), method after method.
 std::string ErrorSamplesCsv(const std::vector<TMethodCurve>& curves);
+
+// t,omega,lebesgue,bound on the grid; bound empty where there is none.
+std::string TheoryCsv(const TSampledFunction& f, const TTheory& theory);
+
+// n,family,lebesgue
+std::string LebesgueCsv(const std::vector<TLebesgueRow>& rows);

@@ -1,5 +1,7 @@
 #include "labview/Figure.h"
 
+#include "labview/TheoryPaint.h"
+
 #include "lab/Text.h"
 
 #include <QCoreApplication>
@@ -408,6 +410,18 @@ private:
     double unit_;
 };
 
+TPlotTools Tools(TPlotPainter& plot)
+{
+    TPlotTools tools;
+    tools.Curve = [&plot](const TPlotFrame& frame, const std::vector<double>& x, const std::vector<double>& y,
+                          const QPen& pen) { plot.Curve(frame, x, y, pen); };
+    tools.Frame = [&plot](const TPlotFrame& frame, const QString& title) { plot.Frame(frame, title); };
+    tools.XAxis = [&plot](const TPlotFrame& frame, const TTicks& ticks) { plot.XAxis(frame, ticks); };
+    tools.LogYAxis = [&plot](const TPlotFrame& frame) { plot.LogYAxis(frame); };
+    tools.Border = [&plot](const TPlotFrame& frame) { plot.Border(frame); };
+    return tools;
+}
+
 QPen MethodPen(TMethod method, double unit, Qt::PenStyle style = Qt::SolidLine)
 {
     QPen pen(MethodColour(method), 2.2 * unit, style, Qt::FlatCap, Qt::BevelJoin);
@@ -658,6 +672,7 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
     if (options.ShowNodes && compare)
         plot.Markers(frame, compare->X, compare->Y, SpacedMarkerRadius(frame, *compare, radius * 0.9, unit), true);
     if (options.ShowNodes && nodes) plot.Markers(frame, nodes->X, nodes->Y, SpacedMarkerRadius(frame, *nodes, radius, unit));
+    PaintTheoryMain(Tools(plot), painter, frame, session, options, fontPixels);
     plot.Border(frame);
 
     const std::vector<TLegendEntry> legend = MainLegend(session, options, unit, false);
@@ -686,8 +701,9 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
     if (best) plot.Legend(*best, legend, metrics);
 }
 
-void PaintErrors(TPlotPainter& plot, TPlotFrame& frame, const TLabSession& session, const TFigureOptions& options,
-                 double fontPixels, const std::vector<double>& columns, const std::vector<double>& f)
+void PaintErrors(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, const TLabSession& session,
+                 const TFigureOptions& options, double fontPixels, const std::vector<double>& columns,
+                 const std::vector<double>& f)
 {
     const double unit = Unit(fontPixels);
     struct TErrorLine {
@@ -718,6 +734,7 @@ void PaintErrors(TPlotPainter& plot, TPlotFrame& frame, const TLabSession& sessi
     measure(session.Curves(), session.Nodes(), Qt::SolidLine);
     if (session.CompareNodes())
         measure(session.CompareCurves(), session.CompareNodes(), FamilyLineStyle(session, session.CompareNodes()->Family));
+    AddTheoryErrorValues(options, all);
     if (options.LogErrors) {
         const TDecadeRange decades = Decades(all, kMaxDecades);
         frame.LogY = true;
@@ -745,6 +762,7 @@ void PaintErrors(TPlotPainter& plot, TPlotFrame& frame, const TLabSession& sessi
         }
         plot.Curve(frame, line.x, line.error, MethodPen(line.method, unit, line.style));
     }
+    PaintTheoryErrors(Tools(plot), painter, frame, session, options, fontPixels);
     plot.Border(frame);
 }
 
@@ -864,6 +882,7 @@ QColor MethodColour(TMethod method)
     case TMethod::Spline: return QColor(213, 94, 0);
     case TMethod::NotAKnot: return QColor(0, 158, 115);
     case TMethod::Linear: return QColor(204, 121, 167);
+    case TMethod::Clamped: return QColor(86, 180, 233);
     }
     return Qt::gray;
 }
@@ -1019,7 +1038,9 @@ TFigureLayout LayoutFigure(QSizeF size, const TFigureOptions& options, const TPl
 
     const double top = mainHeight + title;
     const double lowerBottom = size.height() - bottom;
-    const double split = options.ShowErrors && options.ShowConvergence ? size.width() * 0.62 : size.width();
+    // Λ against n beside the convergence plot takes a part of the errors' width.
+    const double share = ShowsLebesgueByCount(options) ? 0.5 : 0.62;
+    const double split = options.ShowErrors && options.ShowConvergence ? size.width() * share : size.width();
     if (options.ShowErrors) {
         TPlotFrame errors;
         errors.Area = QRectF(QPointF(left, top), QPointF(split - pad, lowerBottom));
@@ -1033,6 +1054,14 @@ TFigureLayout LayoutFigure(QSizeF size, const TFigureOptions& options, const TPl
         convergence.Area = QRectF(QPointF(start, top), QPointF(size.width() - pad, lowerBottom));
         convergence.X1 = kLabMinNodes - 0.5;
         convergence.X2 = kConvergenceMaxCount + 0.5;
+        if (ShowsLebesgueByCount(options)) {
+            // Λ against n shares the convergence plot's place and its n axis.
+            TPlotFrame lebesgue = convergence;
+            const double middle = convergence.Area.center().x();
+            convergence.Area.setRight(middle - pad);
+            lebesgue.Area.setLeft(middle + left);
+            layout.LebesgueByCount = lebesgue;
+        }
         layout.Convergence = convergence;
     }
     return layout;
@@ -1064,9 +1093,11 @@ TFigureLayout PaintFigure(QPainter& painter, QSizeF size, const TLabSession& ses
                 if (statuses[k] != TSampleStatus::Value) errorF[k] = std::numeric_limits<double>::quiet_NaN();
             }
         }
-        PaintErrors(plot, *layout.Errors, session, options, font, errorColumns, errorF);
+        PaintErrors(plot, painter, *layout.Errors, session, options, font, errorColumns, errorF);
     }
     if (layout.Convergence && part != TFigurePart::Overlay) PaintConvergence(plot, painter, *layout.Convergence, session, font);
+    if (layout.LebesgueByCount && part != TFigurePart::Overlay)
+        PaintLebesgueByCount(Tools(plot), painter, *layout.LebesgueByCount, session, options, font);
     painter.restore();
     return layout;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lab/Session.h"
+#include "lab/Theory.h"
 
 #include <QColor>
 #include <QRectF>
@@ -25,6 +26,16 @@ struct TFigureOptions {
     bool ShowErrors = true;      // the error plot below the main plot
     bool ShowConvergence = false; // max error against n
     bool LogErrors = true;        // the error plot's scale
+    // Why Chebyshev nodes work, from Theory: |ω| and λ in the error plot
+    // (and Λ against n beside the convergence plot), the error bound beside
+    // the polynomial's error, ℓ_BasisIndex in the main plot, the half circle
+    // the Chebyshev and Lobatto nodes come from.
+    bool ShowOmega = false;
+    bool ShowLebesgue = false;
+    bool ShowBound = false;
+    bool ShowHalfCircle = false;
+    int BasisIndex = -1;
+    const TTheory* Theory = nullptr; // none of the above without it
     TLegendPlacement Legend = TLegendPlacement::Automatic;
     double Scale = 1; // the figure's text, lines and markers together, for a projector
 
@@ -70,6 +81,7 @@ struct TFigureLayout {
     int LegendColumns = 1;
     std::optional<TPlotFrame> Errors;
     std::optional<TPlotFrame> Convergence;
+    std::optional<TPlotFrame> LebesgueByCount; // beside the convergence plot
 };
 
 // A legend outside the plot, or the automatic one, is laid out only when the

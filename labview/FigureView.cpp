@@ -1,5 +1,7 @@
 #include "labview/FigureView.h"
 
+#include "labview/TheoryPaint.h"
+
 #include "kit/Dialogs.h"
 
 #include <QMouseEvent>
@@ -46,14 +48,21 @@ void TFigureView::SetOptions(const TFigureOptions& options)
     update();
 }
 
-TFigureLayout TFigureView::Layout() const { return LayoutFigure(QSizeF(size()), options_, view_, &session_); }
+TFigureLayout TFigureView::Layout() const { return LayoutFigure(QSizeF(size()), PaintOptions(), view_, &session_); }
+
+TFigureOptions TFigureView::PaintOptions() const
+{
+    TFigureOptions options = options_;
+    options.Theory = WantsTheory(options) ? theory_.Update(session_, options.ShowBound) : nullptr;
+    return options;
+}
 
 QImage TFigureView::Render(QSize size) const
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    PaintFigure(painter, QSizeF(size), session_, view_, options_);
+    PaintFigure(painter, QSizeF(size), session_, view_, PaintOptions());
     return image;
 }
 
@@ -61,7 +70,7 @@ void TFigureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // While a node is dragged only what depends on the nodes changes.
-    layers_.Paint(painter, QSizeF(size()), session_, view_, options_, drag_ == TDrag::Node && moved_);
+    layers_.Paint(painter, QSizeF(size()), session_, view_, PaintOptions(), drag_ == TDrag::Node && moved_);
 }
 
 int TFigureView::NodeAt(QPointF point) const
@@ -137,6 +146,11 @@ void TFigureView::mouseMoveEvent(QMouseEvent* event)
         const QPointF at = event->position();
         if (layout.Main.Area.contains(at)) emit CursorAt(layout.Main.ToWorldX(at.x()), layout.Main.ToWorldY(at.y()));
         else emit CursorLeft();
+        const int basis = drag_ == TDrag::None && (event->modifiers() & Qt::AltModifier) ? NodeAt(at) : -1;
+        if (basis != options_.BasisIndex) {
+            options_.BasisIndex = basis;
+            update();
+        }
 
         if (drag_ == TDrag::None) return;
         if (!moved_ && std::hypot(at.x() - pressAt_.x(), at.y() - pressAt_.y()) < kClickSlack) return;
@@ -228,4 +242,11 @@ void TFigureView::wheelEvent(QWheelEvent* event)
     });
 }
 
-void TFigureView::leaveEvent(QEvent*) { emit CursorLeft(); }
+void TFigureView::leaveEvent(QEvent*)
+{
+    emit CursorLeft();
+    if (options_.BasisIndex >= 0) {
+        options_.BasisIndex = -1;
+        update();
+    }
+}

@@ -9,7 +9,8 @@
 // mouse into view changes (wheel zooms about the cursor, dragging empty
 // space pans, a double click resets) and into edits of the custom nodes (a
 // click adds one, dragging moves one, the right button removes one; with
-// Shift the node takes the cursor's y instead of f's).
+// Shift the node takes the cursor's y instead of f's). Alt over a node shows
+// its Lagrange basis polynomial.
 class TFigureView : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +23,8 @@ public:
 
     const TFigureOptions& Options() const { return options_; }
     void SetOptions(const TFigureOptions& options);
+    // The options with the theory of the session as it is now, as the figure is painted.
+    TFigureOptions PaintOptions() const;
 
     // The figure as it shows now, painted into an image of another size.
     QImage Render(QSize size) const;
@@ -58,6 +61,7 @@ private:
     TPlotView view_;
     TFigureOptions options_;
     TFigureLayers layers_;
+    mutable TTheoryCache theory_;
     TDrag drag_ = TDrag::None;
     int dragNode_ = -1;
     bool moved_ = false;

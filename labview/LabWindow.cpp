@@ -9,6 +9,7 @@
 #include "labview/FigureExport.h"
 #include "labview/FigureView.h"
 #include "labview/SolutionPanel.h"
+#include "labview/TheoryControls.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -253,6 +254,8 @@ QWidget* TLabWindow::BuildControls()
     for (QCheckBox* box : {ShowFunctionBox, ShowNodesBox, ShowErrorsBox, LogErrorsBox, ShowConvergenceBox})
         showLayout->addWidget(box);
     column->addWidget(show);
+    TheoryControls = new TTheoryControls(options);
+    column->addWidget(TheoryControls);
 
     auto* range = new QGroupBox(QStringLiteral("Rozsah y"));
     auto* rangeLayout = new QFormLayout(range);
@@ -445,6 +448,7 @@ void TLabWindow::Connect()
     connect(FilmTimer, &QTimer::timeout, this, guarded([this] { FilmStep(); }));
     for (QCheckBox* box : {ShowFunctionBox, ShowNodesBox, ShowErrorsBox, LogErrorsBox, ShowConvergenceBox})
         connect(box, &QCheckBox::toggled, this, guarded([this] { OptionsEdited(); }));
+    connect(TheoryControls, &TTheoryControls::Changed, this, guarded([this] { OptionsEdited(); }));
     connect(AutoYBox, &QCheckBox::toggled, this, [this](bool on) { RunGuarded([&] { AutoYToggled(on); }); });
     connect(Y1Edit, &QLineEdit::editingFinished, this, guarded([this] { YRangeEdited(); }));
     connect(Y2Edit, &QLineEdit::editingFinished, this, guarded([this] { YRangeEdited(); }));
@@ -580,6 +584,7 @@ void TLabWindow::OptionsEdited()
     options.ShowErrors = ShowErrorsBox->isChecked();
     options.LogErrors = LogErrorsBox->isChecked();
     options.ShowConvergence = ShowConvergenceBox->isChecked();
+    TheoryControls->Apply(options);
     LogErrorsBox->setEnabled(options.ShowErrors);
     figure_->SetOptions(options);
 }
@@ -683,6 +688,7 @@ void TLabWindow::Refresh()
         MaxErrorLabels[method]->setText(text);
         MaxErrorLabels[method]->setToolTip(noiseTip);
     }
+    if (const auto methods = session.MessageFor(TLabField::Methods)) MaxErrorLabels[TMethod::Clamped]->setText(Q(methods->Text));
 
     FamilyBox->setCurrentIndex(FamilyBox->findData(static_cast<int>(session.Family())));
     const bool generated = session.Family() != TFamily::Custom;
@@ -720,7 +726,7 @@ bool TLabWindow::SaveFigure(const QString& path)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!WriteFigure(buffer, *format, figure_->size(), *session_, figure_->View(), figure_->Options())) {
+    if (!WriteFigure(buffer, *format, figure_->size(), *session_, figure_->View(), figure_->PaintOptions())) {
         statusBar()->showMessage(QStringLiteral("Nelze uložit %1: obrázek se nepodařilo vytvořit").arg(path), 6000);
         return false;
     }

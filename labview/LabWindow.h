@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class TTheoryControls;
 class QSlider;
 class QScrollArea;
 class QSpinBox;
@@ -86,6 +87,7 @@ public:
     bool Playing() const;
     TSolutionPanel* Solution = nullptr; // in a dock on the right
     std::map<TLegendPlacement, QAction*> LegendActions; // Zobrazení > Legenda
+    TTheoryControls* TheoryControls = nullptr;
 
 private:
     QWidget* BuildControls();

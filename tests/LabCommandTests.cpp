@@ -1,6 +1,7 @@
 // The lab's command line, run as a separate process without any display.
 #include "lab/Measure.h"
 #include "lab/Session.h"
+#include "lab/Theory.h"
 
 #include <QFile>
 #include <QImage>
@@ -176,6 +177,9 @@ TEST(LabCommand, BadOptionsExitWithOneLine)
         {{"--table", "-", "--show", "everything"}, "unknown item 'everything'"},
         {{"--table", "-", "--wobble"}, "unknown option '--wobble'"},
         {{"--table", "-", "--csv", "t.csv"}, "--csv is not an option of the node lab"},
+        {{"--theory"}, "--theory needs a value"},
+        {{"--theory", "-", "--lebesgue", "-"}, "cannot both write to standard output"},
+        {{"--lebesgue", "-", "--families", "custom"}, "--families"},
     };
     for (const auto& [args, reason] : cases) {
         const TRun run = RunLab(args);
@@ -296,6 +300,63 @@ TEST(LabCommand, SolutionRefusals)
         EXPECT_NE(run.err.toStdString().find(c.Says), std::string::npos) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << c.Args.join(' ').toStdString();
     }
+}
+
+TEST(LabCommand, TheoryAndLebesgueFilesReadBackToTheCore)
+{
+    const TRun theory = RunLab({"--family", "chebyshev", "--count", "9", "--theory", "-"});
+    ASSERT_EQ(theory.status, 0) << theory.err.toStdString();
+    const auto rows = CsvRows(theory.out);
+    ASSERT_EQ(rows.size(), 1u + 2001);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"t", "omega", "lebesgue", "bound"}));
+    TLabSettings settings;
+    settings.Family = TFamily::Chebyshev;
+    settings.Count = 9;
+    const TLabSession session(settings);
+    TTheoryCache cache;
+    const TTheory* expected = cache.Update(session, true);
+    ASSERT_TRUE(expected && !expected->Bound.empty());
+    for (std::size_t k = 0; k < 2001; ++k) {
+        ASSERT_EQ(rows[k + 1].size(), 4u);
+        EXPECT_EQ(std::strtod(rows[k + 1][1].c_str(), nullptr), expected->Omega[k]);
+        EXPECT_EQ(std::strtod(rows[k + 1][2].c_str(), nullptr), expected->Lebesgue[k]);
+        EXPECT_EQ(std::strtod(rows[k + 1][3].c_str(), nullptr), expected->Bound[k]);
+    }
+
+    const TRun lebesgue = RunLab({"--lebesgue", "-", "--max-count", "5", "--families", "equidistant,lobatto"});
+    ASSERT_EQ(lebesgue.status, 0) << lebesgue.err.toStdString();
+    const auto table = CsvRows(lebesgue.out);
+    ASSERT_EQ(table.size(), 1u + 4 * 2);
+    EXPECT_EQ(table[0], (std::vector<std::string>{"n", "family", "lebesgue"}));
+    EXPECT_EQ(table[2], (std::vector<std::string>{"2", "lobatto", table[2][2]}));
+    EXPECT_EQ(table[3][0], "3");
+    EXPECT_EQ(table[3][1], "equidistant");
+    EXPECT_NEAR(std::strtod(table[3][2].c_str(), nullptr), 1.25, 1e-15); // three equidistant nodes
+
+    // No bound: its column stays empty and the reason is the message.
+    const TRun kink = RunLab({"--formula", "abs(x)", "--count", "5", "--theory", "-"});
+    EXPECT_EQ(kink.status, 1);
+    EXPECT_EQ(kink.err.toStdString(), "Odhad chyby chybí: f nemá v x = 0 derivaci řádu 5 (abs má v nule zlom)\n");
+    const auto kinkRows = CsvRows(kink.out);
+    ASSERT_EQ(kinkRows.size(), 1u + 2001);
+    EXPECT_EQ(kinkRows[1].size(), 3u) << "t, omega, lebesgue and an empty bound";
+}
+
+TEST(LabCommand, TheClampedSplineIsAMethodLikeTheOthers)
+{
+    const TRun run = RunLab({"--formula", "x^3", "--count", "4", "--methods", "clamped", "--errors", "-"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const auto rows = CsvRows(run.out);
+    ASSERT_GE(rows.size(), 1u + 2001);
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+        EXPECT_EQ(rows[k][2], "clamped");
+        EXPECT_LT(std::strtod(rows[k][4].c_str(), nullptr), 1e-14) << "a cubic is its own clamped spline";
+    }
+    const TRun missing = RunLab({"--formula", "sqrt(x)", "--domain", "0", "1", "--methods", "clamped,spline", "--max-count",
+                                 "3", "--families", "lobatto", "--table", "-"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.toStdString().find("Úplný splajn: f nemá v krajním uzlu x = 0 derivaci"), std::string::npos)
+        << missing.err.toStdString();
 }
 
 } // namespace

@@ -542,4 +542,41 @@ TEST(LabFigure, CurvesPassThroughTheirNodesBetweenColumns)
     EXPECT_GT(CountColour(image, MethodColour(TMethod::Linear), spike, 40), spike.height());
 }
 
+// The theory layers appear only with their switch and a theory to draw:
+// λ's purple in the error plot, the bound's dotted blue far above the
+// polynomial's error for the Runge function, Λ against n beside the
+// convergence plot.
+TEST(LabFigure, TheoryLayersShowWhereAsked)
+{
+    TLabSettings settings;
+    settings.Count = 11;
+    settings.Methods = {TMethod::Spline};
+    const TLabSession session(settings);
+    TTheoryCache cache;
+    TFigureOptions options;
+    options.ShowConvergence = true;
+    const QSize size(1200, 800);
+    const TFigureLayout plain = LayoutFigure(QSizeF(size), options, DefaultView(session));
+    EXPECT_FALSE(plain.LebesgueByCount);
+    const QColor lebesgue(120, 70, 160);
+    const QRect errors = plain.Errors->Area.toAlignedRect().adjusted(2, 2, -2, -2);
+    EXPECT_EQ(CountColour(Paint(session, options, size), lebesgue, errors), 0);
+    options.ShowLebesgue = true;
+    EXPECT_EQ(CountColour(Paint(session, options, size), lebesgue, errors), 0) << "no theory, no layer";
+
+    options.Theory = cache.Update(session, true);
+    options.ShowBound = true;
+    const TFigureLayout layout = LayoutFigure(QSizeF(size), options, DefaultView(session));
+    ASSERT_TRUE(layout.LebesgueByCount && layout.Convergence);
+    EXPECT_LE(layout.Convergence->Area.right(), layout.LebesgueByCount->Area.left());
+    const QImage image = Paint(session, options, size);
+    const QRect theoryErrors = layout.Errors->Area.toAlignedRect().adjusted(2, 2, -2, -2);
+    EXPECT_GT(CountColour(image, lebesgue, theoryErrors), 200);
+    // The bound of the Runge function at 11 nodes is above 1e3: the top tenth of the error plot.
+    QRect top = theoryErrors;
+    top.setHeight(theoryErrors.height() / 10);
+    EXPECT_GT(CountColour(image, MethodColour(TMethod::Lagrange), top, 40), 20);
+    EXPECT_GT(CountColour(image, lebesgue, layout.LebesgueByCount->Area.toAlignedRect()), 100);
+}
+
 } // namespace

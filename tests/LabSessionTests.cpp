@@ -27,7 +27,7 @@ TEST(LabSession, StartsWithTheRungeFunctionOnElevenEquidistantNodes)
     EXPECT_EQ(session.Nodes()->Size(), 11);
     ASSERT_EQ(session.Curves().size(), 2u);
     EXPECT_NEAR(session.Curves()[0].Error.MaxError, 1.9156, 1e-4);
-    EXPECT_EQ(session.Convergence().size(), 39u * 1 * 4) << "n = 2 .. 40, the equidistant family, four methods";
+    EXPECT_EQ(session.Convergence().size(), 39u * 1 * std::size(kAllMethods)) << "n = 2 .. 40, the equidistant family, every method";
     EXPECT_TRUE(session.Messages().empty());
 }
 
@@ -196,7 +196,7 @@ TEST_P(LabSessionLesson, TheConvergenceTableShowsTheFamiliesInUseUpToTheCurrentN
     EXPECT_EQ(session.ConvergenceFamilies(), lesson.families);
     EXPECT_EQ(session.ConvergenceCount(), lesson.reach);
     const auto rows = session.Convergence();
-    ASSERT_EQ(rows.size(), std::size_t(lesson.reach - 1) * lesson.families.size() * 4);
+    ASSERT_EQ(rows.size(), std::size_t(lesson.reach - 1) * lesson.families.size() * std::size(kAllMethods));
     EXPECT_EQ(rows.front().Count, 2);
     EXPECT_EQ(rows.back().Count, lesson.reach);
     // The row of the nodes shown is the error shown beside them.
@@ -349,6 +349,22 @@ TEST(LabSession, TheErrorsFileHasTheNodesRowsInOrderAndTheirFloors)
     EXPECT_LT(csv.find("\n0,0,lagrange,"), node);
     EXPECT_GT(csv.find("\n0.001,1e-06,lagrange,"), node);
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 2001 + 1);
+}
+
+TEST(LabSession, AClampedSplineWithoutEndSlopeIsLeftOutWithItsReason)
+{
+    TLabSettings settings;
+    settings.Formula = "abs(x)";
+    settings.Domain = {0, 1};
+    settings.Methods = {TMethod::Lagrange, TMethod::Clamped};
+    TLabSession session(settings);
+    ASSERT_TRUE(session.MessageFor(TLabField::Methods));
+    ASSERT_EQ(session.Curves().size(), 1u);
+    EXPECT_EQ(session.Curves()[0].Interpolant.Method(), TMethod::Lagrange);
+    session.SetDomain({0.5, 1});
+    EXPECT_TRUE(session.Messages().empty());
+    ASSERT_EQ(session.Curves().size(), 2u);
+    EXPECT_LT(session.Curves()[1].Error.MaxError, 1e-14); // |x| is x there
 }
 
 } // namespace

@@ -33,7 +33,9 @@ double MaxError(const char* formula, TDomain domain, TFamily family, int count, 
     const TLabFunction f = Compiled(formula);
     const auto nodes = FamilyNodes(f, family, domain, count, 1);
     EXPECT_TRUE(nodes) << nodes.Message().Text;
-    return MeasureError(SampleFunction(f, domain), TInterpolant(*nodes, method)).MaxError;
+    const auto s = MakeInterpolant(f, *nodes, method);
+    EXPECT_TRUE(s) << s.Message().Text;
+    return MeasureError(SampleFunction(f, domain), *s).MaxError;
 }
 
 // The Lagrange form itself, at extended precision: an independent check of
@@ -438,6 +440,44 @@ TEST(LabMeasure, ConvergenceTableRowsAndFailingFamilies)
             EXPECT_TRUE(std::isfinite(row.MaxError));
             EXPECT_TRUE(row.Problem.empty());
         }
+    }
+}
+
+// With f' at the ends the clamped spline reproduces every cubic exactly, on
+// any nodes; the natural spline, whose end moments are 0, does not.
+TEST(LabClampedSpline, ReproducesCubicsAndConvergesAtFourthOrder)
+{
+    const char* cubic = "2*x^3-x^2+3*x-1";
+    for (TFamily family : {TFamily::Equidistant, TFamily::Chebyshev, TFamily::Lobatto}) {
+        for (int n : {2, 3, 7}) {
+            EXPECT_LT(MaxError(cubic, {-1.5, 2}, family, n, TMethod::Clamped), 1e-12)
+                << FamilyName(family) << " n = " << n;
+        }
+    }
+    EXPECT_GT(MaxError(cubic, {-1.5, 2}, TFamily::Equidistant, 7, TMethod::Spline), 1e-2);
+    // Halving h divides the error by about 16.
+    const double coarse = MaxError("sin(3*x)", {0, 3}, TFamily::Equidistant, 11, TMethod::Clamped);
+    const double fine = MaxError("sin(3*x)", {0, 3}, TFamily::Equidistant, 21, TMethod::Clamped);
+    EXPECT_GT(coarse / fine, 13);
+    EXPECT_LT(coarse / fine, 22);
+}
+
+TEST(LabClampedSpline, NoEndSlopeIsAMessage)
+{
+    const TLabFunction f = Compiled("sqrt(x)");
+    const TSampledFunction sampled = SampleFunction(f, {0, 1});
+    const auto nodes = FamilyNodes(f, TFamily::Equidistant, {0, 1}, 5, 1);
+    ASSERT_TRUE(nodes);
+    const auto s = MakeInterpolant(f, *nodes, TMethod::Clamped);
+    ASSERT_FALSE(s);
+    EXPECT_EQ(s.Message().Text, "Úplný splajn: f nemá v krajním uzlu x = 0 derivaci (sqrt nemá v nule derivaci)");
+    const TFamily families[] = {TFamily::Chebyshev, TFamily::Lobatto};
+    const TMethod methods[] = {TMethod::Spline, TMethod::Clamped};
+    for (const TConvergenceRow& row : ConvergenceTable(f, sampled, families, methods, 4, 1)) {
+        // Chebyshev nodes stay inside the domain, away from the root's kink.
+        const bool missing = row.Method == TMethod::Clamped && row.Family == TFamily::Lobatto;
+        EXPECT_EQ(row.Problem.empty(), !missing) << row.Count << " " << FamilyName(row.Family);
+        EXPECT_EQ(std::isnan(row.MaxError), missing);
     }
 }
 

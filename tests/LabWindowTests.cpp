@@ -9,6 +9,7 @@
 #include "labview/FigureView.h"
 #include "labview/LabWindow.h"
 #include "labview/SolutionPanel.h"
+#include "labview/TheoryControls.h"
 #include "panel/ControlPanel.h"
 #include "kit/Widgets.h"
 
@@ -154,6 +155,11 @@ private slots:
         QTest::newRow("log errors") << "log" << false;
         QTest::newRow("convergence") << "convergence" << false;
         QTest::newRow("y range by hand") << "y" << false;
+        QTest::newRow("clamped spline on") << "clamped" << false;
+        QTest::newRow("node polynomial") << "omega" << false;
+        QTest::newRow("Lebesgue function") << "lebesgue" << false;
+        QTest::newRow("error bound") << "bound" << false;
+        QTest::newRow("half circle") << "halfcircle" << false;
     }
 
     void eachControlChangesThePicture()
@@ -162,6 +168,7 @@ private slots:
         QFETCH(bool, readoutChanges);
         Open();
         if (control == "random") window->FamilyBox->setCurrentIndex(window->FamilyBox->findData(int(TFamily::Random)));
+        if (control == "halfcircle") window->FamilyBox->setCurrentIndex(window->FamilyBox->findData(int(TFamily::Chebyshev)));
         const QImage before = Picture();
         const QString readout = Readout(TMethod::Lagrange);
         if (control == "formula") {
@@ -201,6 +208,17 @@ private slots:
             window->Y2Edit->setText(QStringLiteral("3"));
             emit window->Y2Edit->editingFinished();
             QCOMPARE(Figure()->View().Y2, 3.0);
+        } else if (control == "clamped") {
+            window->MethodBoxes[TMethod::Clamped]->click();
+            QVERIFY(Readout(TMethod::Clamped) != QStringLiteral("–"));
+        } else if (control == "omega") {
+            window->TheoryControls->OmegaBox->click();
+        } else if (control == "lebesgue") {
+            window->TheoryControls->LebesgueBox->click();
+        } else if (control == "bound") {
+            window->TheoryControls->BoundBox->click();
+        } else if (control == "halfcircle") {
+            window->TheoryControls->HalfCircleBox->click();
         }
         QVERIFY2(Picture() != before, "the picture follows the control at once");
         if (readoutChanges) QVERIFY(Readout(TMethod::Lagrange) != readout);
@@ -220,6 +238,34 @@ private slots:
         // With Shift the node goes where the cursor is.
         Drag(Pixel(nodes[1].X, nodes[1].Y), Pixel(0.3, 0.8), Qt::ShiftModifier);
         QVERIFY(std::fabs(window->Session().CustomNodeList()[1].Y - 0.8) < 0.01);
+    }
+
+    void altOverANodeShowsItsBasisPolynomial()
+    {
+        Open(ThreeCustomNodes());
+        const QImage before = Picture();
+        const auto hover = [&](QPoint at, Qt::KeyboardModifiers modifiers) {
+            QMouseEvent move(QEvent::MouseMove, at, Figure()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, modifiers);
+            QApplication::sendEvent(Figure(), &move);
+        };
+        hover(Pixel(0, 1), Qt::AltModifier);
+        QCOMPARE(Figure()->PaintOptions().BasisIndex, 1);
+        QVERIFY(Picture() != before);
+        hover(Pixel(0, 1), Qt::NoModifier);
+        QCOMPARE(Figure()->PaintOptions().BasisIndex, -1);
+        QCOMPARE(window->Session().CustomNodeList()[1].X, 0.0); // hovering moves nothing
+    }
+
+    void aClampedSplineWithoutEndSlopeSaysWhyInItsReadout()
+    {
+        Open();
+        window->MethodBoxes[TMethod::Clamped]->click();
+        window->FormulaEdit->setText(QStringLiteral("sqrt(x)"));
+        emit window->FormulaEdit->editingFinished();
+        window->DomainAEdit->setText(QStringLiteral("0"));
+        emit window->DomainAEdit->editingFinished();
+        QVERIFY2(Readout(TMethod::Clamped).contains(QStringLiteral("sqrt nemá v nule derivaci")),
+                 qPrintable(Readout(TMethod::Clamped)));
     }
 
     void grabbingAGeneratedNodeMakesTheNodesOnesOwn()

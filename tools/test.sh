@@ -22,9 +22,9 @@ cmake --build build-sanitize -j"$jobs"
 # sanitizer report, leak of time (a slow input) or memory fails the run.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DINTERPOLACE_FUZZ=ON -DINTERPOLACE_TESTS=OFF -DINTERPOLACE_BENCHMARKS=OFF >/dev/null
-cmake --build build-fuzz -j"$jobs" --target fuzz_formula fuzz_construction fuzz_lab fuzz_solution
+cmake --build build-fuzz -j"$jobs" --target fuzz_formula fuzz_construction fuzz_lab fuzz_solution fuzz_taylor
 seconds="${FUZZ_SECONDS:-60}"
-for target in formula construction lab solution; do
+for target in formula construction lab solution taylor; do
   corpus="build-fuzz/corpus-$target"
   mkdir -p "$corpus"
   log="build-fuzz/fuzz-$target.log"

@@ -93,7 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::vector<TMethodCurve> curves;
     for (TMethod method : kAllMethods) {
-        TInterpolant interpolant(*nodes, method);
+        auto made = MakeInterpolant(*f, *nodes, method);
+        if (!made) {
+            if (made.Message().Text.empty()) std::abort();
+            continue;
+        }
+        TInterpolant interpolant = std::move(*made);
         TErrorCurve error = MeasureError(sampled, interpolant);
         // Where f has a value somewhere, the maximum is a number (perhaps infinite).
         if (sampled.Undefined < static_cast<int>(sampled.T.size()) && std::isnan(error.MaxError)) std::abort();

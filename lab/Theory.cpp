@@ -1,0 +1,187 @@
+#include "lab/Theory.h"
+
+#include "lab/Conditioning.h"
+#include "lab/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A LabMsg template with %1, %2, ... replaced in turn.
+std::string Filled(std::string text, std::initializer_list<std::string> values)
+{
+    int index = 1;
+    for (const std::string& value : values) {
+        const std::string mark = "%" + std::to_string(index++);
+        const std::size_t at = text.find(mark);
+        if (at != std::string::npos) text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
+bool SameDomain(TDomain p, TDomain q) { return p.A == q.A && p.B == q.B; }
+
+TNodeSet AbscissaeOnly(TFamily family, std::vector<double> x)
+{
+    TNodeSet nodes;
+    nodes.Family = family;
+    nodes.Y.assign(x.size(), 0.0);
+    nodes.X = std::move(x);
+    return nodes;
+}
+
+// Whether the nodes lie on f, as the bound's theorem needs: generated ones
+// do by construction, custom ones only where their y is f's value.
+bool NodesOnFunction(const TLabFunction& f, const TNodeSet& nodes)
+{
+    if (nodes.Generated()) return true;
+    for (int k = 0; k < nodes.Size(); ++k) {
+        const auto y = f.At(nodes.X[k]);
+        if (!y || *y != nodes.Y[k]) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TTaylorMaximum MaxTaylorCoefficient(const TLabFunction& f, std::span<const double> t, int order)
+{
+    TTaylorMaximum maximum;
+    maximum.Order = order;
+    const std::size_t width = static_cast<std::size_t>(order) + 1;
+    std::vector<double> coefficients(t.size() * width);
+    std::vector<TTaylorOutcome> outcomes(t.size());
+    f.Taylor(t, order, coefficients, outcomes);
+    double largest = -1;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        if (outcomes[k].Status != TTaylorStatus::Value) {
+            maximum.Value = kNaN;
+            maximum.At = t[k];
+            const std::string why = TaylorProblemText(outcomes[k]);
+            const std::string at = ShortText(t[k]);
+            switch (outcomes[k].Status) {
+            case TTaylorStatus::Undefined: maximum.Problem = Filled(LabMsg::NoValueForBound, {at, why}); break;
+            case TTaylorStatus::CoefficientOverflow:
+                maximum.Problem = Filled(LabMsg::BoundOverflow, {at, std::to_string(order)});
+                break;
+            default: maximum.Problem = Filled(LabMsg::NoDerivativeForBound, {at, std::to_string(order), why}); break;
+            }
+            return maximum;
+        }
+        const double magnitude = std::fabs(coefficients[k * width + static_cast<std::size_t>(order)]);
+        if (magnitude > largest) {
+            largest = magnitude;
+            maximum.At = t[k];
+        }
+    }
+    maximum.Value = largest < 0 ? kNaN : largest;
+    return maximum;
+}
+
+double ChebyshevOmegaMax(TDomain domain, int n)
+{
+    const long double quarter = (static_cast<long double>(domain.B) - domain.A) / 4;
+    return static_cast<double>(2 * std::pow(quarter, static_cast<long double>(n)));
+}
+
+TLebesgueRow FamilyLebesgue(TDomain domain, TFamily family, int n, std::uint64_t seed, std::span<const double> t)
+{
+    TLebesgueRow row{n, family, kNaN};
+    if (auto x = FamilyAbscissae(family, domain, n, seed)) {
+        const TInterpolant polynomial(AbscissaeOnly(family, std::move(*x)), TMethod::Lagrange);
+        row.Lebesgue = LebesgueConstant(polynomial, t);
+    }
+    return row;
+}
+
+std::vector<TLebesgueRow> LebesgueTable(TDomain domain, std::span<const TFamily> families, int maxCount,
+                                        std::uint64_t seed, std::span<const double> t)
+{
+    std::vector<TLebesgueRow> rows;
+    for (int n = kLabMinNodes; n <= maxCount; ++n) {
+        for (TFamily family : families) rows.push_back(FamilyLebesgue(domain, family, n, seed, t));
+    }
+    return rows;
+}
+
+TBasisCurve BasisPolynomial(const TNodeSet& nodes, int index, std::span<const double> t)
+{
+    TBasisCurve curve;
+    if (index < 0 || index >= nodes.Size()) return curve;
+    curve.Index = index;
+    TNodeSet unit = nodes;
+    std::fill(unit.Y.begin(), unit.Y.end(), 0.0);
+    unit.Y[static_cast<std::size_t>(index)] = 1;
+    const TInterpolant polynomial(unit, TMethod::Lagrange);
+    curve.Values.resize(t.size());
+    polynomial.AtAscending(t, curve.Values);
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        if (std::fabs(curve.Values[k]) > curve.MaxAbs) {
+            curve.MaxAbs = std::fabs(curve.Values[k]);
+            curve.MaxAt = t[k];
+        }
+    }
+    return curve;
+}
+
+const TTheory* TTheoryCache::Update(const TLabSession& session, bool withBound)
+{
+    const TNodeSet* nodes = session.Nodes();
+    const TSampledFunction* sampled = session.Sampled();
+    const TLabFunction* f = session.Function();
+    valid_ = nodes && sampled && f;
+    if (!valid_) return nullptr;
+    const TDomain domain = sampled->Domain;
+    const int n = nodes->Size();
+
+    if (theory_.LebesgueByCount.empty() || !SameDomain(domain, tableDomain_)) {
+        theory_.LebesgueByCount = LebesgueTable(domain, kLebesgueFamilies, kConvergenceMaxCount, session.Seed(), sampled->T);
+        tableDomain_ = domain;
+        ++work_.LebesgueTables;
+    }
+    if (n != atCount_ || !SameDomain(domain, atDomain_)) {
+        theory_.LebesgueAtCount.clear();
+        for (TFamily family : kLebesgueFamilies)
+            theory_.LebesgueAtCount.push_back(FamilyLebesgue(domain, family, n, session.Seed(), sampled->T));
+        atCount_ = n;
+        atDomain_ = domain;
+    }
+    if (nodes->X != nodesX_ || nodes->Y != nodesY_ || nodes->Family != nodesFamily_ || !SameDomain(domain, nodesDomain_)) {
+        const TInterpolant polynomial(*nodes, TMethod::Lagrange);
+        theory_.Omega = NodePolynomial(polynomial, sampled->T);
+        theory_.OmegaMax = 0;
+        for (double value : theory_.Omega) theory_.OmegaMax = std::max(theory_.OmegaMax, std::fabs(value));
+        theory_.ChebyshevOmegaMax = ChebyshevOmegaMax(domain, n);
+        theory_.Lebesgue = LebesgueFunction(polynomial, sampled->T);
+        theory_.LebesgueMax = *std::max_element(theory_.Lebesgue.begin(), theory_.Lebesgue.end());
+        nodesX_ = nodes->X;
+        nodesY_ = nodes->Y;
+        nodesFamily_ = nodes->Family;
+        nodesDomain_ = domain;
+        ++work_.NodeCurves;
+    }
+
+    theory_.Bound.clear();
+    theory_.BoundProblem.clear();
+    if (!withBound) return &theory_;
+    if (f->Text() != taylorFormula_ || !SameDomain(domain, taylorDomain_) || n != taylorOrder_) {
+        theory_.Taylor = MaxTaylorCoefficient(*f, sampled->T, n);
+        taylorFormula_ = f->Text();
+        taylorDomain_ = domain;
+        taylorOrder_ = n;
+        ++work_.TaylorRuns;
+    }
+    if (!theory_.Taylor.Problem.empty()) {
+        theory_.BoundProblem = theory_.Taylor.Problem;
+    } else if (!NodesOnFunction(*f, *nodes)) {
+        theory_.BoundProblem = LabMsg::NodesOffFunction;
+    } else {
+        theory_.Bound.resize(theory_.Omega.size());
+        for (std::size_t k = 0; k < theory_.Omega.size(); ++k) theory_.Bound[k] = theory_.Taylor.Value * std::fabs(theory_.Omega[k]);
+    }
+    return &theory_;
+}

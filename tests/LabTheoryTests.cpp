@@ -1,0 +1,190 @@
+// The node polynomial, the Lebesgue constants and the error bound against
+// independent values and against the theorem they come from.
+#include "lab/Conditioning.h"
+#include "lab/Theory.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <string>
+
+namespace {
+
+TLabFunction Compiled(const char* text)
+{
+    auto f = TLabFunction::Compile(text);
+    if (!f) ADD_FAILURE() << text << ": " << f.Message().Text;
+    return *f;
+}
+
+struct TPublished {
+    TFamily family;
+    TDomain domain;
+    int n;
+    double lebesgue;
+};
+
+// Λ on the lab's 2001 samples, computed at 40 digits by mpmath from the
+// nodes' defining formulas (ℓ_i = ω w_i / (t - x_i), the weights as exact
+// products). The 11 equidistant nodes give the textbook's 29.9.
+TEST(LabTheory, LebesgueConstantsMatchAnIndependentComputation)
+{
+    const TPublished cases[] = {
+        {TFamily::Equidistant, {-1, 1}, 5, 2.207824277504},
+        {TFamily::Equidistant, {-1, 1}, 11, 29.899250917896009},
+        {TFamily::Equidistant, {-1, 1}, 21, 10986.53399318715},
+        {TFamily::Equidistant, {0, 3}, 41, 4691260474.5353538},
+        {TFamily::Chebyshev, {-1, 1}, 5, 1.9888543819998318},
+        {TFamily::Chebyshev, {-1, 1}, 11, 2.4894303768819676},
+        {TFamily::Chebyshev, {0, 3}, 41, 3.3266821841372211},
+        {TFamily::Chebyshev, {-1, 1}, 100, 3.8942695855136359},
+        {TFamily::Lobatto, {-1, 1}, 11, 2.4209685111212122},
+        {TFamily::Lobatto, {-1, 1}, 100, 3.8878714315798894},
+    };
+    for (const TPublished& known : cases) {
+        const TLebesgueRow row = FamilyLebesgue(known.domain, known.family, known.n, 1, SampleGrid(known.domain));
+        EXPECT_NEAR(row.Lebesgue, known.lebesgue, 1e-10 * known.lebesgue) << FamilyName(known.family) << " n = " << known.n;
+    }
+    // The table holds the same numbers, n outermost.
+    const TFamily families[] = {TFamily::Chebyshev, TFamily::Equidistant};
+    const auto table = LebesgueTable({-1, 1}, families, 11, 1, SampleGrid({-1, 1}));
+    ASSERT_EQ(table.size(), 20u);
+    EXPECT_EQ(table.back().Count, 11);
+    EXPECT_EQ(table.back().Family, TFamily::Equidistant);
+    EXPECT_NEAR(table.back().Lebesgue, 29.899250917896009, 1e-10 * 29.9);
+}
+
+TEST(LabTheory, ChebyshevNodesReachTheLeastMaximumOfOmega)
+{
+    for (TDomain domain : {TDomain{-1, 1}, TDomain{0, 3}, TDomain{-20, 100}}) {
+        for (int n : {2, 5, 11, 40, 100}) {
+            TLabSettings settings;
+            settings.Formula = "x";
+            settings.Domain = domain;
+            settings.Family = TFamily::Chebyshev;
+            settings.Count = n;
+            const TLabSession session(settings);
+            TTheoryCache cache;
+            const TTheory* theory = cache.Update(session, false);
+            ASSERT_TRUE(theory);
+            // |ω| = 2 ((b - a)/4)^n |T_n| reaches its maximum at the ends, which are samples.
+            EXPECT_NEAR(theory->OmegaMax / theory->ChebyshevOmegaMax, 1, 1e-12) << n << " on " << domain.A << " " << domain.B;
+            const double quarter = (domain.B - domain.A) / 4;
+            EXPECT_NEAR(theory->ChebyshevOmegaMax / (2 * std::pow(quarter, n)), 1, 1e-14);
+        }
+    }
+}
+
+// The theorem: |f - p| <= max|f^(n)|/n! |ω| wherever f is smooth. The lab's
+// measured error also holds rounding of about Λ eps max|f|, which is allowed.
+TEST(LabTheory, TheBoundIsNeverBelowTheMeasuredError)
+{
+    const char* smooth[] = {"exp(x)", "sin(3*x)", "1/(1+25*x^2)", "ln(2+x)", "cos(x)*exp(x/2)",
+                            "arctan(2*x)", "sqrt(2+x)", "1/(3-x)", "x^7-2*x^3", "2^x*sqr(x)"};
+    for (const char* formula : smooth) {
+        for (TFamily family : {TFamily::Equidistant, TFamily::Chebyshev, TFamily::Lobatto}) {
+            TLabSettings settings;
+            settings.Formula = formula;
+            settings.Family = family;
+            settings.Methods = {TMethod::Lagrange};
+            TLabSession session(settings);
+            TTheoryCache cache;
+            for (int n = 2; n <= 30; ++n) {
+                session.SetCount(n);
+                const TTheory* theory = cache.Update(session, true);
+                ASSERT_TRUE(theory);
+                ASSERT_EQ(theory->BoundProblem, "") << formula;
+                const TSampledFunction& f = *session.Sampled();
+                double largest = 0;
+                for (double value : f.F) largest = std::max(largest, std::fabs(value));
+                const double floor = 8 * theory->LebesgueMax * std::numeric_limits<double>::epsilon() * largest;
+                std::vector<double> p(f.T.size());
+                session.Curves()[0].Interpolant.AtAscending(f.T, p);
+                for (std::size_t k = 0; k < f.T.size(); ++k) {
+                    const double error = std::fabs(f.F[k] - p[k]);
+                    if (!f.Defined(k) || !std::isfinite(error) || !std::isfinite(theory->Bound[k])) continue;
+                    ASSERT_LE(error, theory->Bound[k] * (1 + 1e-9) + floor)
+                        << formula << ", " << FamilyName(family) << ", n = " << n << ", t = " << f.T[k];
+                }
+            }
+        }
+    }
+}
+
+TEST(LabTheory, TheBoundSaysWhyItIsMissing)
+{
+    struct TCase {
+        const char* formula;
+        TDomain domain;
+        const char* problem;
+    };
+    const TCase cases[] = {
+        {"abs(x)", {-1, 1}, "Odhad chyby chybí: f nemá v x = 0 derivaci řádu 10 (abs má v nule zlom)"},
+        {"sqrt(x)", {0, 1}, "Odhad chyby chybí: f nemá v x = 0 derivaci řádu 10 (sqrt nemá v nule derivaci)"},
+        {"1/(x-0.5)", {0, 1}, "Odhad chyby chybí: f nemá v x = 0.5 hodnotu (Dělení nulou)"},
+        {"exp(10^40*x)", {0, 1e-40}, "Odhad chyby chybí: derivace řádu 10 v x = 0 je mimo rozsah čísel"},
+    };
+    for (const TCase& c : cases) {
+        TLabSettings settings;
+        settings.Formula = c.formula;
+        settings.Domain = c.domain;
+        settings.Family = TFamily::Chebyshev; // nodes where f has values
+        settings.Count = 10;
+        TLabSession session(settings);
+        TTheoryCache cache;
+        const TTheory* theory = cache.Update(session, true);
+        ASSERT_TRUE(theory) << c.formula;
+        EXPECT_EQ(theory->BoundProblem, c.problem);
+        EXPECT_TRUE(theory->Bound.empty());
+    }
+    // Custom nodes off the graph of f: the theorem does not apply.
+    TLabSettings settings;
+    settings.Family = TFamily::Custom;
+    settings.CustomNodes = {{-1, 0}, {0, 2}, {1, 0}};
+    TLabSession session(settings);
+    TTheoryCache cache;
+    EXPECT_EQ(cache.Update(session, true)->BoundProblem, "Odhad chyby chybí: uzly neleží na grafu f");
+    session.SetCustomNodes({{-1, 1.0 / 26}, {0, 1}, {1, 1.0 / 26}});
+    EXPECT_EQ(cache.Update(session, true)->BoundProblem, "");
+}
+
+TEST(LabTheory, DraggingANodeLeavesTheTaylorMaximumAndTheTableAlone)
+{
+    TLabSettings settings;
+    settings.Family = TFamily::Custom;
+    settings.CustomNodes = {{-1, 1.0 / 26}, {0, 1}, {1, 1.0 / 26}};
+    TLabSession session(settings);
+    TTheoryCache cache;
+    cache.Update(session, true);
+    session.MoveNode(1, {0.2, 1 / (1 + 25 * 0.04)});
+    const TTheory* theory = cache.Update(session, true);
+    EXPECT_EQ(cache.Work().TaylorRuns, 1);
+    EXPECT_EQ(cache.Work().LebesgueTables, 1);
+    EXPECT_EQ(cache.Work().NodeCurves, 2);
+    // ω follows the moved node.
+    EXPECT_LT(std::fabs(theory->Omega[1200]), 1e-15); // t = 0.2
+    session.SetFormula("exp(x)");
+    cache.Update(session, true);
+    EXPECT_EQ(cache.Work().TaylorRuns, 2);
+    EXPECT_EQ(cache.Work().LebesgueTables, 1);
+}
+
+TEST(LabTheory, BasisPolynomialsAreOneAtTheirNodeAndSwingOnEquidistantNodes)
+{
+    const TLabFunction f = Compiled("x");
+    const std::vector<double> t = SampleGrid({-1, 1});
+    const auto equidistant = FamilyNodes(f, TFamily::Equidistant, {-1, 1}, 21, 1);
+    const auto chebyshev = FamilyNodes(f, TFamily::Chebyshev, {-1, 1}, 21, 1);
+    ASSERT_TRUE(equidistant && chebyshev);
+    const TBasisCurve middle = BasisPolynomial(*equidistant, 10, t);
+    // Node k of 21 is sample 100k, to rounding.
+    for (int k = 0; k < 21; ++k) EXPECT_NEAR(middle.Values[static_cast<std::size_t>(100 * k)], k == 10 ? 1 : 0, 1e-12);
+    EXPECT_GT(middle.MaxAbs, 100);
+    EXPECT_GT(std::fabs(middle.MaxAt), 0.9); // near the ends
+    EXPECT_LT(BasisPolynomial(*chebyshev, 10, t).MaxAbs, 1.5);
+    EXPECT_EQ(BasisPolynomial(*chebyshev, 21, t).Index, -1);
+}
+
+} // namespace
