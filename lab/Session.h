@@ -85,7 +85,7 @@ public:
     // The same for the family compared with, if any.
     const TNodeSet* CompareNodes() const { return compareNodes_.get(); }
     const std::vector<TMethodCurve>& CompareCurves() const { return compareCurves_; }
-    // n = 2 .. ConvergenceCount() for the ConvergenceFamilies() and all four
+    // n = 2 .. ConvergenceCount() for the ConvergenceFamilies() and all the
     // methods; empty until there is a function. Valid until the session's
     // next change or call of Convergence().
     std::span<const TConvergenceRow> Convergence() const;

@@ -138,9 +138,12 @@ const TTheory* TTheoryCache::Update(const TLabSession& session, bool withBound)
     const TDomain domain = sampled->Domain;
     const int n = nodes->Size();
 
-    if (theory_.LebesgueByCount.empty() || !SameDomain(domain, tableDomain_)) {
-        theory_.LebesgueByCount = LebesgueTable(domain, kLebesgueFamilies, kConvergenceMaxCount, session.Seed(), sampled->T);
+    // As far as the convergence plot beside it reaches.
+    const int reach = session.ConvergenceCount();
+    if (theory_.LebesgueByCount.empty() || !SameDomain(domain, tableDomain_) || reach != tableCount_) {
+        theory_.LebesgueByCount = LebesgueTable(domain, kLebesgueFamilies, reach, session.Seed(), sampled->T);
         tableDomain_ = domain;
+        tableCount_ = reach;
         ++work_.LebesgueTables;
     }
     if (n != atCount_ || !SameDomain(domain, atDomain_)) {

@@ -68,7 +68,7 @@ struct TTheory {
     TTaylorMaximum Taylor;
     std::vector<double> Bound;
     std::string BoundProblem;
-    // Λ for n = 2 .. kConvergenceMaxCount of kLebesgueFamilies, and of each
+    // Λ for n = 2 .. max(40, n) of kLebesgueFamilies, and of each
     // of them at the current n.
     std::vector<TLebesgueRow> LebesgueByCount;
     std::vector<TLebesgueRow> LebesgueAtCount;
@@ -98,6 +98,7 @@ private:
     TDomain taylorDomain_{0, 0};
     int taylorOrder_ = -1;
     TDomain tableDomain_{0, 0};
+    int tableCount_ = 0;
     std::vector<double> nodesX_, nodesY_;
     TFamily nodesFamily_ = TFamily::Custom;
     TDomain nodesDomain_{0, 0};

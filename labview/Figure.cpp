@@ -784,13 +784,7 @@ void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, 
     const int reach = session.ConvergenceCount();
     frame.X2 = reach + 0.5;
     plot.Frame(frame, QStringLiteral("max. chyba podle počtu uzlů n"));
-    TTicks ticks{{2}, {"2"}};
-    const int step = reach > 50 ? 10 : 5;
-    for (int n = step; n <= reach; n += step) {
-        ticks.Values.push_back(n);
-        ticks.Labels.push_back(std::to_string(n));
-    }
-    plot.XAxis(frame, ticks);
+    plot.XAxis(frame, CountTicks(reach, frame.Area.width(), fontPixels));
     plot.LogYAxis(frame);
     if (const TNodeSet* nodes = session.Nodes()) {
         const double x = frame.ToPixelX(nodes->Size());
@@ -805,14 +799,8 @@ void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, 
         painter.drawText(QPointF(left, frame.Area.top() + fontPixels), label);
     }
     const std::vector<TFamily>& families = session.ConvergenceFamilies();
-    // Each family in the style it has in the main plot; two families that
-    // are neither shown there are told apart by a style of their own.
-    auto styleOf = [&](std::size_t index) {
-        const Qt::PenStyle style = FamilyLineStyle(session, families[index]);
-        if (index > 0 && style == Qt::DotLine && FamilyLineStyle(session, families[0]) == Qt::DotLine)
-            return Qt::DashDotLine;
-        return style;
-    };
+    const std::vector<Qt::PenStyle> styles = FamilyLineStyles(session, families);
+    auto styleOf = [&](std::size_t index) { return styles[index]; };
     // Points that rounding alone could show are hollow rings over the line.
     std::vector<std::pair<QPointF, QColor>> noise;
     for (TMethod method : session.Methods()) {
@@ -869,6 +857,41 @@ Qt::PenStyle FamilyLineStyle(const TLabSession& session, TFamily family)
     if (family == session.Family()) return Qt::SolidLine;
     if (family == session.CompareFamily()) return Qt::DashLine;
     return Qt::DotLine;
+}
+
+std::vector<Qt::PenStyle> FamilyLineStyles(const TLabSession& session, const std::vector<TFamily>& families)
+{
+    constexpr Qt::PenStyle kOthers[] = {Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+    std::vector<Qt::PenStyle> styles;
+    std::size_t others = 0;
+    for (TFamily family : families) {
+        Qt::PenStyle style = FamilyLineStyle(session, family);
+        if (style == Qt::DotLine) style = kOthers[std::min(others++, std::size(kOthers) - 1)];
+        styles.push_back(style);
+    }
+    return styles;
+}
+
+TTicks CountTicks(int reach, double width, double fontPixels)
+{
+    // A label of up to three digits with a gap is about two font sizes wide.
+    const double fit = std::max(1.0, width / (2.2 * fontPixels));
+    int step = 50;
+    for (int candidate : {1, 2, 5, 10, 20, 50}) {
+        if (reach / candidate + 1 <= fit) {
+            step = candidate;
+            break;
+        }
+    }
+    TTicks ticks{{2}, {"2"}};
+    for (int n = step; n <= reach; n += step) {
+        // 2 and a neighbour closer than a label's width would overlap.
+        if (n != 2 && (n - 2) * width / std::max(1, reach) < 2.2 * fontPixels) continue;
+        if (n == 2) continue;
+        ticks.Values.push_back(n);
+        ticks.Labels.push_back(std::to_string(n));
+    }
+    return ticks;
 }
 
 QColor FunctionColour() { return QColor(20, 20, 20); }

@@ -110,6 +110,11 @@ inline constexpr double kFigureScales[] = {0.8, 1, 1.25, 1.5, 1.75, 2};
 // solid, the family compared with dashed, any other (in the convergence
 // plot) dotted. Colour tells the methods apart.
 Qt::PenStyle FamilyLineStyle(const TLabSession& session, TFamily family);
+// Styles for families drawn together, in their order: each family with its
+// style of the main plot, and the families not there (dotted all) told apart
+// by dash-dotted lines after the first.
+std::vector<Qt::PenStyle> FamilyLineStyles(const TLabSession& session, const std::vector<TFamily>& families);
+
 
 QColor FunctionColour();
 QColor NodeColour();
@@ -123,3 +128,7 @@ struct TTicks {
     std::vector<std::string> Labels;
 };
 TTicks LinearTicks(double low, double high, int maxTicks);
+
+// Ticks of an axis of counts n = 2 .. reach: 2 and multiples of a step of
+// 1, 2, 5, 10, 20 or 50 whose labels fit the plot's width side by side.
+TTicks CountTicks(int reach, double width, double fontPixels);

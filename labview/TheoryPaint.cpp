@@ -217,26 +217,36 @@ void PaintLebesgueByCount(const TPlotTools& tools, QPainter& painter, TPlotFrame
     frame.Y1 = 0;
     frame.Y2 = std::max(1.0, std::ceil(std::log10(largest)));
     tools.Frame(frame, Tr("konstanta Λ podle n"));
-    TTicks ticks;
-    ticks.Values.push_back(2);
-    ticks.Labels.push_back("2");
-    for (int n = 10; n <= kConvergenceMaxCount; n += 10) {
-        ticks.Values.push_back(n);
-        ticks.Labels.push_back(std::to_string(n));
-    }
-    tools.XAxis(frame, ticks);
+    // The convergence plot's n axis, and each family in its style there.
+    const int reach = session.ConvergenceCount();
+    frame.X2 = reach + 0.5;
+    tools.XAxis(frame, CountTicks(reach, frame.Area.width(), fontPixels));
+    const std::vector<TFamily> families(std::begin(kLebesgueFamilies), std::end(kLebesgueFamilies));
+    const std::vector<Qt::PenStyle> styles = FamilyLineStyles(session, families);
+    auto styleOf = [&](TFamily family) {
+        return styles[static_cast<std::size_t>(std::find(families.begin(), families.end(), family) - families.begin())];
+    };
+    auto sample = [](Qt::PenStyle style) {
+        switch (style) {
+        case Qt::SolidLine: return QStringLiteral("—— ");
+        case Qt::DashLine: return QStringLiteral("– – ");
+        case Qt::DotLine: return QStringLiteral("····· ");
+        case Qt::DashDotLine: return QStringLiteral("–·–· ");
+        default: return QStringLiteral("–··– ");
+        }
+    };
     tools.LogYAxis(frame);
     // The growth laws, for the degree d = n - 1: 2^(d+1)/(e d ln d) for
     // equidistant nodes, (2/π) ln n + 0.9625 for the zeros of T_n.
     std::vector<double> counts, equidistant, chebyshev;
-    for (int n = 3; n <= kConvergenceMaxCount; ++n) {
+    for (int n = 3; n <= reach; ++n) {
         const double d = n - 1;
         counts.push_back(n);
         equidistant.push_back(std::pow(2.0, d + 1) / (std::numbers::e * d * std::log(d)));
         chebyshev.push_back(2 / std::numbers::pi * std::log(static_cast<double>(n)) + 0.9625);
     }
-    tools.Curve(frame, counts, equidistant, Pen(kReferenceColour, 1.2 * unit, Qt::DashLine));
-    tools.Curve(frame, counts, chebyshev, Pen(kReferenceColour, 1.2 * unit, Qt::SolidLine));
+    tools.Curve(frame, counts, equidistant, Pen(kReferenceColour, 1.2 * unit, styleOf(TFamily::Equidistant)));
+    tools.Curve(frame, counts, chebyshev, Pen(kReferenceColour, 1.2 * unit, styleOf(TFamily::Chebyshev)));
     const QColor colour = kLebesgueColour;
     std::vector<std::pair<QString, QColor>> notes;
     for (TFamily family : kLebesgueFamilies) {
@@ -246,20 +256,15 @@ void PaintLebesgueByCount(const TPlotTools& tools, QPainter& painter, TPlotFrame
             x.push_back(row.Count);
             y.push_back(row.Lebesgue);
         }
-        const Qt::PenStyle style = family == TFamily::Equidistant ? Qt::DashLine
-                                   : family == TFamily::Chebyshev ? Qt::SolidLine
-                                                                  : Qt::DotLine;
-        tools.Curve(frame, x, y, Pen(colour, 2 * unit, style));
+        tools.Curve(frame, x, y, Pen(colour, 2 * unit, styleOf(family)));
     }
-    if (const TNodeSet* nodes = session.Nodes(); nodes && nodes->Size() <= kConvergenceMaxCount) {
+    if (const TNodeSet* nodes = session.Nodes(); nodes && nodes->Size() <= reach) {
         const double x = frame.ToPixelX(nodes->Size());
         painter.setPen(Pen(QColor(120, 120, 120), 1.5 * unit, Qt::DotLine));
         painter.drawLine(QPointF(x, frame.Area.top()), QPointF(x, frame.Area.bottom()));
     }
     tools.Border(frame);
-    notes.push_back({QStringLiteral("– – ") + FamilyText(TFamily::Equidistant), colour});
-    notes.push_back({QStringLiteral("—— ") + FamilyText(TFamily::Chebyshev), colour});
-    notes.push_back({QStringLiteral("····· ") + FamilyText(TFamily::Lobatto), colour});
+    for (TFamily family : families) notes.push_back({sample(styleOf(family)) + FamilyText(family), colour});
     notes.push_back({Tr("šedě 2ⁿ/(e·d·ln d), d = n − 1"), kReferenceColour});
     notes.push_back({Tr("a (2/π)·ln n + 0,96"), kReferenceColour});
     QRectF area = frame.Area;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -88,6 +89,42 @@ int Ink(const QImage& image, QRect area)
         }
     }
     return count;
+}
+
+// The n axes of the convergence and Lebesgue plots: whatever the reach and
+// the width, neighbouring labels keep a label's width apart.
+TEST(LabFigure, CountTicksNeverCrowdTheirLabels)
+{
+    struct Case {
+        int reach;
+        double width, font;
+    };
+    const Case cases[] = {{40, 900, 12}, {40, 160, 28}, {100, 300, 14}, {100, 120, 28}, {57, 500, 12}};
+    for (const Case& c : cases) {
+        const TTicks ticks = CountTicks(c.reach, c.width, c.font);
+        ASSERT_FALSE(ticks.Values.empty());
+        EXPECT_EQ(ticks.Values.front(), 2);
+        EXPECT_LE(ticks.Values.back(), c.reach);
+        for (std::size_t k = 1; k < ticks.Values.size(); ++k) {
+            const double gap = (ticks.Values[k] - ticks.Values[k - 1]) * c.width / c.reach;
+            EXPECT_GE(gap, 2 * c.font) << "reach " << c.reach << ", width " << c.width << ", at " << ticks.Values[k];
+        }
+    }
+}
+
+// One family, one line style: families drawn together never share a style,
+// and the nodes' family and the compared one keep their main-plot styles.
+TEST(LabFigure, FamiliesDrawnTogetherHaveStylesOfTheirOwn)
+{
+    TLabSettings settings;
+    settings.Family = TFamily::Lobatto;
+    settings.CompareFamily = TFamily::Equidistant;
+    const TLabSession session(settings);
+    const std::vector<TFamily> all{TFamily::Equidistant, TFamily::Chebyshev, TFamily::Lobatto, TFamily::Random};
+    const std::vector<Qt::PenStyle> styles = FamilyLineStyles(session, all);
+    EXPECT_EQ(styles[0], Qt::DashLine);
+    EXPECT_EQ(styles[2], Qt::SolidLine);
+    EXPECT_EQ(std::set<Qt::PenStyle>(styles.begin(), styles.end()).size(), styles.size());
 }
 
 TEST(LabFigure, TicksAreRoundAndLabelledInDecimals)
