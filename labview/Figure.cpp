@@ -231,7 +231,10 @@ public:
     void LogYAxis(const TPlotFrame& frame)
     {
         const int low = static_cast<int>(std::ceil(frame.Y1)), high = static_cast<int>(std::floor(frame.Y2));
-        const int stride = std::max(1, (high - low + 1 + 7) / 8);
+        // At most eight labels, and a label's height and a half apart.
+        const double decade = frame.Area.height() / std::max(1e-9, frame.Y2 - frame.Y1);
+        const int apart = decade > 0 ? static_cast<int>(std::min(1e6, std::ceil(1.5 * font_ / decade))) : 1;
+        const int stride = std::max({1, (high - low + 1 + 7) / 8, apart});
         const QFont base = FigureFont(font_ * 0.9), raised = FigureFont(font_ * 0.75);
         const QFontMetricsF baseMetrics(base), raisedMetrics(raised);
         for (int e = low; e <= high; ++e) {
@@ -890,6 +893,11 @@ TTicks CountTicks(int reach, double width, double fontPixels)
         if (n == 2) continue;
         ticks.Values.push_back(n);
         ticks.Labels.push_back(std::to_string(n));
+    }
+    // Where no step fits between, the far end alone if it does.
+    if (ticks.Values.size() == 1 && (reach - 2) * width / std::max(1, reach) >= 2.2 * fontPixels) {
+        ticks.Values.push_back(reach);
+        ticks.Labels.push_back(std::to_string(reach));
     }
     return ticks;
 }
