@@ -82,6 +82,9 @@ public:
     // The same for the family compared with, if any.
     const TNodeSet* CompareNodes() const { return compareNodes_.get(); }
     const std::vector<TMethodCurve>& CompareCurves() const { return compareCurves_; }
+    // Why the family compared with shows nothing (f undefined at one of its
+    // nodes); apart from Messages(), as the nodes themselves are good.
+    const std::optional<TLabMessage>& CompareMessage() const { return compareMessage_; }
     // n = 2 .. 40 for the families of kConvergenceFamilies and all four methods.
     const std::vector<TConvergenceRow>& Convergence() const { return convergence_; }
 
@@ -99,7 +102,7 @@ public:
     const TWork& Work() const { return work_; }
 
 private:
-    enum Stage { kFunction = 1, kSampling = 2, kNodes = 4, kCurves = 8, kConvergence = 16 };
+    enum Stage { kFunction = 1, kSampling = 2, kNodes = 4, kCurves = 8, kConvergence = 16, kCompare = 32 };
     // Marks stages stale and brings everything up to date that can be.
     void Recompute(int stages);
     void SortCustomNodes();
@@ -122,6 +125,6 @@ private:
     std::vector<TMethodCurve> compareCurves_;
     std::vector<TConvergenceRow> convergence_;
     int stale_ = 0;
-    std::optional<TLabMessage> formulaMessage_, domainMessage_, nodesMessage_;
+    std::optional<TLabMessage> formulaMessage_, domainMessage_, nodesMessage_, compareMessage_;
     TWork work_;
 };

@@ -437,7 +437,12 @@ void TLabWindow::Refresh()
     ShowMessage(DomainMessage, domain ? Q(domain->Text) : QString());
     const auto nodes = session.MessageFor(TLabField::Nodes) ? session.MessageFor(TLabField::Nodes)
                                                             : session.MessageFor(TLabField::Count);
-    ShowMessage(NodesMessage, nodes ? Q(nodes->Text) : QString());
+    QString nodesText = nodes ? Q(nodes->Text) : QString();
+    if (const auto& compare = session.CompareMessage(); compare && session.CompareFamily()) {
+        if (!nodesText.isEmpty()) nodesText += QLatin1Char('\n');
+        nodesText += tr("Porovnání (%1) chybí: %2").arg(Q(FamilyCzechName(*session.CompareFamily())), Q(compare->Text));
+    }
+    ShowMessage(NodesMessage, nodesText);
 
     const TSampledFunction* sampled = session.Sampled();
     UndefinedLabel->setText(sampled && sampled->Undefined > 0
