@@ -37,7 +37,7 @@ TEST(HostileInput, EveryCaseEndsWithAMessageAFaultOrAPicture)
          "message: Chybny vyraz"},
         {"x^2147483647", [](TPanelInput& in) { in.Formula = "x^2147483647"; }, "fault: Floating point overflow"},
         {"(x/5)^2147483647", [](TPanelInput& in) { in.Formula = "(x/10)^2147483647"; }, "picture"},
-        {"fa(2147483647)", [](TPanelInput& in) { in.Formula = "fa(2147483647)"; }, "picture"},
+        {"fa(2147483647)", [](TPanelInput& in) { in.Formula = "fa(2147483647)"; }, "fault: Floating point overflow"},
         {"exp(exp(x))", [](TPanelInput& in) { in.Formula = "exp(exp(x))"; },
          "fault: Invalid floating point operation"}, // 1e64 has no pixel row in 64 bits
         {"exp(exp(exp(x)))", [](TPanelInput& in) { in.Formula = "exp(exp(exp(x)))"; }, "fault: Floating point overflow"},
