@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -234,16 +235,18 @@ QWidget* TLabWindow::BuildControls()
 void TLabWindow::BuildMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Soubor"));
-    file->addAction(QStringLiteral("Uložit &obrázek…"), QKeySequence::Save, this, [this] {
+    SaveFigureAction = file->addAction(QStringLiteral("Uložit &obrázek…"), QKeySequence::Save, this, [this] {
         SaveWithDialog(QStringLiteral("Uložit obrázek"),
                        QStringLiteral("Obrázek PNG (*.png);;Vektorový obrázek SVG (*.svg);;Dokument PDF (*.pdf)"),
                        &TLabWindow::SaveFigure);
     });
-    file->addAction(QStringLiteral("Uložit &tabulku konvergence…"), this, [this] {
+    SaveTableAction = file->addAction(QStringLiteral("Uložit &tabulku konvergence…"), this, [this] {
+        if (const QString why = NothingToSave(false); !why.isEmpty()) return statusBar()->showMessage(why, 6000);
         SaveWithDialog(QStringLiteral("Uložit tabulku konvergence"), QStringLiteral("Tabulka CSV (*.csv)"),
                        &TLabWindow::SaveConvergenceTable);
     });
-    file->addAction(QStringLiteral("Uložit &chyby ve vzorcích…"), this, [this] {
+    SaveErrorsAction = file->addAction(QStringLiteral("Uložit &chyby ve vzorcích…"), this, [this] {
+        if (const QString why = NothingToSave(true); !why.isEmpty()) return statusBar()->showMessage(why, 6000);
         SaveWithDialog(QStringLiteral("Uložit chyby ve vzorcích"), QStringLiteral("Tabulka CSV (*.csv)"),
                        &TLabWindow::SaveErrorSamples);
     });
@@ -512,7 +515,10 @@ bool TLabWindow::SaveFigure(const QString& path)
 // domain and methods.
 bool TLabWindow::SaveConvergenceTable(const QString& path)
 {
-    if (!session_->Function() || !session_->Sampled()) return false;
+    if (const QString why = NothingToSave(false); !why.isEmpty()) {
+        statusBar()->showMessage(why, 6000);
+        return false;
+    }
     const auto rows = ConvergenceTable(*session_->Function(), *session_->Sampled(), kConvergenceFamilies,
                                        session_->Methods(), kConvergenceMaxCount, session_->Seed());
     return SaveBytes(statusBar(), path, ConvergenceCsv(rows));
@@ -521,11 +527,33 @@ bool TLabWindow::SaveConvergenceTable(const QString& path)
 // The same file as interpolace --lab --errors for the nodes shown.
 bool TLabWindow::SaveErrorSamples(const QString& path)
 {
-    if (!session_->Sampled() || !session_->Nodes()) {
-        statusBar()->showMessage(QStringLiteral("Nejsou uzly, není co měřit"), 6000);
+    if (const QString why = NothingToSave(true); !why.isEmpty()) {
+        statusBar()->showMessage(why, 6000);
         return false;
     }
     return SaveBytes(statusBar(), path, ErrorSamplesCsv(*session_->Sampled(), session_->Curves()));
+}
+
+QString TLabWindow::NothingToSave(bool needsNodes) const
+{
+    // The tables hold the last good results, which a failed input leaves in
+    // place; only a start without any good f or nodes has none.
+    const TLabSession& session = *session_;
+    const auto because = [&session](TLabField field) {
+        const auto message = session.MessageFor(field);
+        return message ? QStringLiteral(": %1").arg(Q(message->Text)) : QString();
+    };
+    if (!session.Function() || !session.Sampled()) {
+        const QString why = because(TLabField::Formula);
+        return tr("Není platná funkce f, není co uložit%1").arg(why.isEmpty() ? because(TLabField::Domain) : why);
+    }
+    if (needsNodes && !session.Nodes()) {
+        QString why = because(TLabField::Nodes);
+        if (why.isEmpty()) why = because(TLabField::Formula);
+        if (why.isEmpty()) why = because(TLabField::Count);
+        return tr("Nejsou uzly, není co měřit%1").arg(why);
+    }
+    return {};
 }
 
 void TLabWindow::CopyFigure()
@@ -537,12 +565,18 @@ void TLabWindow::CopyFigure()
 void TLabWindow::SaveWithDialog(const QString& title, const QString& filter, bool (TLabWindow::*save)(const QString&))
 {
     QString selected;
-    QString path = QFileDialog::getSaveFileName(this, title, QString(), filter, &selected);
+    // The dialog's own question would miss a name typed without its
+    // extension, which is added only below: one question after it, for every name.
+    QString path = QFileDialog::getSaveFileName(this, title, QString(), filter, &selected, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return;
     // A name typed without an extension takes the chosen filter's.
     if (QFileInfo(path).suffix().isEmpty()) {
         const qsizetype star = selected.indexOf(QStringLiteral("*."));
         if (star >= 0) path += selected.mid(star + 1, selected.indexOf(QLatin1Char(')'), star) - star - 1);
     }
+    const QFileInfo target(path);
+    if ((target.exists() || target.isSymLink()) &&
+        !AskYesNo(tr("Soubor %1 už existuje. Chcete ho nahradit?").arg(QDir::toNativeSeparators(path)).toStdString()))
+        return;
     (this->*save)(path);
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -61,6 +62,10 @@ public:
     QLineEdit* Y2Edit = nullptr;
     QLabel* UndefinedLabel = nullptr;
     QLabel* CursorReadout = nullptr; // in the status bar
+    // Soubor's saves, each through the file dialog.
+    QAction* SaveFigureAction = nullptr;
+    QAction* SaveTableAction = nullptr;
+    QAction* SaveErrorsAction = nullptr;
 
 private:
     QWidget* BuildControls();
@@ -80,6 +85,9 @@ private:
     void Refresh();
     void ShowViewRange();
     void SaveWithDialog(const QString& title, const QString& filter, bool (TLabWindow::*save)(const QString&));
+    // Why there is no table to save (no good f, or no nodes when they are
+    // needed); empty when there is one.
+    QString NothingToSave(bool needsNodes) const;
 
     std::unique_ptr<TLabSession> session_;
     TFigureView* figure_ = nullptr;

@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -348,6 +350,104 @@ private slots:
         QVERIFY(window->statusBar()->currentMessage().startsWith(QStringLiteral("Nelze uložit")));
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 2);
+    }
+
+    // Answers the next file dialog with a name typed into it, in folder, and
+    // the filter given; records whether one opened.
+    QTimer* TypeIntoFileDialog(const QString& folder, const QString& name, const QString& filter, bool* opened)
+    {
+        auto* poll = new QTimer(window.get());
+        connect(poll, &QTimer::timeout, poll, [=] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            poll->deleteLater();
+            *opened = true;
+            dialog->setDirectory(folder);
+            if (!filter.isEmpty()) dialog->selectNameFilter(filter);
+            dialog->selectFile(name);
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, as its button would
+        });
+        poll->start(10);
+        return poll;
+    }
+
+    void savesAskBeforeReplacingWhateverWasTyped_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("answer");
+        const QString svg = QStringLiteral("Vektorový obrázek SVG (*.svg)");
+        QTest::newRow("figure typed bare, no") << "figure" << "report" << "" << "report.png" << true << false;
+        QTest::newRow("figure typed bare, yes") << "figure" << "report" << "" << "report.png" << true << true;
+        QTest::newRow("figure typed whole, no") << "figure" << "report.png" << "" << "report.png" << true << false;
+        QTest::newRow("svg filter typed bare, no") << "figure" << "report" << svg << "report.svg" << true << false;
+        QTest::newRow("table typed bare, no") << "table" << "t" << "" << "t.csv" << true << false;
+        QTest::newRow("table typed bare, yes") << "table" << "t" << "" << "t.csv" << true << true;
+        QTest::newRow("errors typed bare, no") << "errors" << "e" << "" << "e.csv" << true << false;
+        QTest::newRow("new file, no question") << "errors" << "e" << "" << "e.csv" << false << false;
+    }
+
+    void savesAskBeforeReplacingWhateverWasTyped()
+    {
+        QFETCH(QString, save);
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, file);
+        QFETCH(bool, exists);
+        QFETCH(bool, answer);
+        Open();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        if (exists) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        dialogs->Answer = answer;
+        bool opened = false;
+        TypeIntoFileDialog(dir.path(), typed, filter, &opened);
+        QAction* action = save == QStringLiteral("figure") ? window->SaveFigureAction
+                          : save == QStringLiteral("table") ? window->SaveTableAction
+                                                            : window->SaveErrorsAction;
+        action->trigger();
+        QVERIFY(opened);
+        if (exists) {
+            QCOMPARE(dialogs->Shown.size(), std::size_t(1));
+            QCOMPARE(dialogs->Shown[0].kind, std::string("question"));
+            QVERIFY(QString::fromStdString(dialogs->Shown[0].text).contains(file));
+        } else {
+            QVERIFY(dialogs->Shown.empty());
+        }
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll() == "old", exists && !answer);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+        dialogs->Shown.clear();
+    }
+
+    // With no good f from the start there is nothing to write: said at once,
+    // not after a file dialog that then writes nothing.
+    void tablesWithoutAGoodFunctionSayWhy()
+    {
+        TLabSettings settings;
+        settings.Formula = "sin(";
+        Open(settings);
+        for (QAction* action : {window->SaveTableAction, window->SaveErrorsAction}) {
+            bool opened = false;
+            QTimer* poll = TypeIntoFileDialog(QDir::tempPath(), QStringLiteral("never"), QString(), &opened);
+            action->trigger();
+            QVERIFY(!opened);
+            QVERIFY2(window->statusBar()->currentMessage().contains(QStringLiteral("Chybny vyraz")),
+                     qPrintable(window->statusBar()->currentMessage()));
+            delete poll;
+        }
+        QTemporaryDir dir;
+        QVERIFY(!window->SaveConvergenceTable(dir.filePath(QStringLiteral("t.csv"))));
+        QVERIFY(window->statusBar()->currentMessage().contains(QStringLiteral("Chybny vyraz")));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("t.csv"))));
     }
 
     void copyPutsTheFigureOnTheClipboard()
