@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "kit/FloatFault.h"
 #include "kit/NumberText.h"
+#include "lab/Span.h"
 #include "lab/Tables.h"
 
 #include <QBuffer>
@@ -33,8 +34,10 @@ const char* const kLabUsage =
     "  --size W H               its size in pixels (default 1200 800)\n"
     "  --show LIST              of function,nodes,errors,convergence (default function,nodes,errors)\n"
     "  --linear-errors          the error plot on a linear scale (default logarithmic)\n"
-    "A FILE of - means standard output. Exit status: 0 done, 1 a message (f undefined at a node, an\n"
-    "empty domain, a formula the engine rejects) or a file that cannot be written, 2 bad options.\n";
+    "A FILE of - means standard output. Exit status: 0 done, 1 a message (f undefined at a node of\n"
+    "either family or on the whole domain, an empty domain, a formula the engine rejects) or a file\n"
+    "that cannot be written, 2 bad options. The other files are still written where they can be.\n"
+    "Nodes outside the domain are kept, with a warning on standard error.\n";
 
 namespace {
 
@@ -194,6 +197,23 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         failed = true;
     }
     if (!session.Sampled()) return 1;
+    const TSampledFunction& sampled = *session.Sampled();
+    // Every error would be "nan": nothing worth writing.
+    if (sampled.Undefined == static_cast<int>(sampled.T.size())) {
+        std::fprintf(stderr, "%s\n", Printable(LabMsg::NowhereDefined).c_str());
+        return 1;
+    }
+    if (const auto& compare = session.CompareMessage(); compare && session.CompareFamily()) {
+        std::fprintf(stderr, "--compare %s: %s\n", std::string(FamilyName(*session.CompareFamily())).c_str(),
+                     Printable(compare->Text).c_str());
+        failed = true;
+    }
+    // A warning only: such nodes are allowed, and the figure shows them.
+    if (session.Nodes()) {
+        if (const int outside = NodesOutside(*session.Nodes(), session.Domain()); outside > 0)
+            std::fprintf(stderr, "%s (%d z %d)\n", Printable(LabMsg::NodesOutside).c_str(), outside,
+                         session.Nodes()->Size());
+    }
 
     if (!command.Table.empty()) {
         const auto rows = ConvergenceTable(*session.Function(), *session.Sampled(), command.Families,
@@ -207,8 +227,13 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         }
         failed |= !WriteOutput(command.Table, ConvergenceCsv(rows));
     }
-    if (!command.Errors.empty() && session.Nodes()) {
-        failed |= !WriteOutput(command.Errors, ErrorSamplesCsv(*session.Sampled(), session.Curves()));
+    if (!command.Errors.empty()) {
+        if (session.Nodes()) {
+            failed |= !WriteOutput(command.Errors, ErrorSamplesCsv(*session.Sampled(), session.Curves()));
+        } else {
+            Complain("--errors: '" + command.Errors + "' not written: there are no nodes to measure");
+            failed = true;
+        }
     }
     if (!command.Export.empty()) {
         const auto application = HeadlessApplication(argv); // for the figure's text

@@ -45,7 +45,7 @@ double Factorial(std::int64_t n)
 // predictor follows better still than the indirect jump through the table.
 double RunPostfix(const TPostfixProgram& program, std::string& errorText)
 {
-    if (errorText == Msg::BadExpression || errorText == Msg::BadNumber) return 0;
+    if (errorText == Msg::BadExpression || errorText == Msg::BadNumber || errorText == Msg::TooLong) return 0;
     errorText.clear();
 
     // One jump target for every tag byte, filled on the first run.

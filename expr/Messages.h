@@ -6,6 +6,8 @@
 namespace Msg {
 inline constexpr const char* BadExpression = "Chybny vyraz";
 inline constexpr const char* BadNumber = "Chybne cislo";
+// More items or pending operators than a program holds.
+inline constexpr const char* TooLong = "Výraz je příliš dlouhý (nejvýše 255 položek)";
 inline constexpr const char* BadEvaluation = "Chybný výraz";
 inline constexpr const char* DivisionByZero = "Dělení nulou";
 inline constexpr const char* BadPowerBase = "Nepřípustný základ reálné mocniny";

@@ -49,4 +49,7 @@ inline constexpr const char* TooManyNodes = "Nejvýše 100 uzlů";
 inline constexpr const char* NodeNotFinite = "Uzel musí mít konečné souřadnice";
 inline constexpr const char* Overflow = "Přetečení: číslo je mimo rozsah";
 inline constexpr const char* InvalidOperation = "Neplatná operace s čísly";
+inline constexpr const char* NowhereDefined = "Funkce nemá na D(f) žádnou hodnotu";
+inline constexpr const char* NodesOutside = "Některé uzly leží mimo D(f)";
+inline constexpr const char* Extrapolation = "chyba zahrnuje extrapolaci mimo rozpětí uzlů";
 } // namespace LabMsg

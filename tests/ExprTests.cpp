@@ -174,13 +174,16 @@ TEST(Compile, EndTagsFillTheProgramAndCapacityIsGuarded)
     EXPECT_EQ(program[255].Tag, '%');
 
     CompileExpression(full + "+x", error, program);
-    EXPECT_EQ(error, Msg::BadExpression);
+    EXPECT_EQ(error, Msg::TooLong);
     EXPECT_EQ(program[255].Tag, '%');
 
     // The operator stack holds 255 pending entries.
     const std::string deep = std::string(256, '(') + "x" + std::string(256, ')');
     CompileExpression(deep, error, program);
-    EXPECT_EQ(error, Msg::BadExpression);
+    EXPECT_EQ(error, Msg::TooLong);
+    std::string run = "stale";
+    EXPECT_EQ(EvaluateExpression(full + "+x", run), 0);
+    EXPECT_EQ(run, Msg::TooLong) << "the evaluator keeps the compiler's reason";
     const std::string nested = std::string(255, '(') + "x" + std::string(255, ')');
     CompileExpression(nested, error, program);
     EXPECT_EQ(error, "");
