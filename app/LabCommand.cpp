@@ -5,6 +5,7 @@
 #include "kit/NumberText.h"
 #include "lab/Span.h"
 #include "lab/Tables.h"
+#include "lab/Text.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -193,7 +194,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
     bool failed = false;
     // The formula and the domain first: without them there is nothing to write.
     for (const TLabMessage& message : session.Messages()) {
-        std::fprintf(stderr, "%s\n", Printable(message.Text).c_str());
+        std::fprintf(stderr, "%s\n", Printable(MessageText(message, session.FormulaText())).c_str());
         failed = true;
     }
     if (!session.Sampled()) return 1;

@@ -2,6 +2,7 @@
 
 #include "lab/Text.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPaintEngine>
@@ -22,6 +23,7 @@ const QColor kGrid(225, 225, 225);
 const QColor kAxisText(60, 60, 60);
 const QColor kFrame(140, 140, 140);
 const QColor kOutsideDomain(246, 246, 246);
+const QColor kStaleFunction(165, 165, 165);
 
 QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -439,10 +441,14 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
     }
     // f first, as the reference the interpolants are drawn over.
     if (options.ShowFunction && !columns.empty()) {
-        const QPen pen(FunctionColour(), 2.6 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        // While the text typed is no formula, the last good f stays, greyed and named so.
+        const bool stale = session.Function()->Text() != session.FormulaText();
+        const QPen pen(stale ? kStaleFunction : FunctionColour(), 2.6 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         plot.Curve(frame, columns, f, pen);
         show(columns, f, 1);
-        legend.push_back({pen, TPlotPainter::TSample::Line, QStringLiteral("f(x) = ") + Q(session.Function()->Text())});
+        QString text = QStringLiteral("f(x) = ") + Q(session.Function()->Text());
+        if (stale) text += QCoreApplication::translate("Figure", " (poslední platný vzorec)");
+        legend.push_back({pen, TPlotPainter::TSample::Line, text});
     }
     // The interpolants over the domain and over every node outside it; those
     // of the family compared with dashed.

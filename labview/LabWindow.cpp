@@ -425,17 +425,8 @@ void TLabWindow::Refresh()
     refreshing_ = true;
     const TLabSession& session = *session_;
 
-    QString formula;
-    if (const auto message = session.MessageFor(TLabField::Formula)) {
-        formula = Q(message->Text);
-        if (message->Position >= 0) {
-            const QString text = FormulaEdit->text();
-            formula += QStringLiteral(" (znak %1").arg(message->Position + 1);
-            if (message->Position < text.size()) formula += QStringLiteral(": „%1“").arg(text.at(message->Position));
-            formula += QStringLiteral(")");
-        }
-    }
-    ShowMessage(FormulaMessage, formula);
+    const auto formula = session.MessageFor(TLabField::Formula);
+    ShowMessage(FormulaMessage, formula ? Q(MessageText(*formula, session.FormulaText())) : QString());
     const auto domain = session.MessageFor(TLabField::Domain);
     ShowMessage(DomainMessage, domain ? Q(domain->Text) : QString());
     const auto nodes = session.MessageFor(TLabField::Nodes) ? session.MessageFor(TLabField::Nodes)

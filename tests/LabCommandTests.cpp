@@ -181,7 +181,7 @@ TEST(LabCommand, MessagesGoToStandardErrorAndKeepOldFiles)
     }
     const TRun bad = RunLab({"--formula", "2*x+", "--domain", "0", "1", "--table", table});
     EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.err.toStdString(), "Chybný výraz\n");
+    EXPECT_EQ(bad.err.toStdString(), "Chybný výraz (znak 4: „+“)\n");
     QFile kept(table);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "old contents\n") << "nothing is written for a formula that does not compute";

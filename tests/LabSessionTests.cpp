@@ -76,7 +76,7 @@ TEST(LabSession, ABadFormulaKeepsTheLastGoodResults)
     const double error = session.Curves()[0].Error.MaxError;
     session.SetFormula("sin(");
     ASSERT_TRUE(session.MessageFor(TLabField::Formula));
-    EXPECT_EQ(session.MessageFor(TLabField::Formula)->Text, Msg::BadExpression);
+    EXPECT_EQ(session.MessageFor(TLabField::Formula)->Text, LabMsg::BadFormula);
     EXPECT_EQ(session.Function(), function);
     EXPECT_EQ(session.Function()->Text(), "1/(1+25*x^2)");
     EXPECT_EQ(session.Curves()[0].Error.MaxError, error);

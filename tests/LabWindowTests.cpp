@@ -248,25 +248,37 @@ private slots:
     {
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QString>("message");
-        QTest::newRow("open parenthesis") << "1/(1+25*x^2" << "Chybny vyraz (znak 3: „(“)";
-        QTest::newRow("two points") << "1/(1+25*x^2.5.1)" << "Chybne cislo (znak 11: „2“)";
-        QTest::newRow("an operator short") << "1/(1+25*x^2)+" << "Chybný výraz";
-        QTest::newRow("blank") << "1 / x" << "Chybny vyraz (znak 2: „ “)";
+        QTest::newRow("open parenthesis") << "1/(1+25*x^2" << "Chybný výraz (znak 3: „(“)";
+        QTest::newRow("two points") << "1/(1+25*x^2.5.1)" << "Chybné číslo (znak 11: „2“)";
+        QTest::newRow("an operator short") << "1/(1+25*x^2)+" << "Chybný výraz (znak 13: „+“)";
+        QTest::newRow("blank") << "1 / x" << "Chybný výraz (znak 2: „ “)";
+        QTest::newRow("an operation short") << "25x" << "Chybný výraz (znak 3: „x“)";
+        QTest::newRow("half-typed sin") << "s" << "Proměnná je jen x (znak 1: „s“)";
+        QTest::newRow("not ASCII") << "1/ž" << "Chybný výraz (znak 3: „ž“)";
     }
 
     void aBadFormulaShowsItsMessageAndKeepsThePicture()
     {
         QFETCH(QString, formula);
         QFETCH(QString, message);
+        // Only f is drawn, so that its colour shows at a point of its graph.
         Open();
-        const QImage before = Picture();
+        for (const auto& [method, box] : window->MethodBoxes) box->setChecked(false);
+        const QString readout = Readout(TMethod::Lagrange);
+        const QPoint onF = Pixel(0.5, 1 / (1 + 25 * 0.25));
+        const QColor live = Picture().pixelColor(onF);
+        QVERIFY2(live.red() < 80, qPrintable(live.name()));
         window->FormulaEdit->setText(formula);
         QVERIFY(window->FormulaMessage->isVisible());
         QCOMPARE(window->FormulaMessage->text(), message);
-        QCOMPARE(Picture(), before);
+        // The last good f stays, greyed, and with it every result.
+        QCOMPARE(window->Session().Function()->Text(), std::string("1/(1+25*x^2)"));
+        QCOMPARE(Readout(TMethod::Lagrange), readout);
+        const QColor stale = Picture().pixelColor(onF);
+        QVERIFY2(stale.red() > 120 && stale.red() < 200 && std::abs(stale.red() - stale.blue()) < 10, qPrintable(stale.name()));
         window->FormulaEdit->setText(QStringLiteral("sin(x)"));
         QVERIFY(window->FormulaMessage->isHidden());
-        QVERIFY(Picture() != before);
+        QVERIFY2(Picture().pixelColor(Pixel(0.5, std::sin(0.5))).red() < 80, "a good f is drawn in full colour again");
     }
 
     void otherMessagesStayBesideTheirControls()
@@ -440,13 +452,13 @@ private slots:
             QTimer* poll = TypeIntoFileDialog(QDir::tempPath(), QStringLiteral("never"), QString(), &opened);
             action->trigger();
             QVERIFY(!opened);
-            QVERIFY2(window->statusBar()->currentMessage().contains(QStringLiteral("Chybny vyraz")),
+            QVERIFY2(window->statusBar()->currentMessage().contains(QStringLiteral("Chybný výraz")),
                      qPrintable(window->statusBar()->currentMessage()));
             delete poll;
         }
         QTemporaryDir dir;
         QVERIFY(!window->SaveConvergenceTable(dir.filePath(QStringLiteral("t.csv"))));
-        QVERIFY(window->statusBar()->currentMessage().contains(QStringLiteral("Chybny vyraz")));
+        QVERIFY(window->statusBar()->currentMessage().contains(QStringLiteral("Chybný výraz")));
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("t.csv"))));
     }
 
