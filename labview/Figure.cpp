@@ -662,7 +662,12 @@ TPlotView DefaultView(const TLabSession& session)
     TPlotView view;
     const TSampledFunction* sampled = session.Sampled();
     if (!sampled) return view;
-    const double a = sampled->Domain.A, b = sampled->Domain.B;
+    double a = sampled->Domain.A, b = sampled->Domain.B;
+    // Nodes outside the domain stay in view: they change the interpolants.
+    if (const TNodeSet* nodes = session.Nodes()) {
+        a = std::min(a, nodes->X.front());
+        b = std::max(b, nodes->X.back());
+    }
     const double room = (b - a) * 0.03;
     view.X1 = a - room;
     view.X2 = b + room;

@@ -4,6 +4,7 @@
 #include "kit/NumberText.h"
 #include "kit/OutputFile.h"
 #include "kit/UndoLimit.h"
+#include "lab/Span.h"
 #include "lab/Tables.h"
 #include "lab/Text.h"
 #include "labview/FigureExport.h"
@@ -432,6 +433,12 @@ void TLabWindow::Refresh()
     const auto nodes = session.MessageFor(TLabField::Nodes) ? session.MessageFor(TLabField::Nodes)
                                                             : session.MessageFor(TLabField::Count);
     QString nodesText = nodes ? Q(nodes->Text) : QString();
+    if (const TNodeSet* shown = session.Nodes(); shown && session.Sampled()) {
+        if (const int outside = NodesOutside(*shown, session.Sampled()->Domain); outside > 0) {
+            if (!nodesText.isEmpty()) nodesText += QLatin1Char('\n');
+            nodesText += tr("%1 (%2 z %3); chyba se měří jen na D(f).").arg(Q(LabMsg::NodesOutside)).arg(outside).arg(shown->Size());
+        }
+    }
     if (const auto& compare = session.CompareMessage(); compare && session.CompareFamily()) {
         if (!nodesText.isEmpty()) nodesText += QLatin1Char('\n');
         nodesText += tr("Porovnání (%1) chybí: %2").arg(Q(FamilyCzechName(*session.CompareFamily())), Q(compare->Text));

@@ -234,6 +234,72 @@ private slots:
         QVERIFY(window->AutoYBox->isChecked());
     }
 
+    // A double click as a widget gets it: press, release, double click, release.
+    void DoubleClick(QPoint at)
+    {
+        const QPointF global = Figure()->mapToGlobal(QPointF(at));
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, QPointF(at), global, Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(Figure(), &event);
+        }
+    }
+
+    void aDoubleClickNeverAddsANode_data()
+    {
+        QTest::addColumn<bool>("custom");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::newRow("custom, far from f") << true << -0.4 << 0.55;
+        QTest::newRow("custom, on f") << true << 0.5 << 1 / 7.25;
+        QTest::newRow("generated") << false << -0.4 << 0.55;
+    }
+
+    void aDoubleClickNeverAddsANode()
+    {
+        QFETCH(bool, custom);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        TLabSettings settings = ThreeCustomNodes();
+        if (!custom) settings.Family = TFamily::Equidistant;
+        Open(settings);
+        const TPlotView start = Figure()->View();
+        const std::vector<double> nodes = window->Session().Nodes()->X;
+        QWheelEvent wheel(Pixel(0, 0), Figure()->mapToGlobal(Pixel(0, 0)), QPoint(), QPoint(0, 240), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Figure(), &wheel);
+        DoubleClick(Pixel(x, y));
+        QCOMPARE(window->Session().Nodes()->X, nodes);
+        QCOMPARE(Figure()->View().X1, start.X1);
+    }
+
+    // A node clicked outside D(f) is kept, and kept in view: the reset view
+    // shows it, and the sidebar says where it is.
+    void nodesOutsideTheDomainStayVisible()
+    {
+        Open(ThreeCustomNodes());
+        for (int step = 0; step < 3; ++step) {
+            QWheelEvent wheel(Pixel(0, 0), Figure()->mapToGlobal(Pixel(0, 0)), QPoint(), QPoint(0, -360), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(Figure(), &wheel);
+        }
+        QVERIFY(Figure()->View().X1 < -1.6);
+        QTest::mouseClick(Figure(), Qt::LeftButton, Qt::NoModifier, Pixel(-1.6, 0.5));
+        QCOMPARE(window->Session().Nodes()->Size(), 4);
+        const double outside = window->Session().Nodes()->X.front();
+        QVERIFY(std::fabs(outside + 1.6) < 0.05);
+        QVERIFY(window->NodesMessage->isVisible());
+        QVERIFY2(window->NodesMessage->text().startsWith(QStringLiteral("Některé uzly leží mimo D(f) (1 z 4)")),
+                 qPrintable(window->NodesMessage->text()));
+        QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+        QVERIFY(Figure()->View().X1 < outside);
+        QVERIFY(Figure()->View().X2 > 1);
+        window->Session().RemoveNode(0);
+        emit Figure()->NodesEdited();
+        QVERIFY(window->NodesMessage->isHidden());
+    }
+
     void theCursorsCoordinatesShowInTheStatusBar()
     {
         Open();
