@@ -1,5 +1,6 @@
 #include "labview/Figure.h"
 
+#include "lab/Span.h"
 #include "lab/Text.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,7 @@ const QColor kAxisText(60, 60, 60);
 const QColor kFrame(140, 140, 140);
 const QColor kOutsideDomain(246, 246, 246);
 const QColor kStaleFunction(165, 165, 165);
+const QColor kExtrapolation(200, 200, 215);
 
 QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -103,6 +105,7 @@ bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r)
 class TPlotPainter {
 public:
     TPlotPainter(QPainter& painter, double fontPixels) : p_(painter), font_(fontPixels), unit_(Unit(fontPixels)) {}
+    QPainter& Painter() { return p_; }
 
     void Frame(const TPlotFrame& frame, const QString& title)
     {
@@ -393,6 +396,29 @@ std::string ErrorText(double error)
     return ShortText(error, 3);
 }
 
+// Where the nodes do not span the domain the interpolants extrapolate: that
+// part of the plot is hatched, so that its errors are not read as interpolation's.
+void HatchExtrapolation(QPainter& painter, const TPlotFrame& frame, const TLabSession& session)
+{
+    const TSampledFunction* sampled = session.Sampled();
+    const TNodeSet* nodes = session.Nodes();
+    if (!sampled || !nodes || !Extrapolates(*nodes, sampled->Domain)) return;
+    painter.save();
+    painter.setClipRect(frame.Area);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(kExtrapolation, Qt::BDiagPattern));
+    const TDomain span = NodeSpan(*nodes);
+    const auto hatch = [&](double low, double high) {
+        if (!(low < high)) return;
+        const double a = std::max(frame.ToPixelX(low), frame.Area.left() - 1);
+        const double b = std::min(frame.ToPixelX(high), frame.Area.right() + 1);
+        if (a < b) painter.drawRect(QRectF(QPointF(a, frame.Area.top()), QPointF(b, frame.Area.bottom())));
+    };
+    hatch(sampled->Domain.A, span.A);
+    hatch(span.B, sampled->Domain.B);
+    painter.restore();
+}
+
 void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, const TLabSession& session,
                const TFigureOptions& options, double fontPixels, std::vector<double>& columns, std::vector<double>& f)
 {
@@ -411,6 +437,7 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
         painter.drawRect(QRectF(QPointF(b, frame.Area.top()), QPointF(frame.Area.right(), frame.Area.bottom())));
         painter.restore();
     }
+    HatchExtrapolation(painter, frame, session);
     plot.XAxis(frame, LinearTicks(frame.X1, frame.X2, std::max(2, static_cast<int>(frame.Area.width() / (fontPixels * 6)))));
     plot.YAxis(frame, LinearTicks(frame.Y1, frame.Y2, std::max(2, static_cast<int>(frame.Area.height() / (fontPixels * 3)))));
     // The axes themselves, where they are in view.
@@ -467,8 +494,10 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
             show(x, s, 1);
             QString text = Q(MethodCzechName(method));
             if (compare) text += QStringLiteral(", ") + Q(FamilyCzechName(set->Family));
-            legend.push_back({MethodPen(method, unit, style), TPlotPainter::TSample::Line,
-                              text + QStringLiteral(":  max. chyba ") + Q(ErrorText(curve.Error.MaxError))});
+            text += QStringLiteral(":  max. chyba ") + Q(ErrorText(curve.Error.MaxError));
+            if (sampled && Extrapolates(*set, sampled->Domain))
+                text += QCoreApplication::translate("Figure", " (vč. extrapolace)");
+            legend.push_back({MethodPen(method, unit, style), TPlotPainter::TSample::Line, text});
         }
     };
     curves(session.Curves(), nodes, Qt::SolidLine);
@@ -534,6 +563,7 @@ void PaintErrors(TPlotPainter& plot, TPlotFrame& frame, const TLabSession& sessi
         frame.Y2 = largest > 0 ? largest * 1.08 : 1;
     }
     plot.Frame(frame, options.LogErrors ? QStringLiteral("chyba |f − s|, logaritmicky") : QStringLiteral("chyba |f − s|"));
+    HatchExtrapolation(plot.Painter(), frame, session);
     plot.XAxis(frame, LinearTicks(frame.X1, frame.X2, std::max(2, static_cast<int>(frame.Area.width() / (fontPixels * 6)))));
     if (frame.LogY) plot.LogYAxis(frame);
     else plot.YAxis(frame, LinearTicks(frame.Y1, frame.Y2, std::max(2, static_cast<int>(frame.Area.height() / (fontPixels * 2.5)))));

@@ -191,6 +191,10 @@ QWidget* TLabWindow::BuildControls()
         ++row;
     }
     methodsLayout->addWidget(new QLabel(QStringLiteral("vpravo největší chyba max |f − s| na D(f)")), row, 0, 1, 2);
+    ExtrapolationLabel = new QLabel;
+    ExtrapolationLabel->setWordWrap(true);
+    ExtrapolationLabel->hide();
+    methodsLayout->addWidget(ExtrapolationLabel, row + 1, 0, 1, 2);
     column->addWidget(methods);
 
     auto* show = new QGroupBox(QStringLiteral("Zobrazit"));
@@ -460,13 +464,40 @@ void TLabWindow::Refresh()
         }
         return {};
     };
+    // Where the nodes do not span D(f), the error over D(f) is mostly
+    // extrapolation's: marked so, with the error between the outer nodes beside it.
+    const auto extrapolates = [&session](const TNodeSet* nodes) {
+        return nodes && session.Sampled() && Extrapolates(*nodes, session.Sampled()->Domain);
+    };
+    const QString mark = QStringLiteral("*");
+    QStringList within;
     for (TMethod method : session.Methods()) {
         QString text = readout(session.Curves(), method);
         if (text.isEmpty()) continue;
-        const QString compare = readout(session.CompareCurves(), method);
+        if (extrapolates(session.Nodes())) {
+            text += mark;
+            for (const TMethodCurve& curve : session.Curves()) {
+                if (curve.Interpolant.Method() != method) continue;
+                const double error = MaxErrorWithin(*session.Sampled(), curve.Error, NodeSpan(*session.Nodes()));
+                within << QStringLiteral("%1 %2").arg(Q(MethodCzechName(method)), QString::fromStdString(ShortText(error, 3)));
+            }
+        }
+        QString compare = readout(session.CompareCurves(), method);
+        if (!compare.isEmpty() && extrapolates(session.CompareNodes())) compare += mark;
         if (!compare.isEmpty()) text += QStringLiteral("  (%1: %2)").arg(Q(FamilyCzechName(*session.CompareFamily())), compare);
         MaxErrorLabels[method]->setText(text);
     }
+    QString extrapolation;
+    if (extrapolates(session.Nodes()) || extrapolates(session.CompareNodes())) {
+        extrapolation = mark + QStringLiteral(" ") + Q(LabMsg::Extrapolation);
+        if (!within.isEmpty()) {
+            const TDomain span = NodeSpan(*session.Nodes());
+            extrapolation += tr("; mezi krajními uzly ⟨%1; %2⟩: %3")
+                                 .arg(Number(span.A), Number(span.B), within.join(QStringLiteral(", ")));
+        }
+    }
+    ExtrapolationLabel->setText(extrapolation);
+    ExtrapolationLabel->setVisible(!extrapolation.isEmpty());
 
     FamilyBox->setCurrentIndex(FamilyBox->findData(static_cast<int>(session.Family())));
     const bool generated = session.Family() != TFamily::Custom;

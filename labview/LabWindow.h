@@ -52,6 +52,7 @@ public:
     QLabel* NodesMessage = nullptr;
     std::map<TMethod, QCheckBox*> MethodBoxes;
     std::map<TMethod, QLabel*> MaxErrorLabels;
+    QLabel* ExtrapolationLabel = nullptr; // where the nodes do not span D(f)
     QCheckBox* ShowFunctionBox = nullptr;
     QCheckBox* ShowNodesBox = nullptr;
     QCheckBox* ShowErrorsBox = nullptr;

@@ -1,5 +1,6 @@
 #include "expr/Messages.h"
 #include "lab/Measure.h"
+#include "lab/Span.h"
 #include "lab/Text.h"
 
 #include <gtest/gtest.h>
@@ -416,6 +417,32 @@ TEST(LabErrors, MessagesNameTheCharacterTheyAreAbout)
         {{TLabField::Formula, "Chybný výraz", -1}, "x", "Chybný výraz"},
     };
     for (const auto& [message, formula, text] : cases) EXPECT_EQ(MessageText(message, formula), text) << formula;
+}
+
+// The classic Runge example taken into the lab: nine nodes on [-1, 1], f on
+// [-1.3, 1.3]. The error over D(f) is extrapolation's; between the outer
+// nodes it is the interpolation error the same nodes give on [-1, 1].
+TEST(LabSpan, ExtrapolationIsToldApartFromInterpolation)
+{
+    const TLabFunction f = Compiled("1/(1+25*x^2)");
+    std::vector<TNode> given;
+    for (int k = 0; k < 9; ++k) given.push_back({-1 + k * 0.25, 1 / (1 + 25 * (-1 + k * 0.25) * (-1 + k * 0.25))});
+    const TNodeSet nodes = Custom(given);
+    const TSampledFunction wide = SampleFunction(f, {-1.3, 1.3});
+    const TSampledFunction onSpan = SampleFunction(f, {-1, 1});
+    const TErrorCurve error = MeasureError(wide, TInterpolant(nodes, TMethod::Lagrange));
+    EXPECT_TRUE(Extrapolates(nodes, wide.Domain));
+    EXPECT_FALSE(Extrapolates(nodes, onSpan.Domain));
+    EXPECT_NEAR(error.MaxError, 95.6, 0.05);
+    const double within = MaxErrorWithin(wide, error, NodeSpan(nodes));
+    const double reference = MeasureError(onSpan, TInterpolant(nodes, TMethod::Lagrange)).MaxError;
+    EXPECT_NEAR(within, 1.045, 0.005);
+    EXPECT_LE(within, reference) << "the wide grid samples the span more coarsely";
+    EXPECT_GT(within, reference * 0.999);
+
+    EXPECT_EQ(NodesOutside(nodes, {-1, 1}), 0);
+    EXPECT_EQ(NodesOutside(nodes, {-0.5, 0.5}), 4);
+    EXPECT_EQ(NodesOutside(nodes, {5, 7}), 9);
 }
 
 TEST(LabMeasure, UndefinedSamplesAreLeftOutAndCounted)

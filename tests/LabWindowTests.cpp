@@ -300,6 +300,49 @@ private slots:
         QVERIFY(window->NodesMessage->isHidden());
     }
 
+    void extrapolationIsMarked_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("nodes span D(f)") << -1.0 << 1.0 << false;
+        QTest::newRow("D(f) wider on both sides") << -1.3 << 1.3 << true;
+        QTest::newRow("D(f) wider on the right") << -1.0 << 1.5 << true;
+    }
+
+    // Where the nodes do not span D(f): the readouts, the sidebar and the
+    // legend say so, and the plots hatch the part outside the nodes.
+    void extrapolationIsMarked()
+    {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(bool, marked);
+        TLabSettings settings = ThreeCustomNodes();
+        settings.Domain = {a, b};
+        Open(settings);
+        QCOMPARE(Readout(TMethod::Lagrange).endsWith(QStringLiteral("*")), marked);
+        QCOMPARE(window->ExtrapolationLabel->isVisible(), marked);
+        if (marked) {
+            QVERIFY(window->ExtrapolationLabel->text().contains(QStringLiteral("chyba zahrnuje extrapolaci")));
+            // The parabola 1 - (25/26) x^2 through the nodes, against f on [-1, 1]:
+            // 0.64623 at its largest (a dense scan, outside the program).
+            QVERIFY2(window->ExtrapolationLabel->text().contains(QStringLiteral("polynom 0.646")),
+                     qPrintable(window->ExtrapolationLabel->text()));
+        }
+        // The hatch: a column of the plot beyond the last node has pixels of
+        // the hatch's colour near its top, and none between the nodes.
+        const QImage picture = Picture();
+        const auto hatched = [&](double x) {
+            const QPoint top = Pixel(x, Figure()->View().Y2);
+            for (int y = top.y() + 2; y < top.y() + 40; ++y) {
+                if (picture.pixelColor(top.x(), y) == QColor(200, 200, 215)) return true;
+            }
+            return false;
+        };
+        QCOMPARE(hatched(b - 0.02), marked);
+        QVERIFY(!hatched(0.5));
+    }
+
     void theCursorsCoordinatesShowInTheStatusBar()
     {
         Open();
