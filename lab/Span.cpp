@@ -8,6 +8,9 @@ TDomain NodeSpan(const TNodeSet& nodes) { return {nodes.X.front(), nodes.X.back(
 
 bool Extrapolates(const TNodeSet& nodes, TDomain domain)
 {
+    // The zeros of T_n stop short of the ends by design, and the lesson
+    // counts them as interpolating on the whole domain.
+    if (nodes.Family == TFamily::Chebyshev) return false;
     return !nodes.X.empty() && (domain.A < nodes.X.front() || nodes.X.back() < domain.B);
 }
 

@@ -10,7 +10,8 @@
 // From the first node to the last.
 TDomain NodeSpan(const TNodeSet& nodes);
 
-// Whether part of the domain lies outside the nodes' span.
+// Whether part of the domain lies outside the nodes' span; never for
+// Chebyshev nodes, which are made for the domain.
 bool Extrapolates(const TNodeSet& nodes, TDomain domain);
 
 // How many nodes lie outside the domain.

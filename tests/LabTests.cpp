@@ -440,6 +440,12 @@ TEST(LabSpan, ExtrapolationIsToldApartFromInterpolation)
     EXPECT_LE(within, reference) << "the wide grid samples the span more coarsely";
     EXPECT_GT(within, reference * 0.999);
 
+    const auto family = [&f](TFamily which) { return *FamilyNodes(f, which, {-1, 1}, 15, 1); };
+    EXPECT_FALSE(Extrapolates(family(TFamily::Chebyshev), {-1, 1})) << "the family made for the domain";
+    EXPECT_FALSE(Extrapolates(family(TFamily::Equidistant), {-1, 1}));
+    EXPECT_FALSE(Extrapolates(family(TFamily::Lobatto), {-1, 1}));
+    EXPECT_TRUE(Extrapolates(family(TFamily::Random), {-1, 1}));
+
     EXPECT_EQ(NodesOutside(nodes, {-1, 1}), 0);
     EXPECT_EQ(NodesOutside(nodes, {-0.5, 0.5}), 4);
     EXPECT_EQ(NodesOutside(nodes, {5, 7}), 9);
