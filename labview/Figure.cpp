@@ -407,6 +407,7 @@ void HatchExtrapolation(QPainter& painter, const TPlotFrame& frame, const TLabSe
     painter.setClipRect(frame.Area);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QBrush(kExtrapolation, Qt::BDiagPattern));
+    painter.setRenderHint(QPainter::Antialiasing, false); // a pattern of whole pixels: no edges to smooth, much faster
     const TDomain span = NodeSpan(*nodes);
     const auto hatch = [&](double low, double high) {
         if (!(low < high)) return;
