@@ -695,9 +695,13 @@ TPlotView DefaultView(const TLabSession& session)
     if (!sampled) return view;
     double a = sampled->Domain.A, b = sampled->Domain.B;
     // Nodes outside the domain stay in view: they change the interpolants.
+    // (Unless the view would then overflow: nodes near the double range.)
     if (const TNodeSet* nodes = session.Nodes()) {
-        a = std::min(a, nodes->X.front());
-        b = std::max(b, nodes->X.back());
+        const double low = std::min(a, nodes->X.front()), high = std::max(b, nodes->X.back());
+        if (std::isfinite((high - low) * 1.1)) {
+            a = low;
+            b = high;
+        }
     }
     const double room = (b - a) * 0.03;
     view.X1 = a - room;
