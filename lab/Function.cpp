@@ -4,6 +4,7 @@
 #include "expr/Normalize.h"
 #include "kit/FloatFault.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
@@ -106,9 +107,18 @@ TLabResult<TLabFunction> TLabFunction::Compile(std::string_view text)
     // drawn as f = 0. "2x" compiles but no x gives it a value: say so now,
     // not at every sample.
     const auto problem = LabFormulaProblem(text);
-    if (problem && problem->Text == LabMsg::OnlyX) return *problem;
-    if (!ProgramIsWellFormed(function.program_))
-        return TLabMessage{TLabField::Formula, LabMsg::BadFormula, problem ? problem->Position : -1};
+    const bool runs = ProgramIsWellFormed(function.program_);
+    if (problem && (problem->Text == LabMsg::OnlyX || !runs)) return *problem;
+    if (!runs) return TLabMessage{TLabField::Formula, LabMsg::BadFormula};
+    // Should the reading above have stopped early on a text that runs, no
+    // other variable may slip through behind that place.
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t end = i;
+        while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
+        if (end - i == 1 && std::toupper(static_cast<unsigned char>(text[i])) != 'X')
+            return TLabMessage{TLabField::Formula, LabMsg::OnlyX, static_cast<int>(i)};
+        i = std::max(end, i + 1);
+    }
     return function;
 }
 

@@ -97,6 +97,11 @@ TLabWindow::TLabWindow(const TLabSettings& settings, const TFigureOptions& optio
     layout->addWidget(figure_, 1);
     setCentralWidget(central);
 
+    // The dialog's own question would miss a name typed without its
+    // extension, which is added only after it: SaveWithDialog asks instead, for every name.
+    AskSaveFileName = [this](const QString& title, const QString& filter, QString* selected) {
+        return QFileDialog::getSaveFileName(this, title, QString(), filter, selected, QFileDialog::DontConfirmOverwrite);
+    };
     CursorReadout = new QLabel;
     statusBar()->addPermanentWidget(CursorReadout);
     BuildMenu();
@@ -594,9 +599,7 @@ void TLabWindow::CopyFigure()
 void TLabWindow::SaveWithDialog(const QString& title, const QString& filter, bool (TLabWindow::*save)(const QString&))
 {
     QString selected;
-    // The dialog's own question would miss a name typed without its
-    // extension, which is added only below: one question after it, for every name.
-    QString path = QFileDialog::getSaveFileName(this, title, QString(), filter, &selected, QFileDialog::DontConfirmOverwrite);
+    QString path = AskSaveFileName(title, filter, &selected);
     if (path.isEmpty()) return;
     // A name typed without an extension takes the chosen filter's.
     if (QFileInfo(path).suffix().isEmpty()) {

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -63,6 +64,9 @@ public:
     QLineEdit* Y2Edit = nullptr;
     QLabel* UndefinedLabel = nullptr;
     QLabel* CursorReadout = nullptr; // in the status bar
+    // The save dialog: the name chosen (empty when cancelled) and, in
+    // selectedFilter, the filter chosen. Tests put their own answer here.
+    std::function<QString(const QString& title, const QString& filter, QString* selectedFilter)> AskSaveFileName;
     // Soubor's saves, each through the file dialog.
     QAction* SaveFigureAction = nullptr;
     QAction* SaveTableAction = nullptr;

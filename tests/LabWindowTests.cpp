@@ -15,8 +15,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -475,21 +473,15 @@ private slots:
 
     // Answers the next file dialog with a name typed into it, in folder, and
     // the filter given; records whether one opened.
-    QTimer* TypeIntoFileDialog(const QString& folder, const QString& name, const QString& filter, bool* opened)
+    // Answers the save dialog with a name typed into it, in folder, and the
+    // filter given (the first when empty); records whether it was asked.
+    void TypeIntoFileDialog(const QString& folder, const QString& name, const QString& filter, bool* opened)
     {
-        auto* poll = new QTimer(window.get());
-        connect(poll, &QTimer::timeout, poll, [=] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            poll->deleteLater();
+        window->AskSaveFileName = [=](const QString&, const QString& filters, QString* selected) {
             *opened = true;
-            dialog->setDirectory(folder);
-            if (!filter.isEmpty()) dialog->selectNameFilter(filter);
-            dialog->selectFile(name);
-            static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, as its button would
-        });
-        poll->start(10);
-        return poll;
+            *selected = filter.isEmpty() ? filters.section(QStringLiteral(";;"), 0, 0) : filter;
+            return QDir(folder).filePath(name);
+        };
     }
 
     void savesAskBeforeReplacingWhateverWasTyped_data()
@@ -558,12 +550,11 @@ private slots:
         Open(settings);
         for (QAction* action : {window->SaveTableAction, window->SaveErrorsAction}) {
             bool opened = false;
-            QTimer* poll = TypeIntoFileDialog(QDir::tempPath(), QStringLiteral("never"), QString(), &opened);
+            TypeIntoFileDialog(QDir::tempPath(), QStringLiteral("never"), QString(), &opened);
             action->trigger();
             QVERIFY(!opened);
             QVERIFY2(window->statusBar()->currentMessage().contains(QStringLiteral("Chybný výraz")),
                      qPrintable(window->statusBar()->currentMessage()));
-            delete poll;
         }
         QTemporaryDir dir;
         QVERIFY(!window->SaveConvergenceTable(dir.filePath(QStringLiteral("t.csv"))));
