@@ -5,7 +5,9 @@
 #include "kit/NumberText.h"
 #include "kit/Translations.h"
 #include "lab/SolutionWriters.h"
+#include "lab/Span.h"
 #include "lab/Tables.h"
+#include "lab/Text.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -46,8 +48,10 @@ const char* const kLabUsage =
     "  --solution FILE          the worked solution for up to 12 nodes, exact fractions where the nodes\n"
     "                           are typed decimals: .tex (LaTeX), .md (Markdown), .json; - is Markdown\n"
     "  --at X                   add to it the values of f and of each method at x = X\n"
-    "A FILE of - means standard output. Exit status: 0 done, 1 a message (f undefined at a node, an\n"
-    "empty domain, a formula the engine rejects) or a file that cannot be written, 2 bad options.\n";
+    "A FILE of - means standard output. Exit status: 0 done, 1 a message (f undefined at a node of\n"
+    "either family or on the whole domain, an empty domain, a formula the engine rejects) or a file\n"
+    "that cannot be written, 2 bad options. The other files are still written where they can be.\n"
+    "Nodes outside the domain are kept, with a warning on standard error.\n";
 
 namespace {
 
@@ -236,10 +240,30 @@ int RunLabCommand(const TLabCommand& command, char** argv)
     bool failed = false;
     // The formula and the domain first: without them there is nothing to write.
     for (const TLabMessage& message : session.Messages()) {
-        std::fprintf(stderr, "%s\n", Printable(MessageText(message.Text, LabMsg::Patterns).toStdString()).c_str());
+        // The engine's and the lab's texts in the program's language, with the place in the formula.
+        TLabMessage shown = message;
+        shown.Text = MessageText(message.Text, LabMsg::Patterns).toStdString();
+        std::fprintf(stderr, "%s\n", Printable(MessageText(shown, session.FormulaText())).c_str());
         failed = true;
     }
     if (!session.Sampled()) return 1;
+    const TSampledFunction& sampled = *session.Sampled();
+    // Every error would be "nan": nothing worth writing.
+    if (sampled.Undefined == static_cast<int>(sampled.T.size())) {
+        std::fprintf(stderr, "%s\n", Printable(MessageText(LabMsg::NowhereDefined).toStdString()).c_str());
+        return 1;
+    }
+    if (const auto& compare = session.CompareMessage(); compare && session.CompareFamily()) {
+        std::fprintf(stderr, "--compare %s: %s\n", std::string(FamilyName(*session.CompareFamily())).c_str(),
+                     Printable(MessageText(compare->Text, LabMsg::Patterns).toStdString()).c_str());
+        failed = true;
+    }
+    // A warning only: such nodes are allowed, and the figure shows them.
+    if (session.Nodes()) {
+        if (const int outside = NodesOutside(*session.Nodes(), session.Domain()); outside > 0)
+            std::fprintf(stderr, "%s (%d z %d)\n", Printable(MessageText(LabMsg::NodesOutside).toStdString()).c_str(), outside,
+                         session.Nodes()->Size());
+    }
 
     if (!command.Table.empty()) {
         const auto rows = ConvergenceTable(*session.Function(), *session.Sampled(), command.Families,
@@ -253,8 +277,13 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         }
         failed |= !WriteOutput(command.Table, ConvergenceCsv(rows));
     }
-    if (!command.Errors.empty() && session.Nodes()) {
-        failed |= !WriteOutput(command.Errors, ErrorSamplesCsv(session.Curves()));
+    if (!command.Errors.empty()) {
+        if (session.Nodes()) {
+            failed |= !WriteOutput(command.Errors, ErrorSamplesCsv(session.Curves()));
+        } else {
+            Complain("--errors: '" + command.Errors + "' not written: there are no nodes to measure");
+            failed = true;
+        }
     }
     if (!command.Solution.empty() && session.Nodes()) {
         const auto solution = SolveWorked(*session.Nodes(), session.Methods(), session.Function(), command.At);

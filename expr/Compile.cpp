@@ -51,36 +51,36 @@ public:
             case '#':
                 return Msg::BadNumber;
             case '$':
-                if (!Emit('$', value)) return Msg::BadExpression;
+                if (!Emit('$', value)) return Msg::TooLong;
                 position += length;
                 continue;
             case 'K': case 'N': case 'R': case 'S': case 'T': case 'X': case 'Y': case 'Z':
-                if (!Emit(tag, 0)) return Msg::BadExpression;
+                if (!Emit(tag, 0)) return Msg::TooLong;
                 break;
             case 'P':
-                if (!Emit('$', kPi)) return Msg::BadExpression;
+                if (!Emit('$', kPi)) return Msg::TooLong;
                 break;
             case '(':
-                if (!Push('(')) return Msg::BadExpression;
+                if (!Push('(')) return Msg::TooLong;
                 break;
             case ')':
                 while (depth_ > 0 && stack_[depth_ - 1] != '(') {
-                    if (!Emit(stack_[--depth_], 0)) return Msg::BadExpression;
+                    if (!Emit(stack_[--depth_], 0)) return Msg::TooLong;
                 }
                 if (depth_ == 0) return Msg::BadExpression;
                 --depth_;
                 break;
             default: // an operator, unary minus or a function
                 while (depth_ > 0 && PopsBefore(tag, stack_[depth_ - 1])) {
-                    if (!Emit(stack_[--depth_], 0)) return Msg::BadExpression;
+                    if (!Emit(stack_[--depth_], 0)) return Msg::TooLong;
                 }
-                if (!Push(tag)) return Msg::BadExpression;
+                if (!Push(tag)) return Msg::TooLong;
                 break;
             }
             ++position;
         }
         while (depth_ > 0 && stack_[depth_ - 1] != '(') {
-            if (!Emit(stack_[--depth_], 0)) return Msg::BadExpression;
+            if (!Emit(stack_[--depth_], 0)) return Msg::TooLong;
         }
         return depth_ > 0 ? Msg::BadExpression : "";
     }

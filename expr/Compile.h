@@ -28,7 +28,7 @@ bool ReadToken(std::string_view text, int position, double& value, unsigned char
 
 // Normalizes and compiles a formula into postfix order, filling every slot of
 // the program: the items, then end tags. On success errorText is
-// empty; otherwise it holds "Chybny vyraz" or "Chybne cislo" and the program is
-// not to be run. A formula of more than 255 items or 255 pending operators is
-// "Chybny vyraz". A number beyond the double range raises the Overflow fault.
+// empty; otherwise it holds "Chybny vyraz", "Chybne cislo" or, for a formula
+// of more than 255 items or 255 pending operators, Msg::TooLong, and the
+// program is not to be run. A number beyond the double range raises the Overflow fault.
 void CompileExpression(std::string_view formula, std::string& errorText, TPostfixProgram& program);

@@ -31,13 +31,13 @@ double PowerInt(double x, std::int64_t n)
     return r;
 }
 
-std::int32_t Factorial(std::int64_t n)
+double Factorial(std::int64_t n)
 {
-    // Every product of 34 or more factors holds 2^32 and wraps to 0.
-    if (n >= 34) return 0;
-    std::uint32_t product = 1;
-    for (std::int64_t k = 2; k <= n; ++k) product *= static_cast<std::uint32_t>(k);
-    return static_cast<std::int32_t>(product);
+    // 171! is beyond the double range; stopping here also bounds the loop.
+    if (n > 170) RaiseFloatFault(TFloatFaultKind::Overflow);
+    double product = 1;
+    for (std::int64_t k = 2; k <= n; ++k) product *= static_cast<double>(k);
+    return product;
 }
 
 // Threaded dispatch: each operation goes straight on to the next one's code.
@@ -45,7 +45,7 @@ std::int32_t Factorial(std::int64_t n)
 // predictor follows better still than the indirect jump through the table.
 double RunPostfix(const TPostfixProgram& program, std::string& errorText)
 {
-    if (errorText == Msg::BadExpression || errorText == Msg::BadNumber) return 0;
+    if (errorText == Msg::BadExpression || errorText == Msg::BadNumber || errorText == Msg::TooLong) return 0;
     errorText.clear();
 
     // One jump target for every tag byte, filled on the first run.

@@ -21,8 +21,9 @@ double EvaluateExpression(std::string_view formula, std::string& errorText);
 // step. Takes bounded time for any n (see the definition).
 double PowerInt(double x, std::int64_t n);
 
-// 1 for n <= 1, otherwise 2 * 3 * ... * n in 32-bit two's-complement arithmetic.
-std::int32_t Factorial(std::int64_t n);
+// 1 for n <= 1, otherwise 2 * 3 * ... * n in double, multiplied in that
+// order (exact through 22!). From 171 on the Overflow fault.
+double Factorial(std::int64_t n);
 
 // Whether runs of the program end with the one value they must leave, unless a
 // check stops them first. The stack's shape does not depend on the values, so

@@ -9,6 +9,8 @@
 namespace Msg {
 inline constexpr const char* BadExpression = QT_TRANSLATE_NOOP("Messages", "Chybny vyraz");
 inline constexpr const char* BadNumber = QT_TRANSLATE_NOOP("Messages", "Chybne cislo");
+// More items or pending operators than a program holds.
+inline constexpr const char* TooLong = QT_TRANSLATE_NOOP("Messages", "Výraz je příliš dlouhý (nejvýše 255 položek)");
 inline constexpr const char* BadEvaluation = QT_TRANSLATE_NOOP("Messages", "Chybný výraz");
 inline constexpr const char* DivisionByZero = QT_TRANSLATE_NOOP("Messages", "Dělení nulou");
 inline constexpr const char* BadPowerBase = QT_TRANSLATE_NOOP("Messages", "Nepřípustný základ reálné mocniny");

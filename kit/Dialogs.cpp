@@ -19,6 +19,8 @@ void MessageDlgError(const std::string& text)
     if (gSink) gSink->ErrorDialog(text);
 }
 
+bool AskYesNo(const std::string& text) { return gSink && gSink->AskYesNo(text); }
+
 void ReportEscapedException()
 {
     std::string text = "Unknown error";

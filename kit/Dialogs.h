@@ -10,6 +10,9 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;    // a plain message box
     virtual void ErrorDialog(const std::string& text) = 0;    // an error box with one OK button
     virtual void ReportFault(const std::string& text) = 0;    // the general error report
+    // A question answered yes or no. A sink that cannot ask answers no, so
+    // that nothing is replaced or lost without a yes.
+    virtual bool AskYesNo(const std::string& /*text*/) { return false; }
 };
 
 // The sink in use; nullptr drops every message.
@@ -18,6 +21,8 @@ TDialogSink* DialogSink();
 
 void ShowMessage(const std::string& text);
 void MessageDlgError(const std::string& text);
+// True only for a yes; no when there is no sink.
+bool AskYesNo(const std::string& text);
 
 // Reports the exception being handled in the general error box.
 void ReportEscapedException();

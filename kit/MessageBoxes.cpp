@@ -29,3 +29,11 @@ void TMessageBoxes::ReportFault(const std::string& text)
 {
     Show(QMessageBox::Critical, QApplication::applicationName(), text);
 }
+
+bool TMessageBoxes::AskYesNo(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), QString::fromStdString(text),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}

@@ -10,4 +10,5 @@ public:
     void ShowMessage(const std::string& text) override;
     void ErrorDialog(const std::string& text) override;
     void ReportFault(const std::string& text) override;
+    bool AskYesNo(const std::string& text) override;
 };

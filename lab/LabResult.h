@@ -100,4 +100,12 @@ inline constexpr const char* NodesOffFunction = QT_TRANSLATE_NOOP("Messages", "O
 inline constexpr const char* BoundOverflow = QT_TRANSLATE_NOOP("Messages", "Odhad chyby chybí: derivace řádu %2 v x = %1 je mimo rozsah čísel");
 // The clamped spline's end slope; %1 the node, %2 the reason.
 inline constexpr const char* NoEndSlope = QT_TRANSLATE_NOOP("Messages", "Úplný splajn: f nemá v krajním uzlu x = %1 derivaci (%2)");
+// The lab's formula and node messages.
+inline constexpr const char* BadFormula = QT_TRANSLATE_NOOP("Messages", "Chybný výraz");
+inline constexpr const char* BadNumber = QT_TRANSLATE_NOOP("Messages", "Chybné číslo");
+inline constexpr const char* OnlyX = QT_TRANSLATE_NOOP("Messages", "Proměnná je jen x");
+inline constexpr const char* AtCharacter = QT_TRANSLATE_NOOP("Messages", "znak"); // "(znak 3: „x“)"
+inline constexpr const char* NowhereDefined = QT_TRANSLATE_NOOP("Messages", "Funkce nemá na D(f) žádnou hodnotu");
+inline constexpr const char* NodesOutside = QT_TRANSLATE_NOOP("Messages", "Některé uzly leží mimo D(f)");
+inline constexpr const char* Extrapolation = QT_TRANSLATE_NOOP("Messages", "chyba zahrnuje extrapolaci mimo rozpětí uzlů");
 } // namespace LabMsg

@@ -45,7 +45,7 @@ void TLabSession::SetCount(int count)
 void TLabSession::SetSeed(std::uint64_t seed)
 {
     seed_ = seed;
-    if (family_ == TFamily::Random) Recompute(kNodes);
+    Recompute((family_ == TFamily::Random ? kNodes : 0) | (compareFamily_ == TFamily::Random ? kCompare : 0));
 }
 
 void TLabSession::SetMethods(const std::vector<TMethod>& methods)
@@ -64,7 +64,7 @@ void TLabSession::SetCustomNodes(std::vector<TNode> nodes)
 void TLabSession::SetCompareFamily(std::optional<TFamily> family)
 {
     compareFamily_ = family == TFamily::Custom ? std::nullopt : family;
-    Recompute(kNodes);
+    Recompute(kCompare);
 }
 
 void TLabSession::SortCustomNodes()
@@ -159,7 +159,7 @@ void TLabSession::Recompute(int stages)
     if (stale_ & kSampling) {
         sampled_ = std::make_unique<TSampledFunction>(SampleFunction(*function_, domain_));
         ++work_.Samplings;
-        stale_ |= kCurves | kConvergence | (generated ? kNodes : 0);
+        stale_ |= kCurves | kCompare | kConvergence | (generated ? kNodes : 0);
     }
     if (stale_ & kNodes) {
         auto nodes = generated ? FamilyNodes(*function_, family_, domain_, count_, seed_) : CustomNodes(customNodes_);
@@ -171,16 +171,22 @@ void TLabSession::Recompute(int stages)
             nodes_.reset();
             nodesMessage_ = nodes.Message();
         }
-        // The family compared with has as many nodes; it may fail where
-        // the nodes do not (f undefined at one of its own) and then shows nothing.
+        stale_ |= kCurves | kCompare;
+    }
+    // The family compared with has as many nodes and lies on the current f,
+    // whatever the main family is; it may fail where the nodes do not (f
+    // undefined at one of its own) and then shows nothing but its message.
+    if (stale_ & kCompare) {
         compareNodes_.reset();
+        compareMessage_.reset();
         if (compareFamily_ && nodes_) {
             auto compare = FamilyNodes(*function_, *compareFamily_, domain_, nodes_->Size(), seed_);
             if (compare) compareNodes_ = std::make_unique<TNodeSet>(std::move(*compare));
+            else compareMessage_ = compare.Message();
         }
         stale_ |= kCurves;
     }
-    if (stale_ & (kNodes | kConvergence)) FollowLesson();
+    if (stale_ & (kNodes | kCompare | kConvergence)) FollowLesson();
     if (stale_ & kCurves) {
         methodsMessage_.reset();
         curves_ = MeasureCurves(nodes_.get(), &methodsMessage_);

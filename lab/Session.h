@@ -85,6 +85,9 @@ public:
     // The same for the family compared with, if any.
     const TNodeSet* CompareNodes() const { return compareNodes_.get(); }
     const std::vector<TMethodCurve>& CompareCurves() const { return compareCurves_; }
+    // Why the family compared with shows nothing (f undefined at one of its
+    // nodes); apart from Messages(), as the nodes themselves are good.
+    const std::optional<TLabMessage>& CompareMessage() const { return compareMessage_; }
     // n = 2 .. ConvergenceCount() for the ConvergenceFamilies() and all the
     // methods; empty until there is a function. Valid until the session's
     // next change or call of Convergence().
@@ -109,7 +112,7 @@ public:
     const TWork& Work() const { return work_; }
 
 private:
-    enum Stage { kFunction = 1, kSampling = 2, kNodes = 4, kCurves = 8, kConvergence = 16 };
+    enum Stage { kFunction = 1, kSampling = 2, kNodes = 4, kCurves = 8, kConvergence = 16, kCompare = 32 };
     // Marks stages stale and brings everything up to date that can be.
     void Recompute(int stages);
     void SortCustomNodes();
@@ -139,6 +142,6 @@ private:
     mutable std::vector<TConvergenceRow> convergence_;
     mutable int convergenceUpTo_ = 0; // the largest n in convergence_
     int stale_ = 0;
-    std::optional<TLabMessage> formulaMessage_, domainMessage_, nodesMessage_, methodsMessage_;
+    std::optional<TLabMessage> formulaMessage_, domainMessage_, nodesMessage_, methodsMessage_, compareMessage_;
     mutable TWork work_;
 };

@@ -17,3 +17,19 @@ std::string ShortText(double value, int digits)
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     return std::string(buffer, result.ptr);
 }
+
+std::string MessageText(const TLabMessage& message, std::string_view formula)
+{
+    if (message.Position < 0) return message.Text;
+    const auto at = static_cast<std::size_t>(message.Position);
+    const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    int character = 1;
+    for (std::size_t i = 0; i < at && i < formula.size(); ++i) character += !continuation(formula[i]);
+    std::string text = message.Text + " (" + LabMsg::AtCharacter + " " + std::to_string(character);
+    if (at < formula.size()) {
+        std::size_t end = at + 1;
+        while (end < formula.size() && continuation(formula[end])) ++end;
+        text += ": „" + std::string(formula.substr(at, end - at)) + "“";
+    }
+    return text + ")";
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "lab/LabResult.h"
+
 #include <string>
+#include <string_view>
 
 // Number texts of the lab, "." as the decimal point whatever the locale.
 
@@ -9,3 +12,7 @@ std::string RoundTripText(double value);
 
 // At most `digits` significant digits, for messages and labels: "0.3", "1e-05".
 std::string ShortText(double value, int digits = 6);
+
+// A message with the place it is about, "Chybný výraz (znak 3: „x“)", where it
+// has one: the character counted in the formula's UTF-8 text.
+std::string MessageText(const TLabMessage& message, std::string_view formula);

@@ -2,6 +2,7 @@
 
 #include "labview/TheoryPaint.h"
 
+#include "lab/Span.h"
 #include "lab/Text.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,8 @@ const QColor kGrid(225, 225, 225);
 const QColor kAxisText(60, 60, 60);
 const QColor kFrame(140, 140, 140);
 const QColor kOutsideDomain(246, 246, 246);
+const QColor kStaleFunction(165, 165, 165);
+const QColor kExtrapolation(200, 200, 215);
 
 QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -178,6 +181,7 @@ TLegendMetrics MeasureLegend(const std::vector<TLegendEntry>& entries, double fo
 class TPlotPainter {
 public:
     TPlotPainter(QPainter& painter, double fontPixels) : p_(painter), font_(fontPixels), unit_(Unit(fontPixels)) {}
+    QPainter& Painter() { return p_; }
 
     void Frame(const TPlotFrame& frame, const QString& title)
     {
@@ -481,7 +485,16 @@ std::vector<double> WithNodeAbscissae(std::vector<double> x, const TLabSession& 
     return x;
 }
 
-QPen FunctionPen(double unit) { return QPen(FunctionColour(), 1.3 * unit, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin); }
+// While the text typed is no formula, the last good f stays, greyed and named so.
+bool StaleFunction(const TLabSession& session)
+{
+    return session.Function() && session.Function()->Text() != session.FormulaText();
+}
+
+QPen FunctionPen(double unit, bool stale = false)
+{
+    return QPen(stale ? kStaleFunction : FunctionColour(), 1.3 * unit, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin);
+}
 
 double MarkerRadius(double unit) { return 5 * unit; }
 
@@ -509,7 +522,10 @@ std::vector<TLegendEntry> MainLegend(const TLabSession& session, const TFigureOp
 {
     std::vector<TLegendEntry> legend;
     if (options.ShowFunction && session.Function() && session.Sampled())
-        legend.push_back({FunctionPen(unit), TLegendSample::Line, QStringLiteral("f(x) = ") + Q(session.Function()->Text())});
+        legend.push_back({FunctionPen(unit, StaleFunction(session)), TLegendSample::Line,
+                          QStringLiteral("f(x) = ") + Q(session.Function()->Text()) +
+                              (StaleFunction(session) ? QCoreApplication::translate("Figure", " (poslední platný vzorec)")
+                                                      : QString())});
     const TNodeSet* nodes = session.Nodes();
     const TNodeSet* compare = session.CompareNodes();
     auto curves = [&](const std::vector<TMethodCurve>& list, const TNodeSet* set) {
@@ -521,8 +537,10 @@ std::vector<TLegendEntry> MainLegend(const TLabSession& session, const TFigureOp
             // Measured with the widest number, and the noise mark where it shows.
             QString error = MarkedErrorText(curve.Error);
             if (measuring) error.replace(Q(ErrorText(curve.Error.MaxError)), QStringLiteral("8.88e-888"));
-            legend.push_back({MethodPen(method, unit, FamilyLineStyle(session, set->Family)), TLegendSample::Line,
-                              text + QStringLiteral(":  max. chyba ") + error});
+            text += QStringLiteral(":  max. chyba ") + error;
+            if (session.Sampled() && Extrapolates(*set, session.Sampled()->Domain))
+                text += QCoreApplication::translate("Figure", " (vč. extrapolace)");
+            legend.push_back({MethodPen(method, unit, FamilyLineStyle(session, set->Family)), TLegendSample::Line, text});
         }
     };
     curves(session.Curves(), nodes);
@@ -590,6 +608,30 @@ QRectF LegendBoxAt(const TPlotFrame& frame, QSizeF size, Qt::Corner corner, doub
                   size);
 }
 
+// Where the nodes do not span the domain the interpolants extrapolate: that
+// part of the plot is hatched, so that its errors are not read as interpolation's.
+void HatchExtrapolation(QPainter& painter, const TPlotFrame& frame, const TLabSession& session)
+{
+    const TSampledFunction* sampled = session.Sampled();
+    const TNodeSet* nodes = session.Nodes();
+    if (!sampled || !nodes || !Extrapolates(*nodes, sampled->Domain)) return;
+    painter.save();
+    painter.setClipRect(frame.Area);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(kExtrapolation, Qt::BDiagPattern));
+    painter.setRenderHint(QPainter::Antialiasing, false); // a pattern of whole pixels: no edges to smooth, much faster
+    const TDomain span = NodeSpan(*nodes);
+    const auto hatch = [&](double low, double high) {
+        if (!(low < high)) return;
+        const double a = std::max(frame.ToPixelX(low), frame.Area.left() - 1);
+        const double b = std::min(frame.ToPixelX(high), frame.Area.right() + 1);
+        if (a < b) painter.drawRect(QRectF(QPointF(a, frame.Area.top()), QPointF(b, frame.Area.bottom())));
+    };
+    hatch(sampled->Domain.A, span.A);
+    hatch(span.B, sampled->Domain.B);
+    painter.restore();
+}
+
 // What of the main plot stays while a node moves: the paper, the outside of
 // the domain, the grid with its labels and the axes.
 void PaintMainBackdrop(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, const TLabSession& session,
@@ -633,6 +675,8 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
     const TNodeSet* nodes = session.Nodes();
     if (part != TFigurePart::Overlay) PaintMainBackdrop(plot, painter, frame, session, fontPixels);
     if (part == TFigurePart::Backdrop) return;
+    // With the moving parts: the nodes' span changes as they are dragged.
+    HatchExtrapolation(painter, frame, session);
     if (sampled && session.Function()) {
         columns = WithNodeAbscissae(ColumnAbscissae(frame, sampled->Domain.A, sampled->Domain.B), session);
         f.assign(columns.size(), 0);
@@ -670,7 +714,7 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
     };
     if (nodes) curves(session.Curves(), nodes);
     if (compare) curves(session.CompareCurves(), compare);
-    if (showFunction) plot.Curve(frame, columns, f, FunctionPen(unit));
+    if (showFunction) plot.Curve(frame, columns, f, FunctionPen(unit, StaleFunction(session)));
     const double radius = MarkerRadius(unit);
     if (options.ShowNodes && compare)
         plot.Markers(frame, compare->X, compare->Y, SpacedMarkerRadius(frame, *compare, radius * 0.9, unit), true);
@@ -753,6 +797,7 @@ void PaintErrors(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, const
         frame.Y2 = largest > 0 ? largest * 1.08 : 1;
     }
     plot.Frame(frame, options.LogErrors ? QStringLiteral("chyba |f − s|, logaritmicky") : QStringLiteral("chyba |f − s|"));
+    HatchExtrapolation(plot.Painter(), frame, session);
     plot.XAxis(frame, LinearTicks(frame.X1, frame.X2, std::max(2, static_cast<int>(frame.Area.width() / (fontPixels * 6)))));
     if (frame.LogY) plot.LogYAxis(frame);
     else plot.YAxis(frame, LinearTicks(frame.Y1, frame.Y2, std::max(2, static_cast<int>(frame.Area.height() / (fontPixels * 2.5)))));
@@ -972,7 +1017,17 @@ TPlotView DefaultView(const TLabSession& session)
     TPlotView view;
     const TSampledFunction* sampled = session.Sampled();
     if (!sampled) return view;
-    std::tie(view.X1, view.X2) = Widened(sampled->Domain.A, sampled->Domain.B, 0.03);
+    double a = sampled->Domain.A, b = sampled->Domain.B;
+    // Nodes outside the domain stay in view: they change the interpolants.
+    // (Unless the view would then overflow: nodes near the double range.)
+    if (const TNodeSet* nodes = session.Nodes()) {
+        const double low = std::min(a, nodes->X.front()), high = std::max(b, nodes->X.back());
+        if (std::isfinite((high - low) * 1.1)) {
+            a = low;
+            b = high;
+        }
+    }
+    std::tie(view.X1, view.X2) = Widened(a, b, 0.03);
     double low = std::numeric_limits<double>::infinity(), high = -low;
     for (std::size_t k = 0; k < sampled->T.size(); ++k) {
         if (!sampled->Defined(k)) continue;

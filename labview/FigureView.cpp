@@ -110,7 +110,7 @@ void TFigureView::mousePressEvent(QMouseEvent* event)
         pressAt_ = at;
         pressView_ = view_;
         moved_ = false;
-        justAdded_ = false;
+        addedNode_ = -1;
         drag_ = TDrag::None;
         if (layout.Main.Area.contains(at)) {
             const int node = NodeAt(at);
@@ -186,7 +186,7 @@ void TFigureView::mouseReleaseEvent(QMouseEvent* event)
         const bool click = drag_ == TDrag::Pan && !moved_ && event->button() == Qt::LeftButton;
         drag_ = TDrag::None;
         if (click && session_.Family() == TFamily::Custom) {
-            justAdded_ = session_.AddNode(NodeFor(event->position(), ShiftHeld(event))) >= 0;
+            addedNode_ = session_.AddNode(NodeFor(event->position(), ShiftHeld(event)));
             emit NodesEdited();
             update();
         }
@@ -198,14 +198,15 @@ void TFigureView::mouseDoubleClickEvent(QMouseEvent* event)
     RunGuarded([&] {
         if (event->button() != Qt::LeftButton) return;
         // The click before this one added a node; a double click means the
-        // view, so take that node back. One on a node already there is no reset.
-        const int node = NodeAt(event->position());
-        if (node >= 0 && !justAdded_) return;
-        if (node >= 0) {
-            session_.RemoveNode(node);
+        // view, so that very node goes again (it lies on f, maybe far from
+        // the cursor). One on a node already there is no reset.
+        if (addedNode_ >= 0) {
+            session_.RemoveNode(addedNode_);
             emit NodesEdited();
+        } else if (NodeAt(event->position()) >= 0) {
+            return;
         }
-        justAdded_ = false;
+        addedNode_ = -1;
         ResetView();
         emit ViewChanged();
     });

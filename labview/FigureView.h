@@ -65,7 +65,7 @@ private:
     TDrag drag_ = TDrag::None;
     int dragNode_ = -1;
     bool moved_ = false;
-    bool justAdded_ = false; // the last click added a node
+    int addedNode_ = -1; // the node the last click added, if it did
     QPointF pressAt_;
     TPlotView pressView_;
 };

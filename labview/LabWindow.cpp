@@ -4,6 +4,7 @@
 #include "kit/NumberText.h"
 #include "kit/OutputFile.h"
 #include "kit/UndoLimit.h"
+#include "lab/Span.h"
 #include "lab/Tables.h"
 #include "lab/Text.h"
 #include "labview/FigureExport.h"
@@ -19,6 +20,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -118,6 +120,11 @@ TLabWindow::TLabWindow(const TLabSettings& settings, const TFigureOptions& optio
     layout->addWidget(figure_, 1);
     setCentralWidget(central);
 
+    // The dialog's own question would miss a name typed without its
+    // extension, which is added only after it: SaveWithDialog asks instead, for every name.
+    AskSaveFileName = [this](const QString& title, const QString& filter, QString* selected) {
+        return QFileDialog::getSaveFileName(this, title, QString(), filter, selected, QFileDialog::DontConfirmOverwrite);
+    };
     CursorReadout = new QLabel;
     statusBar()->addPermanentWidget(CursorReadout);
     solutionDock_ = AddSolutionDock(*this, *session_, Solution);
@@ -236,6 +243,10 @@ QWidget* TLabWindow::BuildControls()
     readoutHint->setWordWrap(true);
     methodsLayout->addWidget(readoutHint, row, 0, 1, 2);
     methodsLayout->setColumnStretch(1, 1);
+    ExtrapolationLabel = new QLabel;
+    ExtrapolationLabel->setWordWrap(true);
+    ExtrapolationLabel->hide();
+    methodsLayout->addWidget(ExtrapolationLabel, row + 1, 0, 1, 2);
     column->addWidget(methods);
 
     auto* show = new QGroupBox(QStringLiteral("Zobrazit"));
@@ -283,16 +294,18 @@ QWidget* TLabWindow::BuildControls()
 void TLabWindow::BuildMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Soubor"));
-    file->addAction(QStringLiteral("Uložit &obrázek…"), QKeySequence::Save, this, [this] {
+    SaveFigureAction = file->addAction(QStringLiteral("Uložit &obrázek…"), QKeySequence::Save, this, [this] {
         SaveWithDialog(QStringLiteral("Uložit obrázek"),
                        QStringLiteral("Obrázek PNG (*.png);;Vektorový obrázek SVG (*.svg);;Dokument PDF (*.pdf)"),
                        &TLabWindow::SaveFigure);
     });
-    file->addAction(QStringLiteral("Uložit &tabulku konvergence…"), this, [this] {
+    SaveTableAction = file->addAction(QStringLiteral("Uložit &tabulku konvergence…"), this, [this] {
+        if (const QString why = NothingToSave(false); !why.isEmpty()) return statusBar()->showMessage(why, 6000);
         SaveWithDialog(QStringLiteral("Uložit tabulku konvergence"), QStringLiteral("Tabulka CSV (*.csv)"),
                        &TLabWindow::SaveConvergenceTable);
     });
-    file->addAction(QStringLiteral("Uložit &chyby ve vzorcích…"), this, [this] {
+    SaveErrorsAction = file->addAction(QStringLiteral("Uložit &chyby ve vzorcích…"), this, [this] {
+        if (const QString why = NothingToSave(true); !why.isEmpty()) return statusBar()->showMessage(why, 6000);
         SaveWithDialog(QStringLiteral("Uložit chyby ve vzorcích"), QStringLiteral("Tabulka CSV (*.csv)"),
                        &TLabWindow::SaveErrorSamples);
     });
@@ -635,22 +648,24 @@ void TLabWindow::Refresh()
     refreshing_ = true;
     const TLabSession& session = *session_;
 
-    QString formula;
-    if (const auto message = session.MessageFor(TLabField::Formula)) {
-        formula = Q(message->Text);
-        if (message->Position >= 0) {
-            const QString text = FormulaEdit->text();
-            formula += QStringLiteral(" (znak %1").arg(message->Position + 1);
-            if (message->Position < text.size()) formula += QStringLiteral(": „%1“").arg(text.at(message->Position));
-            formula += QStringLiteral(")");
-        }
-    }
-    ShowMessage(FormulaMessage, formula);
+    const auto formula = session.MessageFor(TLabField::Formula);
+    ShowMessage(FormulaMessage, formula ? Q(MessageText(*formula, session.FormulaText())) : QString());
     const auto domain = session.MessageFor(TLabField::Domain);
     ShowMessage(DomainMessage, domain ? Q(domain->Text) : QString());
     const auto nodes = session.MessageFor(TLabField::Nodes) ? session.MessageFor(TLabField::Nodes)
                                                             : session.MessageFor(TLabField::Count);
-    ShowMessage(NodesMessage, nodes ? Q(nodes->Text) : QString());
+    QString nodesText = nodes ? Q(nodes->Text) : QString();
+    if (const TNodeSet* shown = session.Nodes(); shown && session.Sampled()) {
+        if (const int outside = NodesOutside(*shown, session.Sampled()->Domain); outside > 0) {
+            if (!nodesText.isEmpty()) nodesText += QLatin1Char('\n');
+            nodesText += tr("%1 (%2 z %3); chyba se měří jen na D(f).").arg(Q(LabMsg::NodesOutside)).arg(outside).arg(shown->Size());
+        }
+    }
+    if (const auto& compare = session.CompareMessage(); compare && session.CompareFamily()) {
+        if (!nodesText.isEmpty()) nodesText += QLatin1Char('\n');
+        nodesText += tr("Porovnání (%1) chybí: %2").arg(Q(FamilyCzechName(*session.CompareFamily())), Q(compare->Text));
+    }
+    ShowMessage(NodesMessage, nodesText);
 
     const TSampledFunction* sampled = session.Sampled();
     UndefinedLabel->setText(sampled && sampled->Undefined > 0
@@ -679,16 +694,43 @@ void TLabWindow::Refresh()
         }
         return {};
     };
+    // Where the nodes do not span D(f), the error over D(f) is mostly
+    // extrapolation's: marked so, with the error between the outer nodes beside it.
+    const auto extrapolates = [&session](const TNodeSet* nodes) {
+        return nodes && session.Sampled() && Extrapolates(*nodes, session.Sampled()->Domain);
+    };
+    const QString mark = QStringLiteral("*");
+    QStringList within;
     for (TMethod method : session.Methods()) {
         noiseTip.clear();
         QString text = readout(session.Curves(), method);
         if (text.isEmpty()) continue;
-        const QString compare = readout(session.CompareCurves(), method);
+        if (extrapolates(session.Nodes())) {
+            text += mark;
+            for (const TMethodCurve& curve : session.Curves()) {
+                if (curve.Interpolant.Method() != method) continue;
+                const double error = MaxErrorWithin(*session.Sampled(), curve.Error, NodeSpan(*session.Nodes()));
+                within << QStringLiteral("%1 %2").arg(Q(MethodCzechName(method)), QString::fromStdString(ShortText(error, 3)));
+            }
+        }
+        QString compare = readout(session.CompareCurves(), method);
+        if (!compare.isEmpty() && extrapolates(session.CompareNodes())) compare += mark;
         if (!compare.isEmpty()) text += QStringLiteral("\n(%1: %2)").arg(Q(FamilyCzechName(*session.CompareFamily())), compare);
         MaxErrorLabels[method]->setText(text);
         MaxErrorLabels[method]->setToolTip(noiseTip);
     }
     if (const auto methods = session.MessageFor(TLabField::Methods)) MaxErrorLabels[TMethod::Clamped]->setText(Q(methods->Text));
+    QString extrapolation;
+    if (extrapolates(session.Nodes()) || extrapolates(session.CompareNodes())) {
+        extrapolation = mark + QStringLiteral(" ") + Q(LabMsg::Extrapolation);
+        if (!within.isEmpty()) {
+            const TDomain span = NodeSpan(*session.Nodes());
+            extrapolation += tr("; mezi krajními uzly ⟨%1; %2⟩: %3")
+                                 .arg(Number(span.A), Number(span.B), within.join(QStringLiteral(", ")));
+        }
+    }
+    ExtrapolationLabel->setText(extrapolation);
+    ExtrapolationLabel->setVisible(!extrapolation.isEmpty());
 
     FamilyBox->setCurrentIndex(FamilyBox->findData(static_cast<int>(session.Family())));
     const bool generated = session.Family() != TFamily::Custom;
@@ -737,7 +779,10 @@ bool TLabWindow::SaveFigure(const QString& path)
 // domain and methods.
 bool TLabWindow::SaveConvergenceTable(const QString& path)
 {
-    if (!session_->Function() || !session_->Sampled()) return false;
+    if (const QString why = NothingToSave(false); !why.isEmpty()) {
+        statusBar()->showMessage(why, 6000);
+        return false;
+    }
     const auto rows = ConvergenceTable(*session_->Function(), *session_->Sampled(), kConvergenceFamilies,
                                        session_->Methods(), kConvergenceMaxCount, session_->Seed());
     return SaveBytes(statusBar(), path, ConvergenceCsv(rows));
@@ -746,11 +791,33 @@ bool TLabWindow::SaveConvergenceTable(const QString& path)
 // The same file as interpolace --lab --errors for the nodes shown.
 bool TLabWindow::SaveErrorSamples(const QString& path)
 {
-    if (!session_->Sampled() || !session_->Nodes()) {
-        statusBar()->showMessage(QStringLiteral("Nejsou uzly, není co měřit"), 6000);
+    if (const QString why = NothingToSave(true); !why.isEmpty()) {
+        statusBar()->showMessage(why, 6000);
         return false;
     }
     return SaveBytes(statusBar(), path, ErrorSamplesCsv(session_->Curves()));
+}
+
+QString TLabWindow::NothingToSave(bool needsNodes) const
+{
+    // The tables hold the last good results, which a failed input leaves in
+    // place; only a start without any good f or nodes has none.
+    const TLabSession& session = *session_;
+    const auto because = [&session](TLabField field) {
+        const auto message = session.MessageFor(field);
+        return message ? QStringLiteral(": %1").arg(Q(message->Text)) : QString();
+    };
+    if (!session.Function() || !session.Sampled()) {
+        const QString why = because(TLabField::Formula);
+        return tr("Není platná funkce f, není co uložit%1").arg(why.isEmpty() ? because(TLabField::Domain) : why);
+    }
+    if (needsNodes && !session.Nodes()) {
+        QString why = because(TLabField::Nodes);
+        if (why.isEmpty()) why = because(TLabField::Formula);
+        if (why.isEmpty()) why = because(TLabField::Count);
+        return tr("Nejsou uzly, není co měřit%1").arg(why);
+    }
+    return {};
 }
 
 void TLabWindow::CopyFigure()
@@ -762,12 +829,16 @@ void TLabWindow::CopyFigure()
 void TLabWindow::SaveWithDialog(const QString& title, const QString& filter, bool (TLabWindow::*save)(const QString&))
 {
     QString selected;
-    QString path = QFileDialog::getSaveFileName(this, title, QString(), filter, &selected);
+    QString path = AskSaveFileName(title, filter, &selected);
     if (path.isEmpty()) return;
     // A name typed without an extension takes the chosen filter's.
     if (QFileInfo(path).suffix().isEmpty()) {
         const qsizetype star = selected.indexOf(QStringLiteral("*."));
         if (star >= 0) path += selected.mid(star + 1, selected.indexOf(QLatin1Char(')'), star) - star - 1);
     }
+    const QFileInfo target(path);
+    if ((target.exists() || target.isSymLink()) &&
+        !AskYesNo(tr("Soubor %1 už existuje. Chcete ho nahradit?").arg(QDir::toNativeSeparators(path)).toStdString()))
+        return;
     (this->*save)(path);
 }

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -62,6 +63,7 @@ public:
     QLabel* NodesMessage = nullptr;
     std::map<TMethod, QCheckBox*> MethodBoxes;
     std::map<TMethod, QLabel*> MaxErrorLabels;
+    QLabel* ExtrapolationLabel = nullptr; // where the nodes do not span D(f)
     QCheckBox* ShowFunctionBox = nullptr;
     QCheckBox* ShowNodesBox = nullptr;
     QCheckBox* ShowErrorsBox = nullptr;
@@ -88,6 +90,13 @@ public:
     TSolutionPanel* Solution = nullptr; // in a dock on the right
     std::map<TLegendPlacement, QAction*> LegendActions; // Zobrazení > Legenda
     TTheoryControls* TheoryControls = nullptr;
+    // The save dialog: the name chosen (empty when cancelled) and, in
+    // selectedFilter, the filter chosen. Tests put their own answer here.
+    std::function<QString(const QString& title, const QString& filter, QString* selectedFilter)> AskSaveFileName;
+    // Soubor's saves, each through the file dialog.
+    QAction* SaveFigureAction = nullptr;
+    QAction* SaveTableAction = nullptr;
+    QAction* SaveErrorsAction = nullptr;
 
 private:
     QWidget* BuildControls();
@@ -110,6 +119,9 @@ private:
     void Refresh();
     void ShowViewRange();
     void SaveWithDialog(const QString& title, const QString& filter, bool (TLabWindow::*save)(const QString&));
+    // Why there is no table to save (no good f, or no nodes when they are
+    // needed); empty when there is one.
+    QString NothingToSave(bool needsNodes) const;
 
     std::unique_ptr<TLabSession> session_;
     TFigureView* figure_ = nullptr;

@@ -174,13 +174,16 @@ TEST(Compile, EndTagsFillTheProgramAndCapacityIsGuarded)
     EXPECT_EQ(program[255].Tag, '%');
 
     CompileExpression(full + "+x", error, program);
-    EXPECT_EQ(error, Msg::BadExpression);
+    EXPECT_EQ(error, Msg::TooLong);
     EXPECT_EQ(program[255].Tag, '%');
 
     // The operator stack holds 255 pending entries.
     const std::string deep = std::string(256, '(') + "x" + std::string(256, ')');
     CompileExpression(deep, error, program);
-    EXPECT_EQ(error, Msg::BadExpression);
+    EXPECT_EQ(error, Msg::TooLong);
+    std::string run = "stale";
+    EXPECT_EQ(EvaluateExpression(full + "+x", run), 0);
+    EXPECT_EQ(run, Msg::TooLong) << "the evaluator keeps the compiler's reason";
     const std::string nested = std::string(255, '(') + "x" + std::string(255, ')');
     CompileExpression(nested, error, program);
     EXPECT_EQ(error, "");
@@ -241,10 +244,14 @@ TEST_F(Evaluate, Values)
         {"fa(5)", 120, 0},
         {"fa(0)", 1, 0},
         {"fa(12)", 479001600, 0},
-        {"fa(13)", 1932053504, 0},
-        {"fa(17)", -288522240, 0},
-        {"fa(34)", 0, 0},
-        {"fa(2147483647)", 0, 0},
+        // Whole products in double: exact through 22!, then rounded at each
+        // step, to 170! (the in-order double product, 0x1.4ab7864418635p+1019).
+        {"fa(13)", 6227020800.0, 0},
+        {"fa(20)", 2432902008176640000.0, 0},
+        {"fa(22)", 1124000727777607680000.0, 0},
+        {"fa(23)", 2.585201673888498e+22, 0},
+        {"fa(34)", 2.9523279903960412e+38, 0},
+        {"fa(170)", 0x1.4ab7864418635p+1019, 0},
         {"z", 0, 0},
         {"t", 0, 0},
         {"k+n", 0, 0},
@@ -333,6 +340,9 @@ TEST_F(Evaluate, FaultsRaiseTheOneExceptionWithAnEmptyErrorText)
         {"0.1^(-400)", TFloatFaultKind::DivideByZero},
         {"2^(10^19)", TFloatFaultKind::InvalidOperation},
         {"fa(10^19)", TFloatFaultKind::InvalidOperation},
+        {"fa(171)", TFloatFaultKind::Overflow},
+        {"fa(2147483647)", TFloatFaultKind::Overflow},
+        {"fa(9*10^18)", TFloatFaultKind::Overflow}, // at once, not after 9e18 steps
         {"10^300/0.000000000000001", TFloatFaultKind::Overflow},
         // The first failure ends the run, whatever would come after it.
         {"10^200*10^200+ln(0)", TFloatFaultKind::Overflow},
@@ -412,13 +422,15 @@ TEST(PowerInt, HugeExponentsTakeBoundedTime)
     EXPECT_THROW(PowerInt(0.5, -2000000000), EFloatFault);
 }
 
-TEST(Factorial, WrapsIn32Bits)
+TEST(Factorial, IsTheDoubleProductUpTo170AndOverflowsBeyondAtOnce)
 {
-    const std::pair<std::int64_t, std::int32_t> cases[] = {
-        {-5, 1}, {0, 1}, {1, 1}, {5, 120}, {12, 479001600}, {13, 1932053504},
-        {17, -288522240}, {33, -2147483648}, {34, 0}, {2147483647, 0},
+    const std::pair<std::int64_t, double> cases[] = {
+        {-5, 1}, {0, 1}, {1, 1}, {12, 479001600}, {13, 6227020800.0},
+        {22, 1124000727777607680000.0}, {170, 0x1.4ab7864418635p+1019},
     };
     for (const auto& [n, expected] : cases) EXPECT_EQ(Factorial(n), expected) << n;
+    for (const std::int64_t n : {std::int64_t{171}, std::int64_t{9223372036854775807}})
+        EXPECT_THROW(Factorial(n), EFloatFault) << n;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "PixelAssert.h"
 #include "RecordingDialogs.h"
 
+#include "expr/Messages.h"
 #include "kit/Dialogs.h"
 #include "panel/Construction.h"
 
@@ -32,12 +33,12 @@ TEST(HostileInput, EveryCaseEndsWithAMessageAFaultOrAPicture)
 {
     const HostileCase cases[] = {
         {"100000-character formula", [](TPanelInput& in) { in.Formula = "x" + Repeat("+x", 49999) + "+"; },
-         "message: Chybny vyraz"},
+         std::string("message: ") + Msg::TooLong},
         {"300 nested parentheses", [](TPanelInput& in) { in.Formula = Repeat("(", 300) + "x" + Repeat(")", 300); },
-         "message: Chybny vyraz"},
+         std::string("message: ") + Msg::TooLong},
         {"x^2147483647", [](TPanelInput& in) { in.Formula = "x^2147483647"; }, "fault: Floating point overflow"},
         {"(x/5)^2147483647", [](TPanelInput& in) { in.Formula = "(x/10)^2147483647"; }, "picture"},
-        {"fa(2147483647)", [](TPanelInput& in) { in.Formula = "fa(2147483647)"; }, "picture"},
+        {"fa(2147483647)", [](TPanelInput& in) { in.Formula = "fa(2147483647)"; }, "fault: Floating point overflow"},
         {"exp(exp(x))", [](TPanelInput& in) { in.Formula = "exp(exp(x))"; },
          "fault: Invalid floating point operation"}, // 1e64 has no pixel row in 64 bits
         {"exp(exp(exp(x)))", [](TPanelInput& in) { in.Formula = "exp(exp(exp(x)))"; }, "fault: Floating point overflow"},

@@ -221,7 +221,7 @@ TEST(LabCommand, MessagesGoToStandardErrorAndKeepOldFiles)
     }
     const TRun bad = RunLab({"--formula", "2*x+", "--domain", "0", "1", "--table", table});
     EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.err.toStdString(), "Chybný výraz\n");
+    EXPECT_EQ(bad.err.toStdString(), "Chybný výraz (znak 4: „+“)\n");
     QFile kept(table);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "old contents\n") << "nothing is written for a formula that does not compute";
@@ -357,6 +357,58 @@ TEST(LabCommand, TheClampedSplineIsAMethodLikeTheOthers)
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.toStdString().find("Úplný splajn: f nemá v krajním uzlu x = 0 derivaci"), std::string::npos)
         << missing.err.toStdString();
+}
+
+// Each requested file is written or its failure said; no result is dropped
+// or left stale without a word.
+TEST(LabCommand, NoResultIsSilentlyMissing)
+{
+    struct TCase {
+        const char* name;
+        QStringList args;   // FILE in them is replaced by a file of the case
+        int status;
+        std::string said;   // on standard error
+        bool written;       // whether FILE holds new contents
+    };
+    const std::string tooLong = "Výraz je příliš dlouhý";
+    QString longFormula = QStringLiteral("x");
+    for (int k = 0; k < 130; ++k) longFormula += QStringLiteral("+x");
+    const TCase cases[] = {
+        {"comparison undefined at a node",
+         {"--formula", "1/x", "--family", "random", "--count", "11", "--compare", "chebyshev", "--export", "FILE.png"},
+         1, "--compare chebyshev: Funkce není v uzlu definována x = 0: Dělení nulou", true},
+        {"comparison defined at its nodes",
+         {"--formula", "1/x", "--family", "random", "--count", "12", "--compare", "chebyshev", "--errors", "FILE"},
+         0, "", true},
+        {"f undefined on the whole domain",
+         {"--formula", "sqrt(x-5)", "--nodes", "0,1;1,2", "--errors", "FILE"}, 1, "Funkce nemá na D(f) žádnou hodnotu",
+         false},
+        {"errors without nodes",
+         {"--formula", "ln(x)", "--domain", "0", "1", "--errors", "FILE"}, 1, "--errors: 'FILE' not written", false},
+        {"nodes outside D(f)", {"--nodes", "5,1;6,2;7,0", "--errors", "FILE"}, 0, "Některé uzly leží mimo D(f) (3 z 3)", true},
+        {"a formula too long", {"--formula", longFormula, "--table", "FILE"}, 1, tooLong, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("out"));
+        QStringList args;
+        for (const QString& arg : c.args) args << QString(arg).replace(QStringLiteral("FILE"), file);
+        const QString written = args.filter(file).value(0);
+        {
+            QFile old(written);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        const TRun run = RunLab(args);
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        const std::string said = QString::fromUtf8(run.err).replace(file, QStringLiteral("FILE")).toStdString();
+        if (c.said.empty()) EXPECT_EQ(said, "");
+        else EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        QFile result(written);
+        ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+        EXPECT_EQ(result.readAll() != "old", c.written);
+    }
 }
 
 } // namespace

@@ -195,6 +195,31 @@ TEST(LabFigure, EveryDefaultViewIsUsable)
     }
 }
 
+// Nodes outside D(f) change the interpolants, so the default view shows
+// them, as long as the view stays within the doubles.
+TEST(LabFigure, TheDefaultViewShowsEveryNode)
+{
+    struct TCase {
+        std::vector<TNode> nodes;
+        double x1, x2; // the view must reach at least this far
+    };
+    const TCase cases[] = {
+        {{{-0.5, 0}, {0.5, 1}}, -1, 1},
+        {{{-4.18, 0}, {0, 1}, {1, 0}}, -4.18, 1},
+        {{{5, 1}, {6, 2}, {7, 0}}, -1, 7},
+        {{{-1e308, 0}, {1e308, 1}}, -1, 1}, // too wide to show: the domain alone
+    };
+    for (const TCase& c : cases) {
+        TLabSettings settings;
+        settings.Family = TFamily::Custom;
+        settings.CustomNodes = c.nodes;
+        const TPlotView view = DefaultView(TLabSession(settings));
+        EXPECT_LT(view.X1, c.x1) << c.nodes.front().X;
+        EXPECT_GT(view.X2, c.x2) << c.nodes.front().X;
+        EXPECT_TRUE(std::isfinite(view.X2 - view.X1)) << c.nodes.front().X;
+    }
+}
+
 TEST(LabFigure, MappingGoesBothWays)
 {
     TPlotFrame frame;

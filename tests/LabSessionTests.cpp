@@ -83,7 +83,7 @@ TEST(LabSession, ABadFormulaKeepsTheLastGoodResults)
     const double error = session.Curves()[0].Error.MaxError;
     session.SetFormula("sin(");
     ASSERT_TRUE(session.MessageFor(TLabField::Formula));
-    EXPECT_EQ(session.MessageFor(TLabField::Formula)->Text, Msg::BadExpression);
+    EXPECT_EQ(session.MessageFor(TLabField::Formula)->Text, LabMsg::BadFormula);
     EXPECT_EQ(session.Function(), function);
     EXPECT_EQ(session.Function()->Text(), "1/(1+25*x^2)");
     EXPECT_EQ(session.Curves()[0].Error.MaxError, error);
@@ -161,6 +161,92 @@ TEST(LabSession, TheComparedFamilyFollowsTheCount)
     EXPECT_FALSE(session.CompareFamily());
     EXPECT_EQ(session.CompareNodes(), nullptr);
     EXPECT_TRUE(session.CompareCurves().empty());
+}
+
+// Every result derived from f, the domain or the count, after a change of
+// one input, is what a session started on the changed inputs computes: no
+// result may keep an older input, whatever family is shown.
+TEST(LabSession, EveryDerivedResultFollowsEachInput)
+{
+    struct TChange {
+        const char* name;
+        void (*apply)(TLabSettings&);
+    };
+    const TChange changes[] = {
+        {"formula", [](TLabSettings& s) { s.Formula = "x"; }},
+        {"domain", [](TLabSettings& s) { s.Domain = {-2, 3}; }},
+        {"count", [](TLabSettings& s) { s.Count = 6; }},
+        {"seed", [](TLabSettings& s) { s.Seed = 7; }},
+        {"compare family", [](TLabSettings& s) { s.CompareFamily = TFamily::Lobatto; }},
+        {"custom nodes", [](TLabSettings& s) { s.CustomNodes.push_back({0.3, 2}); }},
+    };
+    const auto apply = [](TLabSession& session, const TLabSettings& s, const char* name) {
+        const std::string which = name;
+        if (which == "formula") session.SetFormula(s.Formula);
+        if (which == "domain") session.SetDomain(s.Domain);
+        if (which == "count") session.SetCount(s.Count);
+        if (which == "seed") session.SetSeed(s.Seed);
+        if (which == "compare family") session.SetCompareFamily(s.CompareFamily);
+        if (which == "custom nodes") session.SetCustomNodes(s.CustomNodes);
+    };
+    const auto same = [](const TLabSession& got, const TLabSession& want, const std::string& label) {
+        ASSERT_TRUE(got.Nodes() && want.Nodes()) << label;
+        EXPECT_EQ(got.Sampled()->F, want.Sampled()->F) << label << ": f on the grid";
+        EXPECT_EQ(got.Nodes()->X, want.Nodes()->X) << label << ": nodes";
+        EXPECT_EQ(got.Nodes()->Y, want.Nodes()->Y) << label << ": nodes";
+        ASSERT_EQ(got.CompareNodes() != nullptr, want.CompareNodes() != nullptr) << label;
+        if (want.CompareNodes()) {
+            EXPECT_EQ(got.CompareNodes()->X, want.CompareNodes()->X) << label << ": compared nodes";
+            EXPECT_EQ(got.CompareNodes()->Y, want.CompareNodes()->Y) << label << ": compared nodes on f";
+        }
+        const auto errors = [](const std::vector<TMethodCurve>& curves) {
+            std::vector<double> e;
+            for (const TMethodCurve& curve : curves) e.push_back(curve.Error.MaxError);
+            return e;
+        };
+        EXPECT_EQ(errors(got.Curves()), errors(want.Curves())) << label << ": errors";
+        EXPECT_EQ(errors(got.CompareCurves()), errors(want.CompareCurves())) << label << ": compared errors";
+        ASSERT_EQ(got.Convergence().size(), want.Convergence().size()) << label;
+        for (std::size_t k = 0; k < want.Convergence().size(); ++k) {
+            const double g = got.Convergence()[k].MaxError, w = want.Convergence()[k].MaxError;
+            EXPECT_TRUE(g == w || (std::isnan(g) && std::isnan(w))) << label << ": convergence row " << k;
+        }
+    };
+    for (const TFamily family : {TFamily::Custom, TFamily::Equidistant, TFamily::Random})
+        for (const TFamily compare : {TFamily::Chebyshev, TFamily::Random})
+            for (const TChange& change : changes) {
+                TLabSettings start = CustomStart();
+                start.Family = family;
+                start.Count = 15;
+                start.CompareFamily = compare;
+                TLabSettings changed = start;
+                change.apply(changed);
+                TLabSession session(start);
+                apply(session, changed, change.name);
+                const std::string label = std::string(FamilyName(family)) + " against " +
+                                          std::string(FamilyName(compare)) + ", " + change.name;
+                same(session, TLabSession(changed), label);
+            }
+}
+
+// Where f has no value at a node of the family compared with, it says why
+// instead of keeping the picture of an older f.
+TEST(LabSession, TheComparedFamilySaysWhyItIsMissing)
+{
+    TLabSettings settings = CustomStart();
+    settings.CompareFamily = TFamily::Equidistant;
+    settings.CustomNodes = {{-1, 0}, {0.5, 1}, {1, 0}};
+    TLabSession session(settings);
+    ASSERT_TRUE(session.CompareNodes());
+    session.SetFormula("1/x");
+    EXPECT_EQ(session.CompareNodes(), nullptr);
+    EXPECT_TRUE(session.CompareCurves().empty());
+    ASSERT_TRUE(session.CompareMessage());
+    EXPECT_NE(session.CompareMessage()->Text.find(Msg::DivisionByZero), std::string::npos);
+    EXPECT_TRUE(session.Messages().empty()) << "the nodes shown are good";
+    session.SetCustomNodes({{-1, 0}, {0.5, 1}, {0.7, 1}, {1, 0}});
+    EXPECT_TRUE(session.CompareNodes());
+    EXPECT_FALSE(session.CompareMessage());
 }
 
 TEST(LabSession, AtMostAHundredNodesByHand)

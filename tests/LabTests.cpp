@@ -1,5 +1,7 @@
 #include "expr/Messages.h"
 #include "lab/Measure.h"
+#include "lab/Span.h"
+#include "lab/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include <numbers>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -333,11 +336,16 @@ TEST(LabErrors, EveryFailureIsAMessage)
     };
     const std::string overflow = LabMsg::Overflow;
     const Case cases[] = {
-        {"x+", {-1, 1}, TFamily::Equidistant, 5, TLabField::Formula, Msg::BadEvaluation},
-        {"2x", {-1, 1}, TFamily::Equidistant, 5, TLabField::Formula, Msg::BadEvaluation},
-        {"x + 1", {-1, 1}, TFamily::Equidistant, 5, TLabField::Formula, Msg::BadExpression},
-        {"", {-1, 1}, TFamily::Equidistant, 5, TLabField::Formula, Msg::BadExpression},
-        {"1..2*x", {-1, 1}, TFamily::Equidistant, 5, TLabField::Formula, Msg::BadNumber},
+        // One form of each engine text, with diacritics.
+        {"x+", {-1, 1}, TFamily::Equidistant, 5, TLabField::Formula, "Chybný výraz"},
+        {"2x", {-1, 1}, TFamily::Equidistant, 5, TLabField::Formula, "Chybný výraz"},
+        {"x + 1", {-1, 1}, TFamily::Equidistant, 5, TLabField::Formula, "Chybný výraz"},
+        {"", {-1, 1}, TFamily::Equidistant, 5, TLabField::Formula, "Chybný výraz"},
+        {"1..2*x", {-1, 1}, TFamily::Equidistant, 5, TLabField::Formula, "Chybné číslo"},
+        {"s", {-1, 1}, TFamily::Equidistant, 5, TLabField::Formula, LabMsg::OnlyX},
+        {"x" + std::string(300, '+') , {-1, 1}, TFamily::Equidistant, 5, TLabField::Formula, "Chybný výraz"},
+        {"x" + [] { std::string t; for (int k = 0; k < 130; ++k) t += "+x"; return t; }(), {-1, 1},
+         TFamily::Equidistant, 5, TLabField::Formula, Msg::TooLong},
         {"1" + std::string(400, '0') + "*x", {-1, 1}, TFamily::Equidistant, 5, TLabField::Formula, overflow},
         {"x", {1, 1}, TFamily::Equidistant, 5, TLabField::Domain, LabMsg::EmptyDomain},
         {"x", {2, 1}, TFamily::Chebyshev, 5, TLabField::Domain, LabMsg::EmptyDomain},
@@ -378,15 +386,71 @@ TEST(LabErrors, EveryFailureIsAMessage)
 
 TEST(LabErrors, AFormulaMessageSaysWhereWhenTheEngineCanTell)
 {
-    const std::pair<const char*, int> cases[] = {
-        {"x+*2", 1}, {"sin x", 3}, {"xy", 0}, {"sinx", 0}, {"2*a", 2}, {"(x", 0}, {"sin(x", 3}, {"x)", 1},
-        {")(", 0}, {"1..2", 0}, {"2*1.2.3", 2}, {"x*2,5,1", 2}, {"", 0}, {"2x", -1}, {"x+", -1},
+    const std::string bad = LabMsg::BadFormula, onlyX = LabMsg::OnlyX;
+    const std::tuple<const char*, int, std::string> cases[] = {
+        {"x+*2", 1, bad}, {"sin x", 3, bad}, {"xy", 0, bad}, {"sinx", 0, bad}, {"2*a", 2, bad}, {"(x", 0, bad},
+        {"sin(x", 3, bad}, {"x)", 1, bad}, {")(", 0, bad}, {"1..2", 0, LabMsg::BadNumber},
+        {"2*1.2.3", 2, LabMsg::BadNumber}, {"x*2,5,1", 2, LabMsg::BadNumber}, {"", 0, bad},
+        // What the engine compiles but cannot run: an operand without its operation.
+        {"2x", 1, bad}, {"25x", 2, bad}, {"x+", 1, bad}, {"()", 1, bad}, {"+", 0, bad}, {"x(2)", 1, bad},
+        {"pi2", 2, bad}, {"sin(x)x", 6, bad}, {"(x)(x)", 3, bad},
+        // In the lab x is the one variable; the engine would read the others as 0.
+        {"s", 0, onlyX}, {"sin(x)+t", 7, onlyX}, {"Y*x", 0, onlyX}, {"2x+k", 1, bad}, {"x*z+", 2, onlyX},
     };
-    for (const auto& [formula, position] : cases) {
+    for (const auto& [formula, position, text] : cases) {
         const auto f = TLabFunction::Compile(formula);
         ASSERT_FALSE(f) << formula;
         EXPECT_EQ(f.Message().Position, position) << formula << ": " << f.Message().Text;
+        EXPECT_EQ(f.Message().Text, text) << formula;
     }
+    // What the lab takes: signs at the start of a group, pi, names of functions.
+    for (const char* formula : {"-x", "+x", "2*(-x)", "-(x)", "pi*x", "sin(x)^2", "fa(3)*x", "-sqrt(abs(x))",
+                                "2,5*x", "X*PI", "exp(-x^2)", "(x)"})
+        EXPECT_TRUE(TLabFunction::Compile(formula)) << formula;
+}
+
+TEST(LabErrors, MessagesNameTheCharacterTheyAreAbout)
+{
+    const std::tuple<TLabMessage, const char*, std::string> cases[] = {
+        {{TLabField::Formula, "Chybný výraz", 2}, "25x", "Chybný výraz (znak 3: „x“)"},
+        {{TLabField::Formula, "Chybný výraz", 3}, "1/(ž", "Chybný výraz (znak 4: „ž“)"},
+        {{TLabField::Formula, "Proměnná je jen x", 5}, "ž+1+y", "Proměnná je jen x (znak 5: „y“)"},
+        {{TLabField::Formula, "Chybný výraz", 3}, "abc", "Chybný výraz (znak 4)"},
+        {{TLabField::Formula, "Chybný výraz", -1}, "x", "Chybný výraz"},
+    };
+    for (const auto& [message, formula, text] : cases) EXPECT_EQ(MessageText(message, formula), text) << formula;
+}
+
+// The classic Runge example taken into the lab: nine nodes on [-1, 1], f on
+// [-1.3, 1.3]. The error over D(f) is extrapolation's; between the outer
+// nodes it is the interpolation error the same nodes give on [-1, 1].
+TEST(LabSpan, ExtrapolationIsToldApartFromInterpolation)
+{
+    const TLabFunction f = Compiled("1/(1+25*x^2)");
+    std::vector<TNode> given;
+    for (int k = 0; k < 9; ++k) given.push_back({-1 + k * 0.25, 1 / (1 + 25 * (-1 + k * 0.25) * (-1 + k * 0.25))});
+    const TNodeSet nodes = Custom(given);
+    const TSampledFunction wide = SampleFunction(f, {-1.3, 1.3});
+    const TSampledFunction onSpan = SampleFunction(f, {-1, 1});
+    const TErrorCurve error = MeasureError(wide, TInterpolant(nodes, TMethod::Lagrange));
+    EXPECT_TRUE(Extrapolates(nodes, wide.Domain));
+    EXPECT_FALSE(Extrapolates(nodes, onSpan.Domain));
+    EXPECT_NEAR(error.MaxError, 95.6, 0.05);
+    const double within = MaxErrorWithin(wide, error, NodeSpan(nodes));
+    const double reference = MeasureError(onSpan, TInterpolant(nodes, TMethod::Lagrange)).MaxError;
+    EXPECT_NEAR(within, 1.045, 0.005);
+    EXPECT_LE(within, reference) << "the wide grid samples the span more coarsely";
+    EXPECT_GT(within, reference * 0.999);
+
+    const auto family = [&f](TFamily which) { return *FamilyNodes(f, which, {-1, 1}, 15, 1); };
+    EXPECT_FALSE(Extrapolates(family(TFamily::Chebyshev), {-1, 1})) << "the family made for the domain";
+    EXPECT_FALSE(Extrapolates(family(TFamily::Equidistant), {-1, 1}));
+    EXPECT_FALSE(Extrapolates(family(TFamily::Lobatto), {-1, 1}));
+    EXPECT_TRUE(Extrapolates(family(TFamily::Random), {-1, 1}));
+
+    EXPECT_EQ(NodesOutside(nodes, {-1, 1}), 0);
+    EXPECT_EQ(NodesOutside(nodes, {-0.5, 0.5}), 4);
+    EXPECT_EQ(NodesOutside(nodes, {5, 7}), 9);
 }
 
 TEST(LabMeasure, UndefinedSamplesAreLeftOutAndCounted)

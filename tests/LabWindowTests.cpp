@@ -375,6 +375,116 @@ private slots:
         QCOMPARE(Figure()->Options().Legend, TLegendPlacement::OutsideBelow);
     }
 
+    // A double click as a widget gets it: press, release, double click, release.
+    void DoubleClick(QPoint at)
+    {
+        const QPointF global = Figure()->mapToGlobal(QPointF(at));
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, QPointF(at), global, Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(Figure(), &event);
+        }
+    }
+
+    void aDoubleClickNeverAddsANode_data()
+    {
+        QTest::addColumn<bool>("custom");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::newRow("custom, far from f") << true << -0.4 << 0.55;
+        QTest::newRow("custom, on f") << true << 0.5 << 1 / 7.25;
+        QTest::newRow("generated") << false << -0.4 << 0.55;
+    }
+
+    void aDoubleClickNeverAddsANode()
+    {
+        QFETCH(bool, custom);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        TLabSettings settings = ThreeCustomNodes();
+        if (!custom) settings.Family = TFamily::Equidistant;
+        Open(settings);
+        const TPlotView start = Figure()->View();
+        const std::vector<double> nodes = window->Session().Nodes()->X;
+        QWheelEvent wheel(Pixel(0, 0), Figure()->mapToGlobal(Pixel(0, 0)), QPoint(), QPoint(0, 240), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Figure(), &wheel);
+        DoubleClick(Pixel(x, y));
+        QCOMPARE(window->Session().Nodes()->X, nodes);
+        QCOMPARE(Figure()->View().X1, start.X1);
+    }
+
+    // A node clicked outside D(f) is kept, and kept in view: the reset view
+    // shows it, and the sidebar says where it is.
+    void nodesOutsideTheDomainStayVisible()
+    {
+        Open(ThreeCustomNodes());
+        for (int step = 0; step < 3; ++step) {
+            QWheelEvent wheel(Pixel(0, 0), Figure()->mapToGlobal(Pixel(0, 0)), QPoint(), QPoint(0, -360), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(Figure(), &wheel);
+        }
+        QVERIFY(Figure()->View().X1 < -1.6);
+        QTest::mouseClick(Figure(), Qt::LeftButton, Qt::NoModifier, Pixel(-1.6, 0.5));
+        QCOMPARE(window->Session().Nodes()->Size(), 4);
+        const double outside = window->Session().Nodes()->X.front();
+        QVERIFY(std::fabs(outside + 1.6) < 0.05);
+        QVERIFY(window->NodesMessage->isVisible());
+        QVERIFY2(window->NodesMessage->text().startsWith(QStringLiteral("Některé uzly leží mimo D(f) (1 z 4)")),
+                 qPrintable(window->NodesMessage->text()));
+        QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+        QVERIFY(Figure()->View().X1 < outside);
+        QVERIFY(Figure()->View().X2 > 1);
+        window->Session().RemoveNode(0);
+        emit Figure()->NodesEdited();
+        QVERIFY(window->NodesMessage->isHidden());
+    }
+
+    void extrapolationIsMarked_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("nodes span D(f)") << -1.0 << 1.0 << false;
+        QTest::newRow("D(f) wider on both sides") << -1.3 << 1.3 << true;
+        QTest::newRow("D(f) wider on the right") << -1.0 << 1.5 << true;
+    }
+
+    // Where the nodes do not span D(f): the readouts, the sidebar and the
+    // legend say so, and the plots hatch the part outside the nodes.
+    void extrapolationIsMarked()
+    {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(bool, marked);
+        TLabSettings settings = ThreeCustomNodes();
+        settings.Domain = {a, b};
+        Open(settings);
+        QCOMPARE(Readout(TMethod::Lagrange).endsWith(QStringLiteral("*")), marked);
+        QCOMPARE(window->ExtrapolationLabel->isVisible(), marked);
+        if (marked) {
+            QVERIFY(window->ExtrapolationLabel->text().contains(QStringLiteral("chyba zahrnuje extrapolaci")));
+            // The parabola 1 - (25/26) x^2 through the nodes, against f on [-1, 1]:
+            // 0.64623 at its largest (a dense scan, outside the program).
+            QVERIFY2(window->ExtrapolationLabel->text().contains(QStringLiteral("polynom 0.646")),
+                     qPrintable(window->ExtrapolationLabel->text()));
+        }
+        // The hatch: a column of the plot beyond the last node has pixels of
+        // the hatch's colour near its top, and none between the nodes.
+        const QImage picture = Picture();
+        const auto hatched = [&](double x) {
+            // Down the whole column: a legend may sit in the corner.
+            const QPoint top = Pixel(x, Figure()->View().Y2), bottom = Pixel(x, Figure()->View().Y1);
+            for (int y = top.y() + 2; y < bottom.y() - 2; ++y) {
+                if (picture.pixelColor(top.x(), y) == QColor(200, 200, 215)) return true;
+            }
+            return false;
+        };
+        QCOMPARE(hatched(b - 0.02), marked);
+        QVERIFY(!hatched(0.5));
+    }
+
     void theCursorsCoordinatesShowInTheStatusBar()
     {
         Open();
@@ -396,25 +506,42 @@ private slots:
     {
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QString>("message");
-        QTest::newRow("open parenthesis") << "1/(1+25*x^2" << "Chybny vyraz (znak 3: „(“)";
-        QTest::newRow("two points") << "1/(1+25*x^2.5.1)" << "Chybne cislo (znak 11: „2“)";
-        QTest::newRow("an operator short") << "1/(1+25*x^2)+" << "Chybný výraz";
-        QTest::newRow("blank") << "1 / x" << "Chybny vyraz (znak 2: „ “)";
+        QTest::newRow("open parenthesis") << "1/(1+25*x^2" << "Chybný výraz (znak 3: „(“)";
+        QTest::newRow("two points") << "1/(1+25*x^2.5.1)" << "Chybné číslo (znak 11: „2“)";
+        QTest::newRow("an operator short") << "1/(1+25*x^2)+" << "Chybný výraz (znak 13: „+“)";
+        QTest::newRow("blank") << "1 / x" << "Chybný výraz (znak 2: „ “)";
+        QTest::newRow("an operation short") << "25x" << "Chybný výraz (znak 3: „x“)";
+        QTest::newRow("half-typed sin") << "s" << "Proměnná je jen x (znak 1: „s“)";
+        QTest::newRow("not ASCII") << "1/ž" << "Chybný výraz (znak 3: „ž“)";
     }
 
     void aBadFormulaShowsItsMessageAndKeepsThePicture()
     {
         QFETCH(QString, formula);
         QFETCH(QString, message);
+        // Only f is drawn, so that its colour shows at a point of its graph.
         Open();
-        const QImage before = Picture();
+        for (const auto& [method, box] : window->MethodBoxes) box->setChecked(false);
+        const QString readout = Readout(TMethod::Lagrange);
+        const QPoint onF = Pixel(0.5, 1 / (1 + 25 * 0.25));
+        const QColor live = Picture().pixelColor(onF);
+        QVERIFY2(live.red() < 80, qPrintable(live.name()));
         window->FormulaEdit->setText(formula);
         QVERIFY(window->FormulaMessage->isVisible());
         QCOMPARE(window->FormulaMessage->text(), message);
-        QCOMPARE(Picture(), before);
+        // The last good f stays, greyed, and with it every result.
+        QCOMPARE(window->Session().Function()->Text(), std::string("1/(1+25*x^2)"));
+        QCOMPARE(Readout(TMethod::Lagrange), readout);
+        const QColor stale = Picture().pixelColor(onF);
+        QVERIFY2(stale.red() > 120 && stale.red() < 200 && std::abs(stale.red() - stale.blue()) < 10, qPrintable(stale.name()));
         window->FormulaEdit->setText(QStringLiteral("sin(x)"));
         QVERIFY(window->FormulaMessage->isHidden());
-        QVERIFY(Picture() != before);
+        // The darkest pixel about the point: f is a thin line over the grid.
+        const QImage again = Picture();
+        const QPoint onSin = Pixel(0.5, std::sin(0.5));
+        int darkest = 255;
+        for (int dy = -2; dy <= 2; ++dy) darkest = std::min(darkest, again.pixelColor(onSin + QPoint(0, dy)).red());
+        QVERIFY2(darkest < 80, "a good f is drawn in full colour again");
     }
 
     void otherMessagesStayBesideTheirControls()
@@ -498,6 +625,97 @@ private slots:
         QVERIFY(window->statusBar()->currentMessage().startsWith(QStringLiteral("Nelze uložit")));
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 2);
+    }
+
+    // Answers the next file dialog with a name typed into it, in folder, and
+    // the filter given; records whether one opened.
+    // Answers the save dialog with a name typed into it, in folder, and the
+    // filter given (the first when empty); records whether it was asked.
+    void TypeIntoFileDialog(const QString& folder, const QString& name, const QString& filter, bool* opened)
+    {
+        window->AskSaveFileName = [=](const QString&, const QString& filters, QString* selected) {
+            *opened = true;
+            *selected = filter.isEmpty() ? filters.section(QStringLiteral(";;"), 0, 0) : filter;
+            return QDir(folder).filePath(name);
+        };
+    }
+
+    void savesAskBeforeReplacingWhateverWasTyped_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("answer");
+        const QString svg = QStringLiteral("Vektorový obrázek SVG (*.svg)");
+        QTest::newRow("figure typed bare, no") << "figure" << "report" << "" << "report.png" << true << false;
+        QTest::newRow("figure typed bare, yes") << "figure" << "report" << "" << "report.png" << true << true;
+        QTest::newRow("figure typed whole, no") << "figure" << "report.png" << "" << "report.png" << true << false;
+        QTest::newRow("svg filter typed bare, no") << "figure" << "report" << svg << "report.svg" << true << false;
+        QTest::newRow("table typed bare, no") << "table" << "t" << "" << "t.csv" << true << false;
+        QTest::newRow("table typed bare, yes") << "table" << "t" << "" << "t.csv" << true << true;
+        QTest::newRow("errors typed bare, no") << "errors" << "e" << "" << "e.csv" << true << false;
+        QTest::newRow("new file, no question") << "errors" << "e" << "" << "e.csv" << false << false;
+    }
+
+    void savesAskBeforeReplacingWhateverWasTyped()
+    {
+        QFETCH(QString, save);
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, file);
+        QFETCH(bool, exists);
+        QFETCH(bool, answer);
+        Open();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        if (exists) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        dialogs->Answer = answer;
+        bool opened = false;
+        TypeIntoFileDialog(dir.path(), typed, filter, &opened);
+        QAction* action = save == QStringLiteral("figure") ? window->SaveFigureAction
+                          : save == QStringLiteral("table") ? window->SaveTableAction
+                                                            : window->SaveErrorsAction;
+        action->trigger();
+        QVERIFY(opened);
+        if (exists) {
+            QCOMPARE(dialogs->Shown.size(), std::size_t(1));
+            QCOMPARE(dialogs->Shown[0].kind, std::string("question"));
+            QVERIFY(QString::fromStdString(dialogs->Shown[0].text).contains(file));
+        } else {
+            QVERIFY(dialogs->Shown.empty());
+        }
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll() == "old", exists && !answer);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+        dialogs->Shown.clear();
+    }
+
+    // With no good f from the start there is nothing to write: said at once,
+    // not after a file dialog that then writes nothing.
+    void tablesWithoutAGoodFunctionSayWhy()
+    {
+        TLabSettings settings;
+        settings.Formula = "sin(";
+        Open(settings);
+        for (QAction* action : {window->SaveTableAction, window->SaveErrorsAction}) {
+            bool opened = false;
+            TypeIntoFileDialog(QDir::tempPath(), QStringLiteral("never"), QString(), &opened);
+            action->trigger();
+            QVERIFY(!opened);
+            QVERIFY2(window->statusBar()->currentMessage().contains(QStringLiteral("Chybný výraz")),
+                     qPrintable(window->statusBar()->currentMessage()));
+        }
+        QTemporaryDir dir;
+        QVERIFY(!window->SaveConvergenceTable(dir.filePath(QStringLiteral("t.csv"))));
+        QVERIFY(window->statusBar()->currentMessage().contains(QStringLiteral("Chybný výraz")));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("t.csv"))));
     }
 
     void copyPutsTheFigureOnTheClipboard()

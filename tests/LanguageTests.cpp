@@ -193,7 +193,7 @@ TEST(Language, TheProgramSpeaksTheChosenLanguageInBothModes)
         std::vector<std::string> args;
         const char* err;
     };
-    const std::vector<std::string> lab = {"--lab", "--nodes", "1,2;1,3", "--errors", "-"};
+    const std::vector<std::string> lab = {"--lab", "--nodes", "1,2;1,3", "--table", "-", "--max-count", "2"};
     const std::vector<std::string> classic = {"--formula", "ln(x)", "--domain", "-1", "1", "--draw", "function",
                                               "--csv", "-"};
     auto with = [](std::vector<std::string> args, std::vector<std::string> more) {

@@ -9,7 +9,7 @@
 class TRecordingDialogs : public TDialogSink {
 public:
     struct TEntry {
-        std::string kind; // "message", "error" or "fault"
+        std::string kind; // "message", "error", "fault" or "question"
         std::string text;
         bool operator==(const TEntry&) const = default;
     };
@@ -20,6 +20,13 @@ public:
     void ShowMessage(const std::string& text) override { Shown.push_back({"message", text}); }
     void ErrorDialog(const std::string& text) override { Shown.push_back({"error", text}); }
     void ReportFault(const std::string& text) override { Shown.push_back({"fault", text}); }
+    bool AskYesNo(const std::string& text) override
+    {
+        Shown.push_back({"question", text});
+        return Answer;
+    }
+
+    bool Answer = false; // to every question
 
     std::vector<TEntry> Shown;
 };

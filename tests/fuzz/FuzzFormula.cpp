@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::set<std::string> messages = {
         Msg::BadExpression, Msg::BadNumber,      Msg::BadEvaluation, Msg::DivisionByZero,
         Msg::BadPowerBase,  Msg::BadLogarithm,   Msg::UndefinedTangent, Msg::NegativeRoot,
-        Msg::BadArcsin,     Msg::BadArccos,      Msg::BadFactorial};
+        Msg::BadArcsin,     Msg::BadArccos,      Msg::BadFactorial,   Msg::TooLong};
     double x = 0;
     if (size >= sizeof x) {
         std::memcpy(&x, data, sizeof x);
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!error.empty() && error != "stale") std::abort();
         status = FaultStatus(fault.Kind());
     }
-    if (error == Msg::BadExpression || error == Msg::BadNumber) return 0;
+    if (error == Msg::BadExpression || error == Msg::BadNumber || error == Msg::TooLong) return 0;
     if (status == TSampleStatus::Value && !error.empty()) {
         for (int s = 1; s <= static_cast<int>(TSampleStatus::BadFactorial); ++s) {
             if (error == SampleStatusText(static_cast<TSampleStatus>(s))) status = static_cast<TSampleStatus>(s);
