@@ -6,6 +6,7 @@
 #include "kit/Translations.h"
 #include "lab/SolutionWriters.h"
 #include "lab/Tables.h"
+#include "labview/SolutionPanel.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -259,17 +260,17 @@ int RunLabCommand(const TLabCommand& command, char** argv)
     if (!command.Solution.empty() && session.Nodes()) {
         const auto solution = SolveWorked(*session.Nodes(), session.Methods(), session.Function(), command.At);
         if (!solution) {
-            Complain(solution.Message().Text);
+            Complain(MessageText(solution.Message().Text, LabMsg::Patterns).toStdString());
             failed = true;
         } else if (solution->TooMany()) {
-            Complain(SolutionTooManyText(solution->NodeCount));
+            Complain(SolutionTooManyText(solution->NodeCount, ShownSolutionTexts()));
             failed = true;
         } else {
             std::string text;
             switch (*SolutionFormatOf(command.Solution)) {
-            case TSolutionFormat::Latex: text = SolutionLatex(*solution); break;
-            case TSolutionFormat::Markdown: text = SolutionMarkdown(*solution); break;
-            case TSolutionFormat::Json: text = SolutionJson(*solution); break;
+            case TSolutionFormat::Latex: text = SolutionLatex(*solution, true, ShownSolutionTexts()); break;
+            case TSolutionFormat::Markdown: text = SolutionMarkdown(*solution, ShownSolutionTexts()); break;
+            case TSolutionFormat::Json: text = SolutionJson(*solution, ShownSolutionTexts()); break;
             }
             failed |= !WriteOutput(command.Solution, text);
         }
@@ -287,7 +288,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
     TTheoryCache theoryCache;
     const TTheory* theory = theoryWanted ? theoryCache.Update(session, boundWanted) : nullptr;
     if (theory && boundWanted && !theory->BoundProblem.empty()) {
-        std::fprintf(stderr, "%s\n", Printable(theory->BoundProblem).c_str());
+        std::fprintf(stderr, "%s\n", Printable(MessageText(theory->BoundProblem, LabMsg::Patterns).toStdString()).c_str());
         failed = true;
     }
     if (!command.Theory.empty() && theory) failed |= !WriteOutput(command.Theory, TheoryCsv(*session.Sampled(), *theory));

@@ -1,5 +1,6 @@
 #include "labview/Figure.h"
 
+#include "kit/Translations.h"
 #include "labview/TheoryPaint.h"
 
 #include "lab/Text.h"
@@ -29,7 +30,6 @@ const QColor kFrame(140, 140, 140);
 const QColor kOutsideDomain(246, 246, 246);
 
 QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The scale of lines and markers against a figure at the 13-pixel font.
 double Unit(double fontPixels) { return fontPixels / 13; }
@@ -513,25 +513,27 @@ std::vector<TLegendEntry> MainLegend(const TLabSession& session, const TFigureOp
         if (!set) return;
         for (const TMethodCurve& curve : list) {
             const TMethod method = curve.Interpolant.Method();
-            QString text = Q(MethodCzechName(method));
-            if (compare) text += QStringLiteral(", ") + Q(FamilyCzechName(set->Family));
+            QString text = CoreText("Names", MethodCzechName(method));
+            if (compare) text += QStringLiteral(", ") + CoreText("Names", FamilyCzechName(set->Family));
             // Measured with the widest number, and the noise mark where it shows.
             QString error = MarkedErrorText(curve.Error);
             if (measuring) error.replace(Q(ErrorText(curve.Error.MaxError)), QStringLiteral("8.88e-888"));
             legend.push_back({MethodPen(method, unit, FamilyLineStyle(session, set->Family)), TLegendSample::Line,
-                              text + QStringLiteral(":  max. chyba ") + error});
+                              text + QStringLiteral(":  ") + QCoreApplication::translate("Figure", "max. chyba %1").arg(error)});
         }
     };
     curves(session.Curves(), nodes);
     curves(session.CompareCurves(), compare);
     if (options.ShowNodes && nodes) {
         legend.push_back({QPen(), TLegendSample::Disc,
-                          QStringLiteral("uzly: ") + QString::number(nodes->Size()) + QStringLiteral(", ") +
-                              Q(FamilyCzechName(nodes->Family))});
+                          QCoreApplication::translate("Figure", "uzly: %1, %2")
+                              .arg(nodes->Size())
+                              .arg(CoreText("Names", FamilyCzechName(nodes->Family)))});
         if (compare) {
             legend.push_back({QPen(), TLegendSample::Ring,
-                              QStringLiteral("uzly: ") + QString::number(compare->Size()) + QStringLiteral(", ") +
-                                  Q(FamilyCzechName(compare->Family))});
+                              QCoreApplication::translate("Figure", "uzly: %1, %2")
+                                  .arg(compare->Size())
+                                  .arg(CoreText("Names", FamilyCzechName(compare->Family)))});
         }
     }
     return legend;
@@ -749,7 +751,7 @@ void PaintErrors(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, const
         frame.Y1 = 0;
         frame.Y2 = largest > 0 ? largest * 1.08 : 1;
     }
-    plot.Frame(frame, options.LogErrors ? QStringLiteral("chyba |f − s|, logaritmicky") : QStringLiteral("chyba |f − s|"));
+    plot.Frame(frame, options.LogErrors ? QCoreApplication::translate("Figure", "chyba |f − s|, logaritmicky") : QCoreApplication::translate("Figure", "chyba |f − s|"));
     plot.XAxis(frame, LinearTicks(frame.X1, frame.X2, std::max(2, static_cast<int>(frame.Area.width() / (fontPixels * 6)))));
     if (frame.LogY) plot.LogYAxis(frame);
     else plot.YAxis(frame, LinearTicks(frame.Y1, frame.Y2, std::max(2, static_cast<int>(frame.Area.height() / (fontPixels * 2.5)))));
@@ -783,7 +785,7 @@ void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, 
     // As far as the current n reaches, so that its marker is always in view.
     const int reach = session.ConvergenceCount();
     frame.X2 = reach + 0.5;
-    plot.Frame(frame, QStringLiteral("max. chyba podle počtu uzlů n"));
+    plot.Frame(frame, QCoreApplication::translate("Figure", "max. chyba podle počtu uzlů n"));
     TTicks ticks{{2}, {"2"}};
     const int step = reach > 50 ? 10 : 5;
     for (int n = step; n <= reach; n += step) {
@@ -841,7 +843,7 @@ void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, 
     std::vector<TLegendEntry> legend;
     for (std::size_t index = 0; index < families.size(); ++index) {
         legend.push_back({QPen(kAxisText, 2 * unit, styleOf(index)), TLegendSample::Line,
-                          Q(FamilyCzechName(families[index]))});
+                          CoreText("Names", FamilyCzechName(families[index]))});
     }
     if (!noise.empty()) {
         legend.push_back({QPen(Qt::NoPen), TLegendSample::Line,
