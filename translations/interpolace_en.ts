@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>max. chyba podle počtu uzlů n</source>
-        <translation>max. error by the number of nodes n</translation>
+        <translation>max. error by node count n</translation>
     </message>
     <message>
         <source>○ šum zaokrouhlení</source>
