@@ -1,5 +1,6 @@
 // The program's language: chosen from the desktop's variables and --lang,
 // its texts loaded, and the real program speaking it in both modes.
+#include "CzechText.h"
 #include "RunProgram.h"
 #include "TempFolder.h"
 #include "app/CommandLine.h"
@@ -9,7 +10,6 @@
 #include "lab/LabResult.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -233,20 +233,6 @@ TEST(Language, TheProgramSpeaksTheChosenLanguageInBothModes)
         EXPECT_EQ(run.status, 1) << c.lang << " " << ::testing::PrintToString(c.args);
         EXPECT_EQ(run.err, c.err) << c.lang << " " << ::testing::PrintToString(c.args);
     }
-}
-
-// The first Czech word or letter of text, or "" when it has none. The
-// formula language's names (abs, sqrt, tg, fa …) are not Czech words here.
-std::string CzechIn(const std::string& text)
-{
-    static const QRegularExpression czech(
-        QStringLiteral("[áčďéěíňóřšťúůýž]|\\b(uzly|uzlu|uzel|uzlů|chyba|chyby|podle|funkce|nic|zobrazit|soubor|rozsah|graf|"
-                       "tabulka|polynom|splajn|nebo|jako|pro|je|tvar|hodnota|metoda|úseky)\\b"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-    const QRegularExpressionMatch match = czech.match(QString::fromStdString(text));
-    if (!match.hasMatch()) return {};
-    const QString around = QString::fromStdString(text).mid(std::max<qsizetype>(0, match.capturedStart() - 40), 100);
-    return match.captured().toStdString() + " in …" + around.toStdString() + "…";
 }
 
 // What the lab writes in English has no Czech in it: the messages on standard
