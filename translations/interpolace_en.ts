@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Řešení interpolace</source>
-        <translation>Interpolation, worked out</translation>
+        <translation>Interpolation: worked solution</translation>
     </message>
     <message>
         <source>Řešení se vypisuje nejvýše pro 12 uzlů; uzlů je teď %1.</source>
