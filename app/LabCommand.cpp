@@ -8,8 +8,10 @@
 #include "lab/Span.h"
 #include "lab/Tables.h"
 #include "lab/Text.h"
+#include "labview/SolutionPanel.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -240,10 +242,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
     bool failed = false;
     // The formula and the domain first: without them there is nothing to write.
     for (const TLabMessage& message : session.Messages()) {
-        // The engine's and the lab's texts in the program's language, with the place in the formula.
-        TLabMessage shown = message;
-        shown.Text = MessageText(message.Text, LabMsg::Patterns).toStdString();
-        std::fprintf(stderr, "%s\n", Printable(MessageText(shown, session.FormulaText())).c_str());
+        std::fprintf(stderr, "%s\n", Printable(ShownMessage(message, session.FormulaText()).toStdString()).c_str());
         failed = true;
     }
     if (!session.Sampled()) return 1;
@@ -261,8 +260,13 @@ int RunLabCommand(const TLabCommand& command, char** argv)
     // A warning only: such nodes are allowed, and the figure shows them.
     if (session.Nodes()) {
         if (const int outside = NodesOutside(*session.Nodes(), session.Domain()); outside > 0)
-            std::fprintf(stderr, "%s (%d z %d)\n", Printable(MessageText(LabMsg::NodesOutside).toStdString()).c_str(), outside,
-                         session.Nodes()->Size());
+            std::fprintf(stderr, "%s\n",
+                         Printable(QCoreApplication::translate("Messages", "%1 (%2 z %3)")
+                                       .arg(MessageText(LabMsg::NodesOutside))
+                                       .arg(outside)
+                                       .arg(session.Nodes()->Size())
+                                       .toStdString())
+                             .c_str());
     }
 
     if (!command.Table.empty()) {
@@ -288,17 +292,17 @@ int RunLabCommand(const TLabCommand& command, char** argv)
     if (!command.Solution.empty() && session.Nodes()) {
         const auto solution = SolveWorked(*session.Nodes(), session.Methods(), session.Function(), command.At);
         if (!solution) {
-            Complain(solution.Message().Text);
+            Complain(MessageText(solution.Message().Text, LabMsg::Patterns).toStdString());
             failed = true;
         } else if (solution->TooMany()) {
-            Complain(SolutionTooManyText(solution->NodeCount));
+            Complain(SolutionTooManyText(solution->NodeCount, ShownSolutionTexts()));
             failed = true;
         } else {
             std::string text;
             switch (*SolutionFormatOf(command.Solution)) {
-            case TSolutionFormat::Latex: text = SolutionLatex(*solution); break;
-            case TSolutionFormat::Markdown: text = SolutionMarkdown(*solution); break;
-            case TSolutionFormat::Json: text = SolutionJson(*solution); break;
+            case TSolutionFormat::Latex: text = SolutionLatex(*solution, true, ShownSolutionTexts()); break;
+            case TSolutionFormat::Markdown: text = SolutionMarkdown(*solution, ShownSolutionTexts()); break;
+            case TSolutionFormat::Json: text = SolutionJson(*solution, ShownSolutionTexts()); break;
             }
             failed |= !WriteOutput(command.Solution, text);
         }
@@ -316,7 +320,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
     TTheoryCache theoryCache;
     const TTheory* theory = theoryWanted ? theoryCache.Update(session, boundWanted) : nullptr;
     if (theory && boundWanted && !theory->BoundProblem.empty()) {
-        std::fprintf(stderr, "%s\n", Printable(theory->BoundProblem).c_str());
+        std::fprintf(stderr, "%s\n", Printable(MessageText(theory->BoundProblem, LabMsg::Patterns).toStdString()).c_str());
         failed = true;
     }
     if (!command.Theory.empty() && theory) failed |= !WriteOutput(command.Theory, TheoryCsv(*session.Sampled(), *theory));

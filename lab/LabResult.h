@@ -52,14 +52,14 @@ inline constexpr const char* TooManyNodes = QT_TRANSLATE_NOOP("Messages", "Nejv�
 inline constexpr const char* NodeNotFinite = QT_TRANSLATE_NOOP("Messages", "Uzel musí mít konečné souřadnice");
 inline constexpr const char* Overflow = QT_TRANSLATE_NOOP("Messages", "Přetečení: číslo je mimo rozsah");
 inline constexpr const char* InvalidOperation = QT_TRANSLATE_NOOP("Messages", "Neplatná operace s čísly");
-// Filled in by FillPattern; %2 of UndefinedNodeAt is a message itself.
+// Filled in by FillPattern; %2 of UndefinedNodeAt is a message itself. All
+// texts with details filled in are in Patterns, at the end.
 inline constexpr const char* SameXAt = QT_TRANSLATE_NOOP("Messages", "Dva uzly mají stejné x (x = %1)");
 inline constexpr const char* UndefinedNodeAt = QT_TRANSLATE_NOOP("Messages", "Funkce není v uzlu definována x = %1: %2");
-inline constexpr const char* Patterns[] = {SameXAt, UndefinedNodeAt};
 
 // The worked solution's headings and notes.
 inline constexpr const char* SolutionTitle = QT_TRANSLATE_NOOP("Messages", "Řešení interpolace");
-inline constexpr const char* SolutionTooMany = QT_TRANSLATE_NOOP("Messages", "Řešení se vypisuje nejvýše pro 12 uzlů; uzlů je teď %d.");
+inline constexpr const char* SolutionTooMany = QT_TRANSLATE_NOOP("Messages", "Řešení se vypisuje nejvýše pro 12 uzlů; uzlů je teď %1.");
 inline constexpr const char* SolutionNodes = QT_TRANSLATE_NOOP("Messages", "Uzly");
 inline constexpr const char* SolutionExact = QT_TRANSLATE_NOOP("Messages",
     "Souřadnice všech uzlů jsou zadaná desetinná čísla, proto jsou všechny výsledky přesné zlomky.");
@@ -108,4 +108,7 @@ inline constexpr const char* AtCharacter = QT_TRANSLATE_NOOP("Messages", "znak")
 inline constexpr const char* NowhereDefined = QT_TRANSLATE_NOOP("Messages", "Funkce nemá na D(f) žádnou hodnotu");
 inline constexpr const char* NodesOutside = QT_TRANSLATE_NOOP("Messages", "Některé uzly leží mimo D(f)");
 inline constexpr const char* Extrapolation = QT_TRANSLATE_NOOP("Messages", "chyba zahrnuje extrapolaci mimo rozpětí uzlů");
+
+inline constexpr const char* Patterns[] = {SameXAt, UndefinedNodeAt, SolutionTooMany, NoValueForBound,
+                                           NoDerivativeForBound, BoundOverflow, NoEndSlope};
 } // namespace LabMsg

@@ -5,15 +5,23 @@
 
 namespace {
 
-std::string Text(const char* text) { return text; }
+std::string MessageIn(const TSolutionTexts& texts, std::string_view text)
+{
+    return texts.Message ? texts.Message(text) : std::string(text);
+}
+
+std::string NameIn(const TSolutionTexts& texts, TMethod method)
+{
+    return texts.Name ? texts.Name(MethodCzechName(method)) : std::string(MethodCzechName(method));
+}
 
 // A spline's heading; a kind without one of its own is named as in the window.
-std::string SplineTitle(TMethod method)
+std::string SplineTitle(TMethod method, const TSolutionTexts& texts)
 {
     switch (method) {
-    case TMethod::Spline: return LabMsg::SolutionNaturalSpline;
-    case TMethod::NotAKnot: return LabMsg::SolutionNotAKnotSpline;
-    default: return std::string(MethodCzechName(method));
+    case TMethod::Spline: return MessageIn(texts, LabMsg::SolutionNaturalSpline);
+    case TMethod::NotAKnot: return MessageIn(texts, LabMsg::SolutionNotAKnotSpline);
+    default: return NameIn(texts, method);
     }
 }
 
@@ -81,12 +89,15 @@ enum class TFlavour { Latex, Markdown };
 
 class TDocumentWriter {
 public:
-    TDocumentWriter(const TSolution& solution, TFlavour flavour) : s_(solution), flavour_(flavour) {}
+    TDocumentWriter(const TSolution& solution, TFlavour flavour, const TSolutionTexts& texts)
+        : s_(solution), flavour_(flavour), texts_(texts)
+    {
+    }
 
     std::string Body()
     {
         if (s_.TooMany()) {
-            Paragraph(SolutionTooManyText(s_.NodeCount));
+            Paragraph(SolutionTooManyText(s_.NodeCount, texts_));
             return out_.str();
         }
         Heading(1, Text(LabMsg::SolutionTitle));
@@ -99,12 +110,13 @@ public:
             Pieces(*s_.Linear, "L");
         }
         if (s_.At) At(*s_.At);
-        if (math_.Daggers()) Paragraph(Math("^{\\dagger}") + " " + Escape(LabMsg::SolutionLongFraction) + ".", false);
+        if (math_.Daggers()) Paragraph(Math("^{\\dagger}") + " " + Escape(Text(LabMsg::SolutionLongFraction)) + ".", false);
         return out_.str();
     }
 
 private:
     bool Latex() const { return flavour_ == TFlavour::Latex; }
+    std::string Text(std::string_view text) const { return MessageIn(texts_, text); }
 
     std::string Escape(const std::string& text) const
     {
@@ -289,8 +301,8 @@ private:
     void Spline(const TSplineSolution& spline)
     {
         const std::size_t n = spline.Moments.size();
-        Heading(2, SplineTitle(spline.Method));
-        Paragraph(Escape(LabMsg::SolutionMomentsNote), false);
+        Heading(2, SplineTitle(spline.Method, texts_));
+        Paragraph(Escape(Text(LabMsg::SolutionMomentsNote)), false);
         std::string matrix = "\\begin{pmatrix}\n", unknowns = "\\begin{pmatrix}", rhs = "\\begin{pmatrix}";
         for (std::size_t r = 0; r < n; ++r) {
             for (std::size_t c = 0; c < n; ++c) matrix += (c ? " & " : "") + math_.Number(spline.Matrix[r][c]);
@@ -299,7 +311,7 @@ private:
             rhs += (r ? " \\\\ " : " ") + math_.Number(spline.Rhs[r]);
         }
         Display(matrix + "\\end{pmatrix}\n" + unknowns + " \\end{pmatrix} = " + rhs + " \\end{pmatrix}");
-        Paragraph(Escape(LabMsg::SolutionMoments), false);
+        Paragraph(Escape(Text(LabMsg::SolutionMoments)), false);
         std::string moments;
         const std::string separator = Latex() ? ", \\allowbreak\\quad " : ", \\quad ";
         for (std::size_t i = 0; i < n; ++i)
@@ -310,7 +322,7 @@ private:
 
     void Pieces(const std::vector<TSolutionPiece>& pieces, const std::string& name)
     {
-        Paragraph(Escape(LabMsg::SolutionPieces), false);
+        Paragraph(Escape(Text(LabMsg::SolutionPieces)), false);
         std::vector<std::string> lines;
         for (std::size_t k = 0; k < pieces.size(); ++k) {
             const TSolutionPiece& p = pieces[k];
@@ -330,12 +342,12 @@ private:
         Heading(2, Text(LabMsg::SolutionAt));
         std::string fLine = "x^* = " + math_.Number(at.X);
         if (at.F) fLine += ", \\quad f(x^*) = " + math_.Number(*at.F);
-        Paragraph(Math(fLine) + (at.F ? "" : " (" + Escape(LabMsg::SolutionNoF) + ": " + Escape(at.FProblem) + ")"), false);
-        std::vector<std::vector<std::string>> rows{{"\\text{" + Escape(LabMsg::SolutionMethod) + "}",
-                                                    "\\text{" + Escape(LabMsg::SolutionValue) + "}",
-                                                    "\\text{" + Escape(LabMsg::SolutionError) + "} \\ f(x^*) - s(x^*)"}};
+        Paragraph(Math(fLine) + (at.F ? "" : " (" + Escape(Text(LabMsg::SolutionNoF)) + ": " + Escape(Text(at.FProblem)) + ")"), false);
+        std::vector<std::vector<std::string>> rows{{"\\text{" + Escape(Text(LabMsg::SolutionMethod)) + "}",
+                                                    "\\text{" + Escape(Text(LabMsg::SolutionValue)) + "}",
+                                                    "\\text{" + Escape(Text(LabMsg::SolutionError)) + "} \\ f(x^*) - s(x^*)"}};
         for (const TSolutionValue& value : at.Values) {
-            rows.push_back({"\\text{" + Escape(std::string(MethodCzechName(value.Method))) + "}",
+            rows.push_back({"\\text{" + Escape(NameIn(texts_, value.Method)) + "}",
                             math_.Number(value.Value), value.Error ? math_.Number(*value.Error) : "-"});
         }
         Table(rows);
@@ -343,6 +355,7 @@ private:
 
     const TSolution& s_;
     TFlavour flavour_;
+    const TSolutionTexts& texts_;
     TMathWriter math_;
     std::ostringstream out_;
 };
@@ -391,16 +404,16 @@ std::string JsonPieces(const std::vector<TSolutionPiece>& pieces)
 
 } // namespace
 
-std::string SolutionTooManyText(int count)
+std::string SolutionTooManyText(int count, const TSolutionTexts& texts)
 {
-    char text[256];
-    std::snprintf(text, sizeof text, LabMsg::SolutionTooMany, count);
+    std::string text = MessageIn(texts, LabMsg::SolutionTooMany);
+    if (const std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, std::to_string(count));
     return text;
 }
 
-std::string SolutionLatex(const TSolution& solution, bool document)
+std::string SolutionLatex(const TSolution& solution, bool document, const TSolutionTexts& texts)
 {
-    const std::string body = TDocumentWriter(solution, TFlavour::Latex).Body();
+    const std::string body = TDocumentWriter(solution, TFlavour::Latex, texts).Body();
     if (!document) return body;
     return "\\documentclass[a4paper]{article}\n"
            "\\usepackage[utf8]{inputenc}\n"
@@ -413,13 +426,16 @@ std::string SolutionLatex(const TSolution& solution, bool document)
            body + "\\end{document}\n";
 }
 
-std::string SolutionMarkdown(const TSolution& solution) { return TDocumentWriter(solution, TFlavour::Markdown).Body(); }
+std::string SolutionMarkdown(const TSolution& solution, const TSolutionTexts& texts)
+{
+    return TDocumentWriter(solution, TFlavour::Markdown, texts).Body();
+}
 
-std::string SolutionJson(const TSolution& solution)
+std::string SolutionJson(const TSolution& solution, const TSolutionTexts& texts)
 {
     std::ostringstream out;
     if (solution.TooMany()) {
-        out << "{\"node_count\": " << solution.NodeCount << ", \"message\": " << JsonString(SolutionTooManyText(solution.NodeCount))
+        out << "{\"node_count\": " << solution.NodeCount << ", \"message\": " << JsonString(SolutionTooManyText(solution.NodeCount, texts))
             << "}\n";
         return out.str();
     }

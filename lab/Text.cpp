@@ -18,18 +18,26 @@ std::string ShortText(double value, int digits)
     return std::string(buffer, result.ptr);
 }
 
-std::string MessageText(const TLabMessage& message, std::string_view formula)
+std::optional<TFormulaPlace> FormulaPlace(const TLabMessage& message, std::string_view formula)
 {
-    if (message.Position < 0) return message.Text;
+    if (message.Position < 0) return std::nullopt;
     const auto at = static_cast<std::size_t>(message.Position);
     const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
-    int character = 1;
-    for (std::size_t i = 0; i < at && i < formula.size(); ++i) character += !continuation(formula[i]);
-    std::string text = message.Text + " (" + LabMsg::AtCharacter + " " + std::to_string(character);
+    TFormulaPlace place{1, {}};
+    for (std::size_t i = 0; i < at && i < formula.size(); ++i) place.Character += !continuation(formula[i]);
     if (at < formula.size()) {
         std::size_t end = at + 1;
         while (end < formula.size() && continuation(formula[end])) ++end;
-        text += ": „" + std::string(formula.substr(at, end - at)) + "“";
+        place.Text = std::string(formula.substr(at, end - at));
     }
+    return place;
+}
+
+std::string MessageText(const TLabMessage& message, std::string_view formula)
+{
+    const auto place = FormulaPlace(message, formula);
+    if (!place) return message.Text;
+    std::string text = message.Text + " (" + LabMsg::AtCharacter + " " + std::to_string(place->Character);
+    if (!place->Text.empty()) text += ": „" + place->Text + "“";
     return text + ")";
 }

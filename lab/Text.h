@@ -2,6 +2,7 @@
 
 #include "lab/LabResult.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,4 +16,12 @@ std::string ShortText(double value, int digits = 6);
 
 // A message with the place it is about, "Chybný výraz (znak 3: „x“)", where it
 // has one: the character counted in the formula's UTF-8 text.
+// Where a formula's message points: the character's number, counted in
+// characters from 1, and the character itself (empty past the end).
+struct TFormulaPlace {
+    int Character = 0;
+    std::string Text;
+};
+std::optional<TFormulaPlace> FormulaPlace(const TLabMessage& message, std::string_view formula);
+
 std::string MessageText(const TLabMessage& message, std::string_view formula);

@@ -1,5 +1,6 @@
 #include "labview/Figure.h"
 
+#include "kit/Translations.h"
 #include "labview/TheoryPaint.h"
 
 #include "lab/Span.h"
@@ -32,7 +33,6 @@ const QColor kStaleFunction(165, 165, 165);
 const QColor kExtrapolation(200, 200, 215);
 
 QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The scale of lines and markers against a figure at the 13-pixel font.
 double Unit(double fontPixels) { return fontPixels / 13; }
@@ -532,12 +532,12 @@ std::vector<TLegendEntry> MainLegend(const TLabSession& session, const TFigureOp
         if (!set) return;
         for (const TMethodCurve& curve : list) {
             const TMethod method = curve.Interpolant.Method();
-            QString text = Q(MethodCzechName(method));
-            if (compare) text += QStringLiteral(", ") + Q(FamilyCzechName(set->Family));
+            QString text = CoreText("Names", MethodCzechName(method));
+            if (compare) text += QStringLiteral(", ") + CoreText("Names", FamilyCzechName(set->Family));
             // Measured with the widest number, and the noise mark where it shows.
             QString error = MarkedErrorText(curve.Error);
             if (measuring) error.replace(Q(ErrorText(curve.Error.MaxError)), QStringLiteral("8.88e-888"));
-            text += QStringLiteral(":  max. chyba ") + error;
+            text += QStringLiteral(":  ") + QCoreApplication::translate("Figure", "max. chyba %1").arg(error);
             if (session.Sampled() && Extrapolates(*set, session.Sampled()->Domain))
                 text += QCoreApplication::translate("Figure", " (vč. extrapolace)");
             legend.push_back({MethodPen(method, unit, FamilyLineStyle(session, set->Family)), TLegendSample::Line, text});
@@ -547,12 +547,14 @@ std::vector<TLegendEntry> MainLegend(const TLabSession& session, const TFigureOp
     curves(session.CompareCurves(), compare);
     if (options.ShowNodes && nodes) {
         legend.push_back({QPen(), TLegendSample::Disc,
-                          QStringLiteral("uzly: ") + QString::number(nodes->Size()) + QStringLiteral(", ") +
-                              Q(FamilyCzechName(nodes->Family))});
+                          QCoreApplication::translate("Figure", "uzly: %1, %2")
+                              .arg(nodes->Size())
+                              .arg(CoreText("Names", FamilyCzechName(nodes->Family)))});
         if (compare) {
             legend.push_back({QPen(), TLegendSample::Ring,
-                              QStringLiteral("uzly: ") + QString::number(compare->Size()) + QStringLiteral(", ") +
-                                  Q(FamilyCzechName(compare->Family))});
+                              QCoreApplication::translate("Figure", "uzly: %1, %2")
+                                  .arg(compare->Size())
+                                  .arg(CoreText("Names", FamilyCzechName(compare->Family)))});
         }
     }
     return legend;
@@ -796,7 +798,7 @@ void PaintErrors(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, const
         frame.Y1 = 0;
         frame.Y2 = largest > 0 ? largest * 1.08 : 1;
     }
-    plot.Frame(frame, options.LogErrors ? QStringLiteral("chyba |f − s|, logaritmicky") : QStringLiteral("chyba |f − s|"));
+    plot.Frame(frame, options.LogErrors ? QCoreApplication::translate("Figure", "chyba |f − s|, logaritmicky") : QCoreApplication::translate("Figure", "chyba |f − s|"));
     HatchExtrapolation(plot.Painter(), frame, session);
     plot.XAxis(frame, LinearTicks(frame.X1, frame.X2, std::max(2, static_cast<int>(frame.Area.width() / (fontPixels * 6)))));
     if (frame.LogY) plot.LogYAxis(frame);
@@ -831,7 +833,7 @@ void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, 
     // As far as the current n reaches, so that its marker is always in view.
     const int reach = session.ConvergenceCount();
     frame.X2 = reach + 0.5;
-    plot.Frame(frame, QStringLiteral("max. chyba podle počtu uzlů n"));
+    plot.Frame(frame, QCoreApplication::translate("Figure", "max. chyba podle počtu uzlů n"));
     plot.XAxis(frame, CountTicks(reach, frame.Area.width(), fontPixels));
     plot.LogYAxis(frame);
     if (const TNodeSet* nodes = session.Nodes()) {
@@ -877,7 +879,7 @@ void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, 
     std::vector<TLegendEntry> legend;
     for (std::size_t index = 0; index < families.size(); ++index) {
         legend.push_back({QPen(kAxisText, 2 * unit, styleOf(index)), TLegendSample::Line,
-                          Q(FamilyCzechName(families[index]))});
+                          CoreText("Names", FamilyCzechName(families[index]))});
     }
     if (!noise.empty()) {
         legend.push_back({QPen(Qt::NoPen), TLegendSample::Line,
@@ -1186,4 +1188,17 @@ TFigureLayout PaintFigure(QPainter& painter, QSizeF size, const TLabSession& ses
         PaintLebesgueByCount(Tools(plot), painter, *layout.LebesgueByCount, session, options, font);
     painter.restore();
     return layout;
+}
+
+QString ShownMessage(const TLabMessage& message, std::string_view formula)
+{
+    QString text = MessageText(message.Text, LabMsg::Patterns);
+    if (const auto place = FormulaPlace(message, formula)) {
+        text += place->Text.empty()
+                    ? QCoreApplication::translate("Messages", " (znak %1)").arg(place->Character)
+                    : QCoreApplication::translate("Messages", " (znak %1: „%2“)")
+                          .arg(place->Character)
+                          .arg(QString::fromStdString(place->Text));
+    }
+    return text;
 }

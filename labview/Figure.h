@@ -6,9 +6,11 @@
 #include <QColor>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QPainter;
@@ -132,3 +134,7 @@ TTicks LinearTicks(double low, double high, int maxTicks);
 // Ticks of an axis of counts n = 2 .. reach: 2 and multiples of a step of
 // 1, 2, 5, 10, 20 or 50 whose labels fit the plot's width side by side.
 TTicks CountTicks(int reach, double width, double fontPixels);
+
+// A message of the lab as the window and the command line show it: in the
+// program's language, with the place in the formula it points at.
+QString ShownMessage(const TLabMessage& message, std::string_view formula);

@@ -1,5 +1,6 @@
 #include "labview/FigureExport.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -34,7 +35,7 @@ bool WriteFigure(QIODevice& device, TFigureFormat format, QSize size, const TLab
         generator.setSize(size);
         generator.setViewBox(QRect(QPoint(0, 0), size));
         generator.setResolution(96); // a pixel of the figure is a CSS pixel
-        generator.setTitle(QStringLiteral("Interpolace – laboratoř"));
+        generator.setTitle(QCoreApplication::translate("TLabWindow", "Interpolace – laboratoř"));
         if (session.Function()) generator.setDescription(QString::fromStdString("f(x) = " + session.Function()->Text()));
         QPainter painter;
         if (!painter.begin(&generator)) return false;
@@ -47,7 +48,7 @@ bool WriteFigure(QIODevice& device, TFigureFormat format, QSize size, const TLab
         writer.setResolution(72);
         writer.setPageSize(QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setTitle(QStringLiteral("Interpolace – laboratoř"));
+        writer.setTitle(QCoreApplication::translate("TLabWindow", "Interpolace – laboratoř"));
         writer.setCreator(QStringLiteral("Interpolace"));
         QPainter painter;
         if (!painter.begin(&writer)) return false;

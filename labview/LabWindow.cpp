@@ -3,6 +3,7 @@
 #include "kit/Dialogs.h"
 #include "kit/NumberText.h"
 #include "kit/OutputFile.h"
+#include "kit/Translations.h"
 #include "kit/UndoLimit.h"
 #include "lab/Span.h"
 #include "lab/Tables.h"
@@ -98,7 +99,7 @@ public:
 TLabWindow::TLabWindow(const TLabSettings& settings, const TFigureOptions& options, QWidget* parent)
     : QMainWindow(parent), session_(std::make_unique<TLabSession>(settings))
 {
-    setWindowTitle(QStringLiteral("Interpolace – laboratoř"));
+    setWindowTitle(tr("Interpolace – laboratoř"));
     figure_ = new TFigureView(*session_);
     figure_->SetOptions(options);
 
@@ -147,10 +148,10 @@ QWidget* TLabWindow::BuildControls()
     auto* controls = new QWidget;
     auto* column = new QVBoxLayout(controls);
 
-    auto* function = new QGroupBox(QStringLiteral("Funkce"));
+    auto* function = new QGroupBox(tr("Funkce"));
     auto* functionLayout = new QFormLayout(function);
     FormulaEdit = new QLineEdit(Q(session_->FormulaText()));
-    FormulaEdit->setPlaceholderText(QStringLiteral("např. 1/(1+25*x^2)"));
+    FormulaEdit->setPlaceholderText(tr("např. 1/(1+25*x^2)"));
     FormulaMessage = MessageLabel();
     functionLayout->addRow(QStringLiteral("f(x) ="), FormulaEdit);
     functionLayout->addRow(FormulaMessage);
@@ -158,7 +159,7 @@ QWidget* TLabWindow::BuildControls()
     DomainAEdit = new QLineEdit(Number(session_->Domain().A));
     DomainBEdit = new QLineEdit(Number(session_->Domain().B));
     domainRow->addWidget(DomainAEdit);
-    domainRow->addWidget(new QLabel(QStringLiteral("až")));
+    domainRow->addWidget(new QLabel(tr("až")));
     domainRow->addWidget(DomainBEdit);
     functionLayout->addRow(QStringLiteral("D(f):"), domainRow);
     DomainMessage = MessageLabel();
@@ -168,12 +169,12 @@ QWidget* TLabWindow::BuildControls()
     functionLayout->addRow(UndefinedLabel);
     column->addWidget(function);
 
-    auto* nodes = new QGroupBox(QStringLiteral("Uzly"));
+    auto* nodes = new QGroupBox(tr("Uzly"));
     auto* nodesLayout = new QFormLayout(nodes);
     FamilyBox = new QComboBox;
-    for (TFamily family : kAllFamilies) FamilyBox->addItem(Q(FamilyCzechName(family)), static_cast<int>(family));
+    for (TFamily family : kAllFamilies) FamilyBox->addItem(CoreText("Names", FamilyCzechName(family)), static_cast<int>(family));
     FamilyBox->setCurrentIndex(FamilyBox->findData(static_cast<int>(session_->Family())));
-    nodesLayout->addRow(QStringLiteral("rozložení:"), FamilyBox);
+    nodesLayout->addRow(tr("rozložení:"), FamilyBox);
     auto* countRow = new QHBoxLayout;
     CountSlider = new QSlider(Qt::Horizontal);
     CountSlider->setRange(kLabMinNodes, kLabMaxNodes);
@@ -183,14 +184,14 @@ QWidget* TLabWindow::BuildControls()
     CountBox->setValue(session_->Count());
     countRow->addWidget(CountSlider, 1);
     countRow->addWidget(CountBox);
-    nodesLayout->addRow(QStringLiteral("počet n:"), countRow);
-    NewRandomButton = new QPushButton(QStringLiteral("Nové náhodné uzly"));
+    nodesLayout->addRow(tr("počet n:"), countRow);
+    NewRandomButton = new QPushButton(tr("Nové náhodné uzly"));
     nodesLayout->addRow(NewRandomButton);
     CompareBox = new QComboBox;
-    CompareBox->addItem(QStringLiteral("nic"), -1);
-    for (TFamily family : kCompareChoices) CompareBox->addItem(Q(FamilyCzechName(family)), static_cast<int>(family));
+    CompareBox->addItem(tr("nic"), -1);
+    for (TFamily family : kCompareChoices) CompareBox->addItem(CoreText("Names", FamilyCzechName(family)), static_cast<int>(family));
     if (session_->CompareFamily()) CompareBox->setCurrentIndex(CompareBox->findData(static_cast<int>(*session_->CompareFamily())));
-    nodesLayout->addRow(QStringLiteral("porovnat s:"), CompareBox);
+    nodesLayout->addRow(tr("porovnat s:"), CompareBox);
     auto* filmRow = new QHBoxLayout;
     PlayButton = new QPushButton(style()->standardIcon(QStyle::SP_MediaPlay), tr("Přehrát n"));
     PlayButton->setCheckable(true);
@@ -209,7 +210,7 @@ QWidget* TLabWindow::BuildControls()
     BackAndForthBox = new QCheckBox(tr("tam i zpět, dokola"));
     nodesLayout->addRow(BackAndForthBox);
     FilmTimer = new QTimer(this);
-    auto* hint = new QLabel(QStringLiteral("Vlastní uzly: klik přidá uzel na graf f, tažením se uzel posune, "
+    auto* hint = new QLabel(tr("Vlastní uzly: klik přidá uzel na graf f, tažením se uzel posune, "
                                            "pravé tlačítko ho odebere; se Shiftem leží uzel u kurzoru. "
                                            "Tažením uzlu jiného rozložení vzniknou vlastní uzly."));
     hint->setWordWrap(true);
@@ -221,11 +222,11 @@ QWidget* TLabWindow::BuildControls()
     nodesLayout->addRow(NodesMessage);
     column->addWidget(nodes);
 
-    auto* methods = new QGroupBox(QStringLiteral("Interpolace"));
+    auto* methods = new QGroupBox(tr("Interpolace"));
     auto* methodsLayout = new QGridLayout(methods);
     int row = 0;
     for (TMethod method : kAllMethods) {
-        auto* box = new QCheckBox(Q(MethodCzechName(method)));
+        auto* box = new QCheckBox(CoreText("Names", MethodCzechName(method)));
         box->setIcon(Swatch(MethodColour(method)));
         box->setChecked(std::find(session_->Methods().begin(), session_->Methods().end(), method) !=
                         session_->Methods().end());
@@ -239,7 +240,7 @@ QWidget* TLabWindow::BuildControls()
         methodsLayout->addWidget(readout, row, 1);
         ++row;
     }
-    auto* readoutHint = new QLabel(QStringLiteral("vpravo největší chyba max |f − s| na D(f)"));
+    auto* readoutHint = new QLabel(tr("vpravo největší chyba max |f − s| na D(f)"));
     readoutHint->setWordWrap(true);
     methodsLayout->addWidget(readoutHint, row, 0, 1, 2);
     methodsLayout->setColumnStretch(1, 1);
@@ -249,18 +250,18 @@ QWidget* TLabWindow::BuildControls()
     methodsLayout->addWidget(ExtrapolationLabel, row + 1, 0, 1, 2);
     column->addWidget(methods);
 
-    auto* show = new QGroupBox(QStringLiteral("Zobrazit"));
+    auto* show = new QGroupBox(tr("Zobrazit"));
     auto* showLayout = new QVBoxLayout(show);
     const TFigureOptions& options = figure_->Options();
-    ShowFunctionBox = new QCheckBox(QStringLiteral("graf f"));
+    ShowFunctionBox = new QCheckBox(tr("graf f"));
     ShowFunctionBox->setChecked(options.ShowFunction);
-    ShowNodesBox = new QCheckBox(QStringLiteral("uzly"));
+    ShowNodesBox = new QCheckBox(tr("uzly"));
     ShowNodesBox->setChecked(options.ShowNodes);
-    ShowErrorsBox = new QCheckBox(QStringLiteral("chyby |f − s|"));
+    ShowErrorsBox = new QCheckBox(tr("chyby |f − s|"));
     ShowErrorsBox->setChecked(options.ShowErrors);
-    LogErrorsBox = new QCheckBox(QStringLiteral("chyby v logaritmickém měřítku"));
+    LogErrorsBox = new QCheckBox(tr("chyby v logaritmickém měřítku"));
     LogErrorsBox->setChecked(options.LogErrors);
-    ShowConvergenceBox = new QCheckBox(QStringLiteral("konvergence podle n"));
+    ShowConvergenceBox = new QCheckBox(tr("konvergence podle n"));
     ShowConvergenceBox->setChecked(options.ShowConvergence);
     for (QCheckBox* box : {ShowFunctionBox, ShowNodesBox, ShowErrorsBox, LogErrorsBox, ShowConvergenceBox})
         showLayout->addWidget(box);
@@ -268,19 +269,19 @@ QWidget* TLabWindow::BuildControls()
     TheoryControls = new TTheoryControls(options);
     column->addWidget(TheoryControls);
 
-    auto* range = new QGroupBox(QStringLiteral("Rozsah y"));
+    auto* range = new QGroupBox(tr("Rozsah y"));
     auto* rangeLayout = new QFormLayout(range);
-    AutoYBox = new QCheckBox(QStringLiteral("podle f"));
+    AutoYBox = new QCheckBox(tr("podle f"));
     AutoYBox->setChecked(true);
     rangeLayout->addRow(AutoYBox);
     auto* yRow = new QHBoxLayout;
     Y1Edit = new QLineEdit;
     Y2Edit = new QLineEdit;
     yRow->addWidget(Y1Edit);
-    yRow->addWidget(new QLabel(QStringLiteral("až")));
+    yRow->addWidget(new QLabel(tr("až")));
     yRow->addWidget(Y2Edit);
     rangeLayout->addRow(QStringLiteral("y:"), yRow);
-    auto* rangeHint = new QLabel(QStringLiteral("Kolečko myši zvětšuje, tažením se posouvá, dvojklik obnoví pohled."));
+    auto* rangeHint = new QLabel(tr("Kolečko myši zvětšuje, tažením se posouvá, dvojklik obnoví pohled."));
     rangeHint->setWordWrap(true);
     rangeHint->setFont(small);
     rangeLayout->addRow(rangeHint);
@@ -293,32 +294,32 @@ QWidget* TLabWindow::BuildControls()
 
 void TLabWindow::BuildMenu()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Soubor"));
-    SaveFigureAction = file->addAction(QStringLiteral("Uložit &obrázek…"), QKeySequence::Save, this, [this] {
-        SaveWithDialog(QStringLiteral("Uložit obrázek"),
-                       QStringLiteral("Obrázek PNG (*.png);;Vektorový obrázek SVG (*.svg);;Dokument PDF (*.pdf)"),
+    QMenu* file = menuBar()->addMenu(tr("&Soubor"));
+    SaveFigureAction = file->addAction(tr("Uložit &obrázek…"), QKeySequence::Save, this, [this] {
+        SaveWithDialog(tr("Uložit obrázek"),
+                       tr("Obrázek PNG (*.png);;Vektorový obrázek SVG (*.svg);;Dokument PDF (*.pdf)"),
                        &TLabWindow::SaveFigure);
     });
-    SaveTableAction = file->addAction(QStringLiteral("Uložit &tabulku konvergence…"), this, [this] {
+    SaveTableAction = file->addAction(tr("Uložit &tabulku konvergence…"), this, [this] {
         if (const QString why = NothingToSave(false); !why.isEmpty()) return statusBar()->showMessage(why, 6000);
-        SaveWithDialog(QStringLiteral("Uložit tabulku konvergence"), QStringLiteral("Tabulka CSV (*.csv)"),
+        SaveWithDialog(tr("Uložit tabulku konvergence"), tr("Tabulka CSV (*.csv)"),
                        &TLabWindow::SaveConvergenceTable);
     });
-    SaveErrorsAction = file->addAction(QStringLiteral("Uložit &chyby ve vzorcích…"), this, [this] {
+    SaveErrorsAction = file->addAction(tr("Uložit &chyby ve vzorcích…"), this, [this] {
         if (const QString why = NothingToSave(true); !why.isEmpty()) return statusBar()->showMessage(why, 6000);
-        SaveWithDialog(QStringLiteral("Uložit chyby ve vzorcích"), QStringLiteral("Tabulka CSV (*.csv)"),
+        SaveWithDialog(tr("Uložit chyby ve vzorcích"), tr("Tabulka CSV (*.csv)"),
                        &TLabWindow::SaveErrorSamples);
     });
     file->addSeparator();
-    file->addAction(QStringLiteral("&Kopírovat obrázek"), QKeySequence(QStringLiteral("Ctrl+Shift+C")), this,
+    file->addAction(tr("&Kopírovat obrázek"), QKeySequence(QStringLiteral("Ctrl+Shift+C")), this,
                     &TLabWindow::CopyFigure);
     file->addSeparator();
     // Ctrl+W whatever the desktop's own binding for closing is.
-    file->addAction(QStringLiteral("&Zavřít"), QKeySequence(QStringLiteral("Ctrl+W")), this, &QWidget::close);
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&Zobrazení"));
+    file->addAction(tr("&Zavřít"), QKeySequence(QStringLiteral("Ctrl+W")), this, &QWidget::close);
+    QMenu* view = menuBar()->addMenu(tr("&Zobrazení"));
     view->addAction(solutionDock_->toggleViewAction());
     // Ctrl+0 is the figure's own size, as in other programs' zoom.
-    view->addAction(QStringLiteral("&Obnovit pohled"), QKeySequence(QStringLiteral("Ctrl+R")), this, [this] {
+    view->addAction(tr("&Obnovit pohled"), QKeySequence(QStringLiteral("Ctrl+R")), this, [this] {
         AutoYBox->setChecked(true);
         figure_->ResetView();
         ShowViewRange();
@@ -546,7 +547,7 @@ void TLabWindow::DomainEdited()
 {
     const auto a = TypedNumber(DomainAEdit->text()), b = TypedNumber(DomainBEdit->text());
     if (!a || !b) {
-        ShowMessage(DomainMessage, QStringLiteral("Zadejte začátek i konec definičního oboru jako čísla"));
+        ShowMessage(DomainMessage, tr("Zadejte začátek i konec definičního oboru jako čísla"));
         return;
     }
     const TSampledFunction* before = session_->Sampled();
@@ -620,7 +621,7 @@ void TLabWindow::YRangeEdited()
     const auto y1 = TypedNumber(Y1Edit->text()), y2 = TypedNumber(Y2Edit->text());
     if (!y1 || !y2 || !(*y1 < *y2) || !std::isfinite(*y2 - *y1)) {
         ShowViewRange(); // back to what is shown
-        statusBar()->showMessage(QStringLiteral("Rozsah y: zadejte dvě čísla, první menší"), 4000);
+        statusBar()->showMessage(tr("Rozsah y: zadejte dvě čísla, první menší"), 4000);
         return;
     }
     TPlotView view = figure_->View();
@@ -649,27 +650,27 @@ void TLabWindow::Refresh()
     const TLabSession& session = *session_;
 
     const auto formula = session.MessageFor(TLabField::Formula);
-    ShowMessage(FormulaMessage, formula ? Q(MessageText(*formula, session.FormulaText())) : QString());
+    ShowMessage(FormulaMessage, formula ? ShownMessage(*formula, session.FormulaText()) : QString());
     const auto domain = session.MessageFor(TLabField::Domain);
-    ShowMessage(DomainMessage, domain ? Q(domain->Text) : QString());
+    ShowMessage(DomainMessage, domain ? MessageText(domain->Text, LabMsg::Patterns) : QString());
     const auto nodes = session.MessageFor(TLabField::Nodes) ? session.MessageFor(TLabField::Nodes)
                                                             : session.MessageFor(TLabField::Count);
-    QString nodesText = nodes ? Q(nodes->Text) : QString();
+    QString nodesText = nodes ? MessageText(nodes->Text, LabMsg::Patterns) : QString();
     if (const TNodeSet* shown = session.Nodes(); shown && session.Sampled()) {
         if (const int outside = NodesOutside(*shown, session.Sampled()->Domain); outside > 0) {
             if (!nodesText.isEmpty()) nodesText += QLatin1Char('\n');
-            nodesText += tr("%1 (%2 z %3); chyba se měří jen na D(f).").arg(Q(LabMsg::NodesOutside)).arg(outside).arg(shown->Size());
+            nodesText += tr("%1 (%2 z %3); chyba se měří jen na D(f).").arg(MessageText(LabMsg::NodesOutside)).arg(outside).arg(shown->Size());
         }
     }
     if (const auto& compare = session.CompareMessage(); compare && session.CompareFamily()) {
         if (!nodesText.isEmpty()) nodesText += QLatin1Char('\n');
-        nodesText += tr("Porovnání (%1) chybí: %2").arg(Q(FamilyCzechName(*session.CompareFamily())), Q(compare->Text));
+        nodesText += tr("Porovnání (%1) chybí: %2").arg(CoreText("Names", FamilyCzechName(*session.CompareFamily())), MessageText(compare->Text, LabMsg::Patterns));
     }
     ShowMessage(NodesMessage, nodesText);
 
     const TSampledFunction* sampled = session.Sampled();
     UndefinedLabel->setText(sampled && sampled->Undefined > 0
-                                ? QStringLiteral("f nemá hodnotu v %1 z %2 vzorků; ty se do chyby nepočítají.")
+                                ? tr("f nemá hodnotu v %1 z %2 vzorků; ty se do chyby nepočítají.")
                                       .arg(sampled->Undefined)
                                       .arg(sampled->T.size())
                                 : QString());
@@ -710,19 +711,19 @@ void TLabWindow::Refresh()
             for (const TMethodCurve& curve : session.Curves()) {
                 if (curve.Interpolant.Method() != method) continue;
                 const double error = MaxErrorWithin(*session.Sampled(), curve.Error, NodeSpan(*session.Nodes()));
-                within << QStringLiteral("%1 %2").arg(Q(MethodCzechName(method)), QString::fromStdString(ShortText(error, 3)));
+                within << QStringLiteral("%1 %2").arg(CoreText("Names", MethodCzechName(method)), QString::fromStdString(ShortText(error, 3)));
             }
         }
         QString compare = readout(session.CompareCurves(), method);
         if (!compare.isEmpty() && extrapolates(session.CompareNodes())) compare += mark;
-        if (!compare.isEmpty()) text += QStringLiteral("\n(%1: %2)").arg(Q(FamilyCzechName(*session.CompareFamily())), compare);
+        if (!compare.isEmpty()) text += QStringLiteral("\n(%1: %2)").arg(CoreText("Names", FamilyCzechName(*session.CompareFamily())), compare);
         MaxErrorLabels[method]->setText(text);
         MaxErrorLabels[method]->setToolTip(noiseTip);
     }
-    if (const auto methods = session.MessageFor(TLabField::Methods)) MaxErrorLabels[TMethod::Clamped]->setText(Q(methods->Text));
+    if (const auto methods = session.MessageFor(TLabField::Methods)) MaxErrorLabels[TMethod::Clamped]->setText(MessageText(methods->Text, LabMsg::Patterns));
     QString extrapolation;
     if (extrapolates(session.Nodes()) || extrapolates(session.CompareNodes())) {
-        extrapolation = mark + QStringLiteral(" ") + Q(LabMsg::Extrapolation);
+        extrapolation = mark + QStringLiteral(" ") + MessageText(LabMsg::Extrapolation);
         if (!within.isEmpty()) {
             const TDomain span = NodeSpan(*session.Nodes());
             extrapolation += tr("; mezi krajními uzly ⟨%1; %2⟩: %3")
@@ -750,8 +751,8 @@ namespace {
 bool SaveBytes(QStatusBar* bar, const QString& path, std::string_view bytes)
 {
     const std::string problem = ReplaceFile(QFile::encodeName(path).toStdString(), bytes);
-    bar->showMessage(problem.empty() ? QStringLiteral("Uloženo: %1").arg(path)
-                                     : QStringLiteral("Nelze uložit %1: %2").arg(path, QString::fromLocal8Bit(problem)),
+    bar->showMessage(problem.empty() ? QCoreApplication::translate("TLabWindow", "Uloženo: %1").arg(path)
+                                     : QCoreApplication::translate("TLabWindow", "Nelze uložit %1: %2").arg(path, QString::fromLocal8Bit(problem)),
                      6000);
     return problem.empty();
 }
@@ -762,14 +763,14 @@ bool TLabWindow::SaveFigure(const QString& path)
 {
     const auto format = FigureFormatOf(path);
     if (!format) {
-        statusBar()->showMessage(QStringLiteral("Obrázek: přípona .png, .svg nebo .pdf"), 6000);
+        statusBar()->showMessage(tr("Obrázek: přípona .png, .svg nebo .pdf"), 6000);
         return false;
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!WriteFigure(buffer, *format, figure_->size(), *session_, figure_->View(), figure_->PaintOptions())) {
-        statusBar()->showMessage(QStringLiteral("Nelze uložit %1: obrázek se nepodařilo vytvořit").arg(path), 6000);
+        statusBar()->showMessage(tr("Nelze uložit %1: obrázek se nepodařilo vytvořit").arg(path), 6000);
         return false;
     }
     return SaveBytes(statusBar(), path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -823,7 +824,7 @@ QString TLabWindow::NothingToSave(bool needsNodes) const
 void TLabWindow::CopyFigure()
 {
     QApplication::clipboard()->setImage(figure_->Render(figure_->size()));
-    statusBar()->showMessage(QStringLiteral("Obrázek je ve schránce"), 4000);
+    statusBar()->showMessage(tr("Obrázek je ve schránce"), 4000);
 }
 
 void TLabWindow::SaveWithDialog(const QString& title, const QString& filter, bool (TLabWindow::*save)(const QString&))

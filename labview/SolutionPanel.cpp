@@ -2,6 +2,7 @@
 
 #include "kit/Dialogs.h"
 #include "kit/NumberText.h"
+#include "kit/Translations.h"
 #include "lab/SolutionWriters.h"
 #include "labview/Figure.h"
 
@@ -204,11 +205,11 @@ void TSolutionPanel::UpdateNow()
         html = tr("Nejsou uzly, není co řešit.");
     } else if (nodes->Size() > kSolutionMaxNodes) {
         // Only the count is needed: nothing is computed for the sentence.
-        html = Q(SolutionTooManyText(nodes->Size())).toHtmlEscaped();
+        html = Q(SolutionTooManyText(nodes->Size(), ShownSolutionTexts())).toHtmlEscaped();
     } else {
         auto solution = SolveWorked(*nodes, session_.Methods(), session_.Function(), at);
         if (!solution) {
-            html = Q(solution.Message().Text).toHtmlEscaped();
+            html = MessageText(solution.Message().Text, LabMsg::Patterns).toHtmlEscaped();
         } else {
             html = Html(*solution);
             shown_ = std::move(*solution);
@@ -225,13 +226,13 @@ void TSolutionPanel::CopyLatex()
 {
     if (!shown_) return;
     // The preamble the body needs, for the document it is pasted into.
-    const std::string latex = "% \\usepackage{amsmath, graphicx}\n% \\setcounter{MaxMatrixCols}{20}\n" + SolutionLatex(*shown_, false);
+    const std::string latex = "% \\usepackage{amsmath, graphicx}\n% \\setcounter{MaxMatrixCols}{20}\n" + SolutionLatex(*shown_, false, ShownSolutionTexts());
     QApplication::clipboard()->setText(Q(latex));
 }
 
 QString TSolutionPanel::Html(const TSolution& s)
 {
-    if (s.TooMany()) return Q(SolutionTooManyText(s.NodeCount)).toHtmlEscaped();
+    if (s.TooMany()) return Q(SolutionTooManyText(s.NodeCount, ShownSolutionTexts())).toHtmlEscaped();
     THtmlMath math;
     QString html;
     html += QStringLiteral("<p>%1</p>").arg(s.Exact ? tr("Souřadnice všech uzlů jsou zadaná desetinná čísla, "
@@ -301,7 +302,7 @@ QString TSolutionPanel::Html(const TSolution& s)
     }
 
     for (const TSplineSolution& spline : s.Splines) {
-        QString title = Q(std::string(MethodCzechName(spline.Method)));
+        QString title = CoreText("Names", MethodCzechName(spline.Method));
         if (spline.Method == TMethod::Spline) title = tr("Přirozený kubický splajn");
         if (spline.Method == TMethod::NotAKnot) title = tr("Kubický splajn not-a-knot");
         html += Heading(title, spline.Method);
@@ -328,13 +329,13 @@ QString TSolutionPanel::Html(const TSolution& s)
     if (const auto& at = s.At) {
         html += Heading(tr("Hodnoty v bodě"), std::nullopt);
         html += QStringLiteral("<p><i>x</i>* = %1, &nbsp; <i>f</i>(<i>x</i>*) = %2</p>")
-                    .arg(math.Number(at->X), at->F ? math.Number(*at->F) : tr("nemá hodnotu (%1)").arg(Q(at->FProblem).toHtmlEscaped()));
+                    .arg(math.Number(at->X), at->F ? math.Number(*at->F) : tr("nemá hodnotu (%1)").arg(MessageText(at->FProblem, LabMsg::Patterns).toHtmlEscaped()));
         QString rows = QStringLiteral("<tr>") + Cell(tr("metoda"), true) + Cell(tr("hodnota"), true) +
                        Cell(tr("chyba f(x*) − s(x*)"), true) + QStringLiteral("</tr>");
         for (const TSolutionValue& value : at->Values) {
             rows += QStringLiteral("<tr><td style='color:%1'>%2</td>%3%4</tr>")
                         .arg(MethodColour(value.Method).name(),
-                             Q(std::string(MethodCzechName(value.Method))),
+                             CoreText("Names", MethodCzechName(value.Method)),
                              Cell(math.Number(value.Value)), Cell(value.Error ? math.Number(*value.Error) : QStringLiteral("–")));
         }
         html += Table(rows);
@@ -343,6 +344,12 @@ QString TSolutionPanel::Html(const TSolution& s)
         html += QStringLiteral("<p><small>† %1</small></p>")
                     .arg(tr("přesná hodnota je zlomek s více než 12 číslicemi, zde zaokrouhlený na 10 platných číslic"));
     return html;
+}
+
+TSolutionTexts ShownSolutionTexts()
+{
+    return {[](std::string_view text) { return MessageText(text, LabMsg::Patterns).toStdString(); },
+            [](std::string_view name) { return CoreText("Names", name).toStdString(); }};
 }
 
 QDockWidget* AddSolutionDock(QMainWindow& window, const TLabSession& session, TSolutionPanel*& panel)

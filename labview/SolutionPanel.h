@@ -2,6 +2,7 @@
 
 #include "lab/Session.h"
 #include "lab/Solution.h"
+#include "lab/SolutionWriters.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -55,6 +56,9 @@ private:
     std::optional<TSolution> shown_;
     QString html_;
 };
+
+// The writers' texts in the program's language.
+TSolutionTexts ShownSolutionTexts();
 
 // The width the dock starts with; the window widens by it where it is shown.
 constexpr int kSolutionDockWidth = 560;

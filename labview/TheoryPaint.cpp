@@ -1,5 +1,6 @@
 #include "labview/TheoryPaint.h"
 
+#include "kit/Translations.h"
 #include "lab/Text.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,6 @@ const QColor kBasisColour(40, 40, 40);
 const QColor kReferenceColour(150, 150, 150);
 const QColor kText(60, 60, 60);
 
-QString Tr(const char* text) { return QCoreApplication::translate("TheoryPaint", text); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString Number(double value) { return Q(ShortText(value, 3)); }
 
@@ -76,7 +76,7 @@ std::vector<double> Magnitudes(const std::vector<double>& values, const TPlotFra
     return result;
 }
 
-QString FamilyText(TFamily family) { return QString::fromUtf8(FamilyCzechName(family).data(), static_cast<qsizetype>(FamilyCzechName(family).size())); }
+QString FamilyText(TFamily family) { return CoreText("Names", FamilyCzechName(family)); }
 
 } // namespace
 
@@ -108,7 +108,8 @@ void PaintTheoryErrors(const TPlotTools& tools, QPainter& painter, const TPlotFr
     const int n = nodes->Size();
     if (options.ShowOmega) {
         tools.Curve(frame, sampled->T, Magnitudes(theory->Omega, frame), Pen(kOmegaColour, 1.6 * unit, Qt::DashDotLine));
-        notes.push_back({Tr("|ω(x)| = |Π (x − xᵢ)|:  max %1,  u Čebyševových 2((b − a)/4)ⁿ = %2")
+        notes.push_back({QCoreApplication::translate("TheoryPaint", 
+                                                     "|ω(x)| = |Π (x − xᵢ)|:  max %1,  u Čebyševových 2((b − a)/4)ⁿ = %2")
                              .arg(Number(theory->OmegaMax), Number(theory->ChebyshevOmegaMax)),
                          kOmegaColour});
     }
@@ -118,15 +119,18 @@ void PaintTheoryErrors(const TPlotTools& tools, QPainter& painter, const TPlotFr
         for (const TLebesgueRow& row : theory->LebesgueAtCount)
             families += QStringLiteral("%1 %2 %3").arg(families.isEmpty() ? QString() : QStringLiteral(","),
                                                        FamilyText(row.Family), Number(row.Lebesgue));
-        notes.push_back({Tr("λ(x) = Σ |ℓᵢ(x)|:  Λ = %1;%2").arg(Number(theory->LebesgueMax), families), kLebesgueColour});
+        notes.push_back({QCoreApplication::translate("TheoryPaint", "λ(x) = Σ |ℓᵢ(x)|:  Λ = %1;%2")
+                             .arg(Number(theory->LebesgueMax), families),
+                         kLebesgueColour});
     }
     if (options.ShowBound) {
         const QColor colour = MethodColour(TMethod::Lagrange);
         if (theory->Bound.empty()) {
-            notes.push_back({Q(theory->BoundProblem), colour});
+            notes.push_back({MessageText(theory->BoundProblem, LabMsg::Patterns), colour});
         } else {
             tools.Curve(frame, sampled->T, Magnitudes(theory->Bound, frame), Pen(colour, 1.2 * unit, Qt::DotLine));
-            notes.push_back({Tr("odhad chyby max|f⁽ⁿ⁾|/n!·|ω(x)|, n = %1: maximum přes vzorky, ne důkaz")
+            notes.push_back({QCoreApplication::translate("TheoryPaint", 
+                                                         "odhad chyby max|f⁽ⁿ⁾|/n!·|ω(x)|, n = %1: maximum přes vzorky, ne důkaz")
                                  .arg(n),
                              colour});
         }
@@ -145,7 +149,7 @@ void PaintTheoryMain(const TPlotTools& tools, QPainter& painter, const TPlotFram
     if (options.BasisIndex >= 0 && options.BasisIndex < nodes->Size()) {
         const TBasisCurve basis = BasisPolynomial(*nodes, options.BasisIndex, sampled->T);
         tools.Curve(frame, sampled->T, basis.Values, Pen(kBasisColour, 2 * unit, Qt::DashLine));
-        notes.push_back({Tr("ℓ%1(x), bázový polynom uzlu x = %2:  max |ℓ| = %3 v x = %4")
+        notes.push_back({QCoreApplication::translate("TheoryPaint", "ℓ%1(x), bázový polynom uzlu x = %2:  max |ℓ| = %3 v x = %4")
                              .arg(options.BasisIndex + 1)
                              .arg(Number(nodes->X[static_cast<std::size_t>(options.BasisIndex)]), Number(basis.MaxAbs),
                                   Number(basis.MaxAt)),
@@ -193,7 +197,8 @@ void PaintTheoryMain(const TPlotTools& tools, QPainter& painter, const TPlotFram
     }
     painter.setPen(kText);
     painter.setFont(TextFont(fontPixels * 0.75));
-    const QString title = family == TFamily::Chebyshev ? Tr("úhly (2k + 1)π/2n") : Tr("úhly kπ/(n − 1)");
+    const QString title = family == TFamily::Chebyshev ? QCoreApplication::translate("TheoryPaint", "úhly (2k + 1)π/2n")
+                                                       : QCoreApplication::translate("TheoryPaint", "úhly kπ/(n − 1)");
     painter.drawText(QRectF(box.left(), box.top() + unit, box.width(), fontPixels), Qt::AlignHCenter | Qt::AlignTop, title);
     painter.restore();
 }
@@ -216,7 +221,7 @@ void PaintLebesgueByCount(const TPlotTools& tools, QPainter& painter, TPlotFrame
     frame.LogY = true;
     frame.Y1 = 0;
     frame.Y2 = std::max(1.0, std::ceil(std::log10(largest)));
-    tools.Frame(frame, Tr("konstanta Λ podle n"));
+    tools.Frame(frame, QCoreApplication::translate("TheoryPaint", "konstanta Λ podle n"));
     // The convergence plot's n axis, and each family in its style there.
     const int reach = session.ConvergenceCount();
     frame.X2 = reach + 0.5;
@@ -265,8 +270,8 @@ void PaintLebesgueByCount(const TPlotTools& tools, QPainter& painter, TPlotFrame
     }
     tools.Border(frame);
     for (TFamily family : families) notes.push_back({sample(styleOf(family)) + FamilyText(family), colour});
-    notes.push_back({Tr("šedě 2ⁿ/(e·d·ln d), d = n − 1"), kReferenceColour});
-    notes.push_back({Tr("a (2/π)·ln n + 0,96"), kReferenceColour});
+    notes.push_back({QCoreApplication::translate("TheoryPaint", "šedě 2ⁿ/(e·d·ln d), d = n − 1"), kReferenceColour});
+    notes.push_back({QCoreApplication::translate("TheoryPaint", "a (2/π)·ln n + 0,96"), kReferenceColour});
     QRectF area = frame.Area;
     Notes(painter, area, notes, fontPixels * 0.9, true);
 }

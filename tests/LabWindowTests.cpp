@@ -1,6 +1,7 @@
 // The lab window on the offscreen platform: every control changes the
 // picture, the mouse edits nodes and the view, messages stay beside their
 // controls, and the window writes the same files as the command line.
+#include "CzechText.h"
 #include "RecordingDialogs.h"
 
 #include "app/LabEntry.h"
@@ -11,6 +12,7 @@
 #include "labview/SolutionPanel.h"
 #include "labview/TheoryControls.h"
 #include "panel/ControlPanel.h"
+#include "kit/Translations.h"
 #include "kit/Widgets.h"
 
 #include <QAction>
@@ -18,8 +20,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -817,6 +821,94 @@ private slots:
         const TLabSettings settings = LabSettingsFromPanel(input);
         QCOMPARE(settings.Family, TFamily::Equidistant);
         QCOMPARE(settings.Count, 9);
+    }
+
+    // Every text a user can meet in the window, and the figure saved from
+    // it, in states that bring out each kind of message: in English no Czech,
+    // in Czech some, which shows that the walk reads the texts.
+    void theWindowInEnglishHasNoCzech_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("domainStart");
+        QTest::addColumn<bool>("sameX");
+        QTest::newRow("every layer shown") << true << "1/(1+25*x^2)" << "-1" << false;
+        QTest::newRow("a formula the engine rejects") << true << "1/(1+25*x^" << "-1" << false;
+        QTest::newRow("a domain that is no number") << true << "1/(1+25*x^2)" << "a" << false;
+        QTest::newRow("f undefined at samples, no bound") << true << "1/x" << "-1" << false;
+        QTest::newRow("no end slope for the clamped spline") << true << "sqrt(x+1)" << "-1" << false;
+        QTest::newRow("two nodes with the same x") << true << "x" << "-1" << true;
+        QTest::newRow("Czech, for contrast") << false << "1/(1+25*x^2)" << "-1" << false;
+    }
+
+    void theWindowInEnglishHasNoCzech()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, formula);
+        QFETCH(QString, domainStart);
+        QFETCH(bool, sameX);
+        struct TSpeaking {
+            explicit TSpeaking(bool english) { UseLanguage(english ? TLanguage::English : TLanguage::Czech); }
+            ~TSpeaking() { UseLanguage(TLanguage::Czech); }
+        } speaking(english);
+
+        TLabSettings settings;
+        settings.Count = 6;
+        settings.CompareFamily = TFamily::Chebyshev;
+        settings.Methods.assign(std::begin(kAllMethods), std::end(kAllMethods));
+        if (sameX) {
+            settings.Family = TFamily::Custom;
+            settings.CustomNodes = {{0, 1, "0", "1"}, {0, 2, "0", "2"}};
+        }
+        TFigureOptions options;
+        options.ShowOmega = options.ShowLebesgue = options.ShowBound = options.ShowHalfCircle = true;
+        Open(settings, options);
+        window->FormulaEdit->setText(formula);
+        window->DomainAEdit->setText(domainStart);
+        qobject_cast<QWidget*>(window->Solution->parent())->show();
+        window->Solution->UpdateNow();
+
+        QStringList texts = WindowTexts();
+        // The status bar's messages, one at a time.
+        window->Y1Edit->setText(QStringLiteral("b"));
+        emit window->Y1Edit->editingFinished();
+        texts << window->statusBar()->currentMessage();
+        for (QAction* action : window->findChildren<QAction*>()) {
+            if (action->shortcut() == QKeySequence(QStringLiteral("Ctrl+0"))) action->trigger();
+        }
+        texts << window->statusBar()->currentMessage();
+        QTemporaryDir folder;
+        const QString svg = folder.filePath(QStringLiteral("figure.svg"));
+        QVERIFY(window->SaveFigure(svg));
+        texts << window->statusBar()->currentMessage();
+        QFile saved(svg);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        texts << QString::fromUtf8(saved.readAll());
+
+        const QString czech = CzechIn(texts.join(QLatin1Char('\n')));
+        if (english) QVERIFY2(czech.isEmpty(), qPrintable(czech));
+        else QVERIFY(!czech.isEmpty());
+    }
+
+private:
+    // What the window's widgets, menus and actions say, but not what was typed.
+    QStringList WindowTexts()
+    {
+        QStringList texts{window->windowTitle()};
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            texts << widget->toolTip() << widget->windowTitle() << widget->statusTip();
+            if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
+            if (auto* group = qobject_cast<QGroupBox*>(widget)) texts << group->title();
+            if (auto* edit = qobject_cast<QLineEdit*>(widget)) texts << edit->placeholderText();
+            if (auto* menu = qobject_cast<QMenu*>(widget)) texts << menu->title();
+            if (auto* browser = qobject_cast<QTextBrowser*>(widget)) texts << browser->toPlainText();
+            if (auto* box = qobject_cast<QComboBox*>(widget)) {
+                for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+            }
+        }
+        for (QAction* action : window->findChildren<QAction*>()) texts << action->text() << action->toolTip();
+        return texts;
     }
 };
 

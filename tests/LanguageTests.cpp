@@ -1,6 +1,8 @@
 // The program's language: chosen from the desktop's variables and --lang,
 // its texts loaded, and the real program speaking it in both modes.
+#include "CzechText.h"
 #include "RunProgram.h"
+#include "TempFolder.h"
 #include "app/CommandLine.h"
 #include "expr/Messages.h"
 #include "kit/TextPattern.h"
@@ -162,6 +164,17 @@ TEST(Language, EnglishTextsAreEmbeddedAndComposedMessagesTranslatePieceByPiece)
          "The function is not defined at the node x = 0: Division by zero"},
         {std::string(LabMsg::SameX) + " (x = 0.5)", "Two nodes have the same x (x = 0.5)"},
         {LabMsg::SameX, "Two nodes have the same x"},
+        // The theory's messages: a reason inside is translated too, and the
+        // English order of the details may differ from the Czech one.
+        {FillPattern(LabMsg::NoDerivativeForBound, {"0", "11", LabMsg::AbsAtZero}),
+         "No error bound: f has no derivative of order 11 at x = 0 (abs has a corner at zero)"},
+        {FillPattern(LabMsg::BoundOverflow, {"0.5", "12"}),
+         "No error bound: the derivative of order 12 at x = 0.5 is out of the range of numbers"},
+        {FillPattern(LabMsg::NoValueForBound, {"-1e-05", Msg::DivisionByZero}),
+         "No error bound: f has no value at x = -1e-05 (Division by zero)"},
+        {FillPattern(LabMsg::NoEndSlope, {"0", LabMsg::RootAtZero}),
+         "Clamped spline: f has no derivative at the end node x = 0 (sqrt has no derivative at zero)"},
+        {FillPattern(LabMsg::SolutionTooMany, {"13"}), "The solution is written out for at most 12 nodes; there are 13 nodes now."},
         // Texts that are English already, and details, stay as they are.
         {"Floating point overflow", "Floating point overflow"},
         {"0.5", "0.5"},
@@ -220,6 +233,64 @@ TEST(Language, TheProgramSpeaksTheChosenLanguageInBothModes)
         EXPECT_EQ(run.status, 1) << c.lang << " " << ::testing::PrintToString(c.args);
         EXPECT_EQ(run.err, c.err) << c.lang << " " << ::testing::PrintToString(c.args);
     }
+}
+
+// What the lab writes in English has no Czech in it: the messages on standard
+// error, the figure with every layer shown, the worked solution. The same
+// runs in Czech show that the check finds Czech where there is some.
+TEST(Language, TheLabsOutputsInEnglishHaveNoCzech)
+{
+    struct TCase {
+        std::vector<std::string> args;
+        int status;
+        const char* englishErr; // exactly; nullptr where the run says nothing
+    };
+    const std::vector<std::string> everything = {"--compare", "chebyshev", "--methods", "lagrange,spline,notaknot,linear,clamped",
+                                                 "--show", "function,nodes,errors,convergence,omega,lebesgue,bound"};
+    auto lab = [&](std::vector<std::string> args, bool all = false) {
+        args.insert(args.begin(), "--lab");
+        if (all) args.insert(args.end(), everything.begin(), everything.end());
+        return args;
+    };
+    const TCase cases[] = {
+        {lab({"--export", "-", "--format", "svg"}, true), 0, nullptr},
+        {lab({"--formula", "abs(x)", "--count", "7", "--export", "-", "--format", "svg"}, true), 1,
+         "No error bound: f has no derivative of order 7 at x = 0 (abs has a corner at zero)\n"},
+        {lab({"--formula", "sqrt(x)", "--domain", "0", "1", "--methods", "clamped", "--errors", "-"}), 1,
+         "Clamped spline: f has no derivative at the end node x = 0 (sqrt has no derivative at zero)\n"},
+        {lab({"--formula", "1/x", "--count", "4", "--theory", "-"}), 1, "No error bound: f has no value at x = 0 (Division by zero)\n"},
+        {lab({"--count", "13", "--solution", "-"}), 1,
+         "interpolace: The solution is written out for at most 12 nodes; there are 13 nodes now.\n"},
+        {lab({"--formula", "sqrt(x+2)", "--count", "3", "--methods", "lagrange,spline,notaknot,linear,clamped", "--at", "0.5",
+              "--solution", "-"}),
+         0, nullptr},
+        {lab({"--formula", "sqrt(x+2)", "--nodes", "-1,1;0,1.5;1,2", "--methods", "lagrange,spline,notaknot,linear,clamped", "--at",
+              "0.5", "--solution", "solution.tex"}),
+         0, nullptr},
+    };
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("lab-english-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    TDesktopLang desktop;
+    desktop.Set("C");
+    for (const auto& c : cases) {
+        const std::string row = ::testing::PrintToString(c.args);
+        for (const char* language : {"en", "cs"}) {
+            std::vector<std::string> args = {"--lang", language};
+            args.insert(args.end(), c.args.begin(), c.args.end());
+            const TRun run = RunProgram(args, {.folder = folder});
+            EXPECT_EQ(run.status, c.status) << language << " " << row << ": " << run.err;
+            const std::string out = c.args.back() == "solution.tex" ? ReadFileText(folder / "solution.tex") : run.out;
+            ASSERT_FALSE(out.empty() && !c.englishErr) << language << " " << row;
+            if (std::string(language) == "en") {
+                EXPECT_EQ(CzechIn(out), "") << row;
+                EXPECT_EQ(CzechIn(run.err), "") << row;
+                EXPECT_EQ(run.err, c.englishErr ? c.englishErr : "") << row;
+            } else {
+                EXPECT_NE(CzechIn(out + run.err), "") << "no Czech found in Czech: " << row;
+            }
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // The classic picture has no words: every language draws the same bytes.
