@@ -13,6 +13,7 @@ std::string SplineTitle(TMethod method)
     switch (method) {
     case TMethod::Spline: return LabMsg::SolutionNaturalSpline;
     case TMethod::NotAKnot: return LabMsg::SolutionNotAKnotSpline;
+    case TMethod::Clamped: return LabMsg::SolutionClampedSpline;
     default: return std::string(MethodCzechName(method));
     }
 }
@@ -94,6 +95,10 @@ public:
         Nodes();
         if (s_.Lagrange) Polynomial(*s_.Lagrange);
         for (const TSplineSolution& spline : s_.Splines) Spline(spline);
+        if (!s_.ClampedProblem.empty()) {
+            Heading(2, Text(LabMsg::SolutionClampedSpline));
+            Paragraph(s_.ClampedProblem + ".");
+        }
         if (s_.Linear) {
             Heading(2, Text(LabMsg::SolutionLinear));
             Pieces(*s_.Linear, "L");
@@ -290,6 +295,11 @@ private:
     {
         const std::size_t n = spline.Moments.size();
         Heading(2, SplineTitle(spline.Method));
+        if (spline.Slopes.size() == 2) {
+            Paragraph(Escape(LabMsg::SolutionEndSlopes), false);
+            Formulas({"f'(x_{0}) = " + math_.Number(spline.Slopes[0]) + ", \\quad f'(x_{" + Index(n - 1) +
+                      "}) = " + math_.Number(spline.Slopes[1])});
+        }
         Paragraph(Escape(LabMsg::SolutionMomentsNote), false);
         std::string matrix = "\\begin{pmatrix}\n", unknowns = "\\begin{pmatrix}", rhs = "\\begin{pmatrix}";
         for (std::size_t r = 0; r < n; ++r) {
@@ -437,8 +447,12 @@ std::string SolutionJson(const TSolution& solution)
         out << ",\n  \"" << MethodName(spline.Method) << "\": {\n    \"matrix\": [";
         for (std::size_t r = 0; r < spline.Matrix.size(); ++r) out << (r ? ", " : "") << JsonList(spline.Matrix[r]);
         out << "],\n    \"rhs\": " << JsonList(spline.Rhs) << ",\n    \"moments\": " << JsonList(spline.Moments)
-            << ",\n    \"pieces\": " << JsonPieces(spline.Pieces) << "\n  }";
+            << ",\n    \"pieces\": " << JsonPieces(spline.Pieces);
+        if (!spline.Slopes.empty()) out << ",\n    \"slopes\": " << JsonList(spline.Slopes);
+        out << "\n  }";
     }
+    if (!solution.ClampedProblem.empty())
+        out << ",\n  \"clamped\": null,\n  \"clamped_problem\": " << JsonString(solution.ClampedProblem);
     if (solution.Linear) out << ",\n  \"linear\": {\n    \"pieces\": " << JsonPieces(*solution.Linear) << "\n  }";
     if (const auto& at = solution.At) {
         out << ",\n  \"at\": {\n    \"x\": " << JsonNumber(at->X) << ",\n    \"f\": " << (at->F ? JsonNumber(*at->F) : "null");
