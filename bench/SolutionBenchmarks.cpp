@@ -26,7 +26,7 @@ TNodeSet TwelveDecimalNodes()
     return *CustomNodes(nodes);
 }
 
-// All four methods and the values at a point. Goal: under 5 ms.
+// Every method and the values at a point. Goal: under 5 ms.
 void ExactSolution12(benchmark::State& state)
 {
     const TNodeSet nodes = TwelveDecimalNodes();
@@ -43,8 +43,10 @@ BENCHMARK(ExactSolution12)->Unit(benchmark::kMillisecond);
 void ExactSolution12Written(benchmark::State& state)
 {
     const TNodeSet nodes = TwelveDecimalNodes();
+    // With f, so that the clamped spline is written too.
+    const auto f = TLabFunction::Compile("sin(x)");
     for (auto _ : state) {
-        const auto solution = SolveWorked(nodes, kAllMethods);
+        const auto solution = SolveWorked(nodes, kAllMethods, &*f);
         benchmark::DoNotOptimize(SolutionLatex(*solution));
         benchmark::DoNotOptimize(SolutionMarkdown(*solution));
         benchmark::DoNotOptimize(SolutionJson(*solution));

@@ -85,6 +85,12 @@ inline constexpr const char* SolutionMethod = QT_TRANSLATE_NOOP("Messages", "met
 inline constexpr const char* SolutionValue = QT_TRANSLATE_NOOP("Messages", "hodnota");
 inline constexpr const char* SolutionError = QT_TRANSLATE_NOOP("Messages", "chyba");
 inline constexpr const char* SolutionNoF = QT_TRANSLATE_NOOP("Messages", "f zde nemá hodnotu");
+inline constexpr const char* SolutionClampedSpline = QT_TRANSLATE_NOOP("Messages", "Úplný kubický splajn");
+inline constexpr const char* SolutionEndSlopes = QT_TRANSLATE_NOOP("Messages",
+    "Okrajové podmínky: derivace f v krajních uzlech, spočtené ze vzorce, tedy desetinná čísla; co na nich závisí, "
+    "je zaokrouhlené na 10 platných číslic:");
+inline constexpr const char* SolutionClampedNoF = QT_TRANSLATE_NOOP("Messages",
+    "Úplný splajn potřebuje derivaci f v krajních uzlech, a funkce f není zadaná");
 // Why f has no derivative of the order asked at a point.
 inline constexpr const char* AbsAtZero = QT_TRANSLATE_NOOP("Messages", "abs má v nule zlom");
 inline constexpr const char* RootAtZero = QT_TRANSLATE_NOOP("Messages", "sqrt nemá v nule derivaci");

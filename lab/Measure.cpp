@@ -65,9 +65,8 @@ TSampledFunction WithNodeSamples(const TSampledFunction& sampled, const TLabFunc
 
 bool IsRoundingNoise(double error, double floor) { return error <= 100 * floor; }
 
-TLabResult<TInterpolant> MakeInterpolant(const TLabFunction& f, const TNodeSet& nodes, TMethod method)
+TLabResult<TEndSlopes> EndSlopes(const TLabFunction& f, const TNodeSet& nodes)
 {
-    if (method != TMethod::Clamped) return TInterpolant(nodes, method);
     TEndSlopes slopes;
     for (const bool first : {true, false}) {
         const double x = first ? nodes.X.front() : nodes.X.back();
@@ -80,7 +79,15 @@ TLabResult<TInterpolant> MakeInterpolant(const TLabFunction& f, const TNodeSet& 
         }
         (first ? slopes.First : slopes.Last) = *slope;
     }
-    return TInterpolant(nodes, method, slopes);
+    return slopes;
+}
+
+TLabResult<TInterpolant> MakeInterpolant(const TLabFunction& f, const TNodeSet& nodes, TMethod method)
+{
+    if (method != TMethod::Clamped) return TInterpolant(nodes, method);
+    const auto slopes = EndSlopes(f, nodes);
+    if (!slopes) return slopes.Message();
+    return TInterpolant(nodes, method, *slopes);
 }
 
 TErrorCurve MeasureError(const TSampledFunction& f, const TInterpolant& s)

@@ -35,6 +35,9 @@ TSampledFunction WithNodeSamples(const TSampledFunction& sampled, const TLabFunc
 // Whether an error is rounding noise: within a factor of 100 of its floor.
 bool IsRoundingNoise(double error, double floor);
 
+// f' at the outer nodes, for the clamped spline; a message where f has none.
+TLabResult<TEndSlopes> EndSlopes(const TLabFunction& f, const TNodeSet& nodes);
+
 // The interpolant of a method through the nodes; the clamped spline takes f'
 // at the outer nodes, and is a message where f has none.
 TLabResult<TInterpolant> MakeInterpolant(const TLabFunction& f, const TNodeSet& nodes, TMethod method);

@@ -1,5 +1,7 @@
 #include "lab/Solution.h"
 
+#include "lab/Measure.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -134,7 +136,8 @@ public:
         return lagrange;
     }
 
-    TSplineSolution Spline(TMethod method, std::vector<TRow>& pieces) const
+    // slopes: f' at the outer nodes, for the clamped spline only.
+    TSplineSolution Spline(TMethod method, std::vector<TRow>& pieces, const TEndSlopes* slopes = nullptr) const
     {
         const std::size_t n = x_.size();
         const std::size_t m = n - 1;
@@ -166,6 +169,14 @@ public:
             a[0][1] = -1;
             a[2][1] = 1;
             a[2][2] = -1;
+        } else if (method == TMethod::Clamped && slopes) {
+            // S'(x_0) = f'(x_0) and S'(x_n-1) = f'(x_n-1), written in the moments.
+            a[0][0] = 2 * h[0];
+            a[0][1] = h[0];
+            r[0] = 6 * (slope[0] - mpq_class(slopes->First));
+            a[n - 1][n - 2] = h[m - 1];
+            a[n - 1][n - 1] = 2 * h[m - 1];
+            r[n - 1] = 6 * (mpq_class(slopes->Last) - slope[m - 1]);
         } else {
             // Natural ends, and two nodes for either kind: the line.
             a[0][0] = 1;
@@ -174,12 +185,17 @@ public:
         const TRow moments = SolveExactly(a, r);
         TSplineSolution spline;
         spline.Method = method;
+        // The slopes are the engine's doubles: the end rows, and through them
+        // every moment and piece, are decimals.
+        const bool clamped = method == TMethod::Clamped && slopes;
+        if (clamped) spline.Slopes = {{mpq_class(slopes->First), false}, {mpq_class(slopes->Last), false}};
         for (std::size_t i = 0; i < n; ++i) {
             std::vector<TSolutionNumber> row;
             for (const mpq_class& value : a[i]) row.push_back(OfX(value));
             spline.Matrix.push_back(std::move(row));
-            spline.Rhs.push_back(OfAll(r[i]));
-            spline.Moments.push_back(OfAll(moments[i]));
+            const bool endRow = i == 0 || i + 1 == n;
+            spline.Rhs.push_back({r[i], allExact_ && !(clamped && endRow)});
+            spline.Moments.push_back({moments[i], allExact_ && !clamped});
         }
         pieces.clear();
         for (std::size_t k = 0; k < m; ++k) {
@@ -187,7 +203,7 @@ public:
             const mpq_class c = moments[k] / 2;
             const mpq_class d = (moments[k + 1] - moments[k]) / (6 * h[k]);
             pieces.push_back({y_[k], b, c, d});
-            spline.Pieces.push_back(Piece(k, pieces.back()));
+            spline.Pieces.push_back(Piece(k, pieces.back(), !clamped));
         }
         return spline;
     }
@@ -203,10 +219,12 @@ public:
         return shown;
     }
 
-    TSolutionPiece Piece(std::size_t k, const TRow& coefficients) const
+    // exact false: the coefficients depend on a value that is not.
+    TSolutionPiece Piece(std::size_t k, const TRow& coefficients, bool exact = true) const
     {
-        return {OfX(x_[k]), OfX(x_[k + 1]), {y_[k], yExactEach_[k]}, OfAll(coefficients[1]),
-                OfAll(coefficients[2]), OfAll(coefficients[3])};
+        const auto of = [&](const mpq_class& value) { return TSolutionNumber{value, allExact_ && exact}; };
+        return {OfX(x_[k]), OfX(x_[k + 1]), {y_[k], yExactEach_[k]}, of(coefficients[1]), of(coefficients[2]),
+                of(coefficients[3])};
     }
 
     // The piece's value at t; the end pieces go on beyond the outer nodes.
@@ -253,7 +271,7 @@ void EachNumber(const TSolution& s, Visit visit)
     };
     for (const TSplineSolution& spline : s.Splines) {
         for (const auto& row : spline.Matrix) std::for_each(row.begin(), row.end(), visit);
-        for (const auto* list : {&spline.Rhs, &spline.Moments}) std::for_each(list->begin(), list->end(), visit);
+        for (const auto* list : {&spline.Rhs, &spline.Moments, &spline.Slopes}) std::for_each(list->begin(), list->end(), visit);
         pieces(spline.Pieces);
     }
     if (s.Linear) pieces(*s.Linear);
@@ -387,6 +405,20 @@ TLabResult<TSolution> SolveWorked(const TNodeSet& nodes, std::span<const TMethod
             pieces.emplace_back(method, std::vector<TRow>{});
             solution.Linear = solver.Linear(pieces.back().second);
             break;
+        case TMethod::Clamped: {
+            if (!f) {
+                solution.ClampedProblem = LabMsg::SolutionClampedNoF;
+                break;
+            }
+            const auto slopes = EndSlopes(*f, nodes);
+            if (!slopes) {
+                solution.ClampedProblem = slopes.Message().Text;
+                break;
+            }
+            pieces.emplace_back(method, std::vector<TRow>{});
+            solution.Splines.push_back(solver.Spline(method, pieces.back().second, &*slopes));
+            break;
+        }
         default: break; // a method without a worked form yet
         }
     }
@@ -409,7 +441,7 @@ TLabResult<TSolution> SolveWorked(const TNodeSet& nodes, std::span<const TMethod
             } else {
                 const auto found = std::find_if(pieces.begin(), pieces.end(), [&](const auto& p) { return p.first == method; });
                 if (found == pieces.end()) continue;
-                value.Value = {solver.PieceValue(found->second, values.X.Value), exact};
+                value.Value = {solver.PieceValue(found->second, values.X.Value), exact && method != TMethod::Clamped};
             }
             if (values.F) value.Error = TSolutionNumber{values.F->Value - value.Value.Value, false};
             values.Values.push_back(std::move(value));

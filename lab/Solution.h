@@ -57,6 +57,9 @@ struct TSplineSolution {
     std::vector<TSolutionNumber> Rhs;
     std::vector<TSolutionNumber> Moments;
     std::vector<TSolutionPiece> Pieces;
+    // f'(x_0) and f'(x_n-1), the given end conditions of the clamped spline
+    // (from the formula, so never exact); empty for the other kinds.
+    std::vector<TSolutionNumber> Slopes;
 };
 
 // A value of one method at the point asked for, and f minus it there.
@@ -82,6 +85,9 @@ struct TSolution {
     std::vector<TMethod> Methods;
     std::optional<TLagrangeSolution> Lagrange;
     std::vector<TSplineSolution> Splines; // in the order of Methods
+    // Why the clamped spline, asked for, is not among Splines: f has no
+    // slope at an outer node, or there is no f.
+    std::string ClampedProblem;
     std::optional<std::vector<TSolutionPiece>> Linear;
     std::optional<TSolutionAt> At;
 };
@@ -99,7 +105,8 @@ struct TSolutionPoint {
 std::optional<mpq_class> ExactDecimal(std::string_view text, double value);
 
 // The solution for nodes and methods (methods without a worked form are
-// left out); f and at, when given, add the values at that point. Fails only
+// left out); f and at, when given, add the values at that point; the
+// clamped spline takes its end slopes from f. Fails only
 // where a value the writers must show as a decimal lies beyond the doubles.
 TLabResult<TSolution> SolveWorked(const TNodeSet& nodes, std::span<const TMethod> methods,
                                   const TLabFunction* f = nullptr, std::optional<TSolutionPoint> at = std::nullopt);

@@ -21,6 +21,7 @@ std::string SplineTitle(TMethod method, const TSolutionTexts& texts)
     switch (method) {
     case TMethod::Spline: return MessageIn(texts, LabMsg::SolutionNaturalSpline);
     case TMethod::NotAKnot: return MessageIn(texts, LabMsg::SolutionNotAKnotSpline);
+    case TMethod::Clamped: return MessageIn(texts, LabMsg::SolutionClampedSpline);
     default: return NameIn(texts, method);
     }
 }
@@ -105,6 +106,10 @@ public:
         Nodes();
         if (s_.Lagrange) Polynomial(*s_.Lagrange);
         for (const TSplineSolution& spline : s_.Splines) Spline(spline);
+        if (!s_.ClampedProblem.empty()) {
+            Heading(2, Text(LabMsg::SolutionClampedSpline));
+            Paragraph(Text(s_.ClampedProblem) + ".");
+        }
         if (s_.Linear) {
             Heading(2, Text(LabMsg::SolutionLinear));
             Pieces(*s_.Linear, "L");
@@ -302,6 +307,11 @@ private:
     {
         const std::size_t n = spline.Moments.size();
         Heading(2, SplineTitle(spline.Method, texts_));
+        if (spline.Slopes.size() == 2) {
+            Paragraph(Escape(Text(LabMsg::SolutionEndSlopes)), false);
+            Formulas({"f'(x_{0}) = " + math_.Number(spline.Slopes[0]) + ", \\quad f'(x_{" + Index(n - 1) +
+                      "}) = " + math_.Number(spline.Slopes[1])});
+        }
         Paragraph(Escape(Text(LabMsg::SolutionMomentsNote)), false);
         std::string matrix = "\\begin{pmatrix}\n", unknowns = "\\begin{pmatrix}", rhs = "\\begin{pmatrix}";
         for (std::size_t r = 0; r < n; ++r) {
@@ -453,8 +463,12 @@ std::string SolutionJson(const TSolution& solution, const TSolutionTexts& texts)
         out << ",\n  \"" << MethodName(spline.Method) << "\": {\n    \"matrix\": [";
         for (std::size_t r = 0; r < spline.Matrix.size(); ++r) out << (r ? ", " : "") << JsonList(spline.Matrix[r]);
         out << "],\n    \"rhs\": " << JsonList(spline.Rhs) << ",\n    \"moments\": " << JsonList(spline.Moments)
-            << ",\n    \"pieces\": " << JsonPieces(spline.Pieces) << "\n  }";
+            << ",\n    \"pieces\": " << JsonPieces(spline.Pieces);
+        if (!spline.Slopes.empty()) out << ",\n    \"slopes\": " << JsonList(spline.Slopes);
+        out << "\n  }";
     }
+    if (!solution.ClampedProblem.empty())
+        out << ",\n  \"clamped\": null,\n  \"clamped_problem\": " << JsonString(MessageIn(texts, solution.ClampedProblem));
     if (solution.Linear) out << ",\n  \"linear\": {\n    \"pieces\": " << JsonPieces(*solution.Linear) << "\n  }";
     if (const auto& at = solution.At) {
         out << ",\n  \"at\": {\n    \"x\": " << JsonNumber(at->X) << ",\n    \"f\": " << (at->F ? JsonNumber(*at->F) : "null");

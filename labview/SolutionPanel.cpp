@@ -305,7 +305,14 @@ QString TSolutionPanel::Html(const TSolution& s)
         QString title = CoreText("Names", MethodCzechName(spline.Method));
         if (spline.Method == TMethod::Spline) title = tr("Přirozený kubický splajn");
         if (spline.Method == TMethod::NotAKnot) title = tr("Kubický splajn not-a-knot");
+        if (spline.Method == TMethod::Clamped) title = tr("Úplný kubický splajn");
         html += Heading(title, spline.Method);
+        if (spline.Slopes.size() == 2)
+            html += QStringLiteral("<p>%1<br><i>f</i>′(%2) = %3, &nbsp; <i>f</i>′(%4) = %5</p>")
+                        .arg(tr("Okrajové podmínky: derivace f v krajních uzlech, spočtené ze vzorce, tedy desetinná "
+                                "čísla; co na nich závisí, je zaokrouhlené na 10 platných číslic:"),
+                             Sub("x", QStringLiteral("0")), math.Number(spline.Slopes[0]),
+                             Sub("x", QString::number(n - 1)), math.Number(spline.Slopes[1]));
         html += QStringLiteral("<p>%1</p>").arg(tr("Neznámé jsou momenty M<sub>i</sub>, druhé derivace splajnu v uzlech. "
                                                    "Soustava A M = r:"));
         QString rows = QStringLiteral("<tr>");
@@ -324,6 +331,9 @@ QString TSolutionPanel::Html(const TSolution& s)
         html += QStringLiteral("<p>%1 %2</p>").arg(tr("Řešení soustavy:"), moments);
         html += Pieces(math, spline.Pieces, QStringLiteral("S"));
     }
+    if (!s.ClampedProblem.empty())
+        html += Heading(tr("Úplný kubický splajn"), TMethod::Clamped) +
+                QStringLiteral("<p>%1.</p>").arg(MessageText(s.ClampedProblem, LabMsg::Patterns).toHtmlEscaped());
     if (s.Linear) html += Heading(tr("Lomená čára"), TMethod::Linear) + Pieces(math, *s.Linear, QStringLiteral("L"));
 
     if (const auto& at = s.At) {

@@ -7,6 +7,7 @@
 #include "app/LabEntry.h"
 #include "expr/Evaluate.h"
 #include "lab/Tables.h"
+#include "labview/Figure.h"
 #include "labview/FigureView.h"
 #include "labview/LabWindow.h"
 #include "labview/SolutionPanel.h"
@@ -776,6 +777,34 @@ private slots:
         QVERIFY(panel->Text->toPlainText().startsWith(QStringLiteral("Řešení se vypisuje")));
         dock->show();
         QTRY_VERIFY(panel->Shown() && panel->Shown()->NodeCount == 5);
+    }
+
+    // The clamped spline under its own heading in its colour, and where f
+    // has no end slope the one line that says why.
+    void solutionPanelShowsTheClampedSpline()
+    {
+        TLabSettings settings;
+        settings.Family = TFamily::Custom;
+        settings.Formula = "x^3";
+        settings.Methods = {TMethod::Spline, TMethod::Clamped};
+        settings.CustomNodes = {{-1, -1, "-1", "-1"}, {0.5, 0.125, "0.5", "0.125"}, {1, 1, "1", "1"}};
+        Open(settings);
+        TSolutionPanel* panel = window->Solution;
+        qobject_cast<QWidget*>(panel->parent())->show();
+        QTRY_VERIFY(panel->Shown());
+        const QString html = TSolutionPanel::Html(*panel->Shown());
+        QVERIFY(html.contains(QStringLiteral("<h3 style='color:%1'>Úplný kubický splajn</h3>").arg(MethodColour(TMethod::Clamped).name())));
+        QVERIFY(panel->Text->toPlainText().contains(QStringLiteral("f′(x0) = 3")));
+
+        settings.Formula = "sqrt(x)";
+        settings.Domain = {0, 1};
+        settings.CustomNodes = {{0, 0, "0", "0"}, {0.25, 0.5, "0.25", "0.5"}, {1, 1, "1", "1"}};
+        Open(settings);
+        panel = window->Solution;
+        qobject_cast<QWidget*>(panel->parent())->show();
+        QTRY_VERIFY(panel->Shown());
+        QVERIFY(panel->Text->toPlainText().contains(QStringLiteral("f nemá v krajním uzlu x = 0 derivaci")));
+        QVERIFY(panel->Text->toPlainText().contains(QStringLiteral("Přirozený kubický splajn")));
     }
 
     void ctrlLCarriesTheTypedDecimals()

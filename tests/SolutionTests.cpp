@@ -1,5 +1,6 @@
 // The worked solution against hand-checked exercises and independent exact
 // computations, and its writers read back by the programs they are for.
+#include "lab/Measure.h"
 #include "lab/Solution.h"
 #include "lab/SolutionWriters.h"
 
@@ -32,6 +33,7 @@ TNodeSet Typed(const std::vector<std::pair<std::string, std::string>>& texts)
 }
 
 const TMethod kWorked[] = {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear};
+const TMethod kWithClamped[] = {TMethod::Spline, TMethod::Clamped};
 
 TSolution Solve(const TNodeSet& nodes, const TLabFunction* f = nullptr, std::optional<TSolutionPoint> at = std::nullopt)
 {
@@ -263,7 +265,9 @@ TEST(Solution, PowerFormReproducesEveryNode)
 // The spline as the textbook's full system: 4(n - 1) unknowns a_k, b_k, c_k,
 // d_k with interpolation, continuity of S' and S'' and the end conditions,
 // solved by its own elimination.
-std::vector<mpq_class> DenseSpline(const std::vector<mpq_class>& x, const std::vector<mpq_class>& y, bool notAKnot)
+// slopes, when given, are S'(x_0) and S'(x_n-1): the clamped spline.
+std::vector<mpq_class> DenseSpline(const std::vector<mpq_class>& x, const std::vector<mpq_class>& y, bool notAKnot,
+                                   const std::vector<mpq_class>* slopes = nullptr)
 {
     const std::size_t m = x.size() - 1, size = 4 * m;
     std::vector<std::vector<mpq_class>> a;
@@ -288,7 +292,14 @@ std::vector<mpq_class> DenseSpline(const std::vector<mpq_class>& x, const std::v
             second[4 * k + 2] = 2, second[4 * k + 3] = 6 * h, second[4 * (k + 1) + 2] = -2;
         }
     }
-    if (!notAKnot || m == 1) {
+    if (slopes) {
+        row()[1] = 1;
+        r.back() = (*slopes)[0];
+        const mpq_class h = x[m] - x[m - 1];
+        auto& end = row();
+        end[4 * (m - 1) + 1] = 1, end[4 * (m - 1) + 2] = 2 * h, end[4 * (m - 1) + 3] = 3 * h * h;
+        r.back() = (*slopes)[1];
+    } else if (!notAKnot || m == 1) {
         // S''(x_0) = 0, S''(x_n) = 0; for two nodes either kind is the line.
         row()[2] = 2;
         const mpq_class h = x[m] - x[m - 1];
@@ -355,6 +366,117 @@ TEST(Solution, SplineSystemsAgreeWithTheDenseSystem)
             }
         }
     }
+}
+
+TSolution SolveClamped(const TNodeSet& nodes, const TLabFunction& f, std::optional<TSolutionPoint> at = std::nullopt)
+{
+    auto solution = SolveWorked(nodes, kWithClamped, &f, at);
+    EXPECT_TRUE(solution) << solution.Message().Text;
+    return *solution;
+}
+
+// The clamped spline's moment system against the full system with S' given
+// at the ends, and against the interpolant the figure draws.
+TEST(Solution, ClampedSplineAgreesWithTheDenseSystemAndTheInterpolant)
+{
+    const std::vector<std::vector<std::pair<std::string, std::string>>> sets = {
+        {{"0", "1"}, {"1", "3"}},
+        {{"0", "1"}, {"1", "3"}, {"2", "2"}},
+        {{"-1", "0.5"}, {"0.2", "-1"}, {"0.25", "3"}, {"4", "0"}},
+        {{"-5", "1"}, {"-4", "2"}, {"-2.5", "0"}, {"-1", "7"}, {"0", "0"}, {"0.5", "1"}, {"2", "2"}, {"3", "-3"},
+         {"3.1", "1"}, {"4", "0"}, {"6", "1"}, {"9", "2"}},
+    };
+    // The y are typed, not f's: only the end slopes come from f.
+    const auto f = TLabFunction::Compile("sin(x)+x^2/7");
+    for (const auto& texts : sets) {
+        const TNodeSet nodes = Typed(texts);
+        const TSolution s = SolveClamped(nodes, *f, TSolutionPoint{0.1, "0.1"});
+        ASSERT_TRUE(s.ClampedProblem.empty()) << s.ClampedProblem;
+        const TSplineSolution& clamped = SplineOf(s, TMethod::Clamped);
+        const std::size_t n = s.X.size();
+        ASSERT_EQ(clamped.Slopes.size(), 2u);
+        EXPECT_EQ(clamped.Slopes[0].Decimal(), *f->SlopeAt(nodes.X.front()));
+        EXPECT_EQ(clamped.Slopes[1].Decimal(), *f->SlopeAt(nodes.X.back()));
+        // What the slopes reach is a decimal; the matrix and the inner rows are not touched.
+        EXPECT_FALSE(clamped.Slopes[0].Exact || clamped.Rhs[0].Exact || clamped.Rhs[n - 1].Exact || clamped.Moments[0].Exact ||
+                     clamped.Pieces[0].B.Exact);
+        EXPECT_TRUE(clamped.Matrix[0][0].Exact);
+        if (n > 2) EXPECT_TRUE(clamped.Rhs[1].Exact);
+        // The end rows as the textbook writes them.
+        const mpq_class h0 = s.X[1].Value - s.X[0].Value;
+        EXPECT_EQ(clamped.Matrix[0][0].Value, 2 * h0);
+        EXPECT_EQ(clamped.Matrix[0][1].Value, h0);
+        EXPECT_EQ(clamped.Rhs[0].Value, 6 * ((s.Y[1].Value - s.Y[0].Value) / h0 - clamped.Slopes[0].Value));
+
+        std::vector<mpq_class> x, y;
+        for (std::size_t i = 0; i < n; ++i) x.push_back(s.X[i].Value), y.push_back(s.Y[i].Value);
+        const std::vector<mpq_class> slopes{clamped.Slopes[0].Value, clamped.Slopes[1].Value};
+        const std::vector<mpq_class> dense = DenseSpline(x, y, false, &slopes);
+        const auto drawn = MakeInterpolant(*f, nodes, TMethod::Clamped);
+        ASSERT_TRUE(drawn);
+        for (std::size_t k = 0; k < clamped.Pieces.size(); ++k) {
+            const TSolutionPiece& p = clamped.Pieces[k];
+            const mpq_class* mine[] = {&p.A.Value, &p.B.Value, &p.C.Value, &p.D.Value};
+            for (std::size_t j = 0; j < 4; ++j)
+                EXPECT_EQ(*mine[j], dense[4 * k + j]) << "n = " << n << " piece " << k << " coefficient " << j;
+            const mpq_class t = (p.From.Value + p.To.Value) / 2, u = t - p.From.Value;
+            const mpq_class exact = p.A.Value + u * (p.B.Value + u * (p.C.Value + u * p.D.Value));
+            EXPECT_NEAR(drawn->At(t.get_d()), exact.get_d(), 1e-12 * (1 + std::abs(exact.get_d()))) << "n = " << n << " piece " << k;
+        }
+        // The value at x* comes from the same pieces, and is a decimal.
+        const auto value = std::find_if(s.At->Values.begin(), s.At->Values.end(),
+                                        [](const TSolutionValue& v) { return v.Method == TMethod::Clamped; });
+        ASSERT_NE(value, s.At->Values.end());
+        EXPECT_FALSE(value->Value.Exact);
+        EXPECT_NEAR(value->Value.Decimal(), drawn->At(0.1), 1e-12 * (1 + std::abs(value->Value.Decimal())));
+    }
+}
+
+// The clamped spline reproduces every cubic: through nodes of x^3, with
+// x^3's own end slopes, each piece is x^3 expanded about its left node.
+TEST(Solution, ClampedSplineGivesBackACubic)
+{
+    const auto f = TLabFunction::Compile("x^3");
+    const std::vector<std::vector<std::pair<std::string, std::string>>> sets = {
+        {{"-1", "-1"}, {"2", "8"}},
+        {{"-1", "-1"}, {"0.5", "0.125"}, {"2", "8"}, {"3", "27"}},
+        {{"-2", "-8"}, {"-1.5", "-3.375"}, {"-0.1", "-0.001"}, {"0.3", "0.027"}, {"1", "1"}, {"2.5", "15.625"}},
+    };
+    for (const auto& texts : sets) {
+        const TSolution s = SolveClamped(Typed(texts), *f);
+        const TSplineSolution& clamped = SplineOf(s, TMethod::Clamped);
+        for (std::size_t k = 0; k < clamped.Pieces.size(); ++k) {
+            const TSolutionPiece& p = clamped.Pieces[k];
+            const mpq_class& a = p.From.Value;
+            EXPECT_EQ(Texts({p.A, p.B, p.C, p.D}), Texts({{a * a * a, true}, {3 * a * a, true}, {3 * a, true}, {1, true}}))
+                << "n = " << s.X.size() << " piece " << k;
+        }
+    }
+}
+
+// Where f has no slope at an outer node the solution says why, in the
+// interpolant's words, and every writer shows it instead of the spline.
+TEST(Solution, ClampedSplineWithoutAnEndSlopeSaysWhy)
+{
+    const auto f = TLabFunction::Compile("sqrt(x)");
+    const TNodeSet nodes = Typed({{"0", "0"}, {"0.25", "0.5"}, {"1", "1"}});
+    const TSolution s = SolveClamped(nodes, *f, TSolutionPoint{0.5, "0.5"});
+    const auto drawn = MakeInterpolant(*f, nodes, TMethod::Clamped);
+    ASSERT_FALSE(drawn);
+    EXPECT_EQ(s.ClampedProblem, drawn.Message().Text);
+    ASSERT_EQ(s.Splines.size(), 1u);
+    EXPECT_EQ(s.Splines[0].Method, TMethod::Spline);
+    for (const TSolutionValue& value : s.At->Values) EXPECT_NE(value.Method, TMethod::Clamped);
+    EXPECT_NE(SolutionMarkdown(s).find(s.ClampedProblem), std::string::npos);
+    EXPECT_NE(SolutionLatex(s).find(s.ClampedProblem), std::string::npos);
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(SolutionJson(s))).object();
+    EXPECT_TRUE(json["clamped"].isNull());
+    EXPECT_EQ(json["clamped_problem"].toString().toStdString(), s.ClampedProblem);
+
+    // Without a formula there is no slope to take.
+    const auto none = SolveWorked(nodes, kWithClamped);
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->ClampedProblem.empty());
 }
 
 TEST(Solution, OverTwelveNodesOnlySaysSo)
@@ -442,6 +564,18 @@ TEST(SolutionWriters, JsonReadsBackWithTheListedKeys)
         QJsonDocument::fromJson(QByteArray::fromStdString(SolutionJson(*SolveWorked(nodes, linearOnly)))).object();
     EXPECT_EQ(linear.keys(), (QStringList{"exact", "linear", "nodes"}));
 
+    // The clamped spline under its own key, its end slopes as numbers.
+    const auto cubic = TLabFunction::Compile("x^3");
+    const QJsonObject clamped =
+        QJsonDocument::fromJson(QByteArray::fromStdString(SolutionJson(*SolveWorked(nodes, kWithClamped, &*cubic)))).object();
+    EXPECT_EQ(clamped.keys(), (QStringList{"clamped", "exact", "nodes", "spline"}));
+    EXPECT_EQ(clamped["clamped"].toObject().keys(), (QStringList{"matrix", "moments", "pieces", "rhs", "slopes"}));
+    EXPECT_EQ(clamped["clamped"]["slopes"][0].toDouble(), 0.0);
+    EXPECT_EQ(clamped["clamped"]["slopes"][1].toDouble(), 12.0);
+    EXPECT_EQ(clamped["clamped"]["matrix"][0][0].toString(), "2"); // 2 h_0, exact
+    EXPECT_TRUE(clamped["clamped"]["moments"][0].isDouble());
+    EXPECT_EQ(clamped["spline"].toObject().keys(), (QStringList{"matrix", "moments", "pieces", "rhs"}));
+
     // Decimals as numbers that read back to the doubles they stand for.
     const auto chebyshev = FamilyNodes(*f, TFamily::Chebyshev, {-1, 1}, 5, 1);
     const QJsonObject decimal =
@@ -479,6 +613,8 @@ TEST(SolutionWriters, LatexCompilesWithPdflatex)
         Solve(Typed({{"0.123", "1"}, {"0.7", "0.001"}, {"1.9", "3"}, {"2.71", "-0.5"}})),
         Solve(*chebyshev),
         Solve(Typed(thirteen)),
+        SolveClamped(Typed(twelve), *TLabFunction::Compile("sin(x)"), TSolutionPoint{1.25, "1.25"}),
+        SolveClamped(Typed({{"0", "0"}, {"0.25", "0.5"}, {"1", "1"}}), *TLabFunction::Compile("sqrt(x)")),
     };
     QTemporaryDir dir;
     for (std::size_t k = 0; k < solutions.size(); ++k) {

@@ -314,6 +314,18 @@
         <source>%1 (%2 z %3)</source>
         <translation>%1 (%2 of %3)</translation>
     </message>
+    <message>
+        <source>Úplný kubický splajn</source>
+        <translation>Clamped cubic spline</translation>
+    </message>
+    <message>
+        <source>Okrajové podmínky: derivace f v krajních uzlech, spočtené ze vzorce, tedy desetinná čísla; co na nich závisí, je zaokrouhlené na 10 platných číslic:</source>
+        <translation>End conditions: the derivatives of f at the outer nodes, computed from the formula and so decimals; whatever depends on them is rounded to 10 significant digits:</translation>
+    </message>
+    <message>
+        <source>Úplný splajn potřebuje derivaci f v krajních uzlech, a funkce f není zadaná</source>
+        <translation>The clamped spline needs the derivative of f at the outer nodes, and no function f is given</translation>
+    </message>
 </context>
 <context>
     <name>Names</name>
@@ -832,6 +844,14 @@
     <message>
         <source>Řešení</source>
         <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Úplný kubický splajn</source>
+        <translation>Clamped cubic spline</translation>
+    </message>
+    <message>
+        <source>Okrajové podmínky: derivace f v krajních uzlech, spočtené ze vzorce, tedy desetinná čísla; co na nich závisí, je zaokrouhlené na 10 platných číslic:</source>
+        <translation>End conditions: the derivatives of f at the outer nodes, computed from the formula and so decimals; whatever depends on them is rounded to 10 significant digits:</translation>
     </message>
 </context>
 <context>
