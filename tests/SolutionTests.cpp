@@ -605,7 +605,8 @@ TEST(SolutionWriters, LatexCompilesWithPdflatex)
     for (int i = 0; i < kSolutionMaxNodes; ++i) twelve.push_back({std::to_string(i * 37 - 200) + "e-2", std::to_string(i % 3)});
     auto thirteen = twelve;
     thirteen.push_back({"100", "0"});
-    const auto chebyshev = FamilyNodes(*TLabFunction::Compile("1e-7*x^3+1e9"), TFamily::Chebyshev, {-1e-6, 1e-6}, 7, 1);
+    const auto chebyshev = FamilyNodes(*TLabFunction::Compile("0.0000001*x^3+1000000000"), TFamily::Chebyshev, {-1e-6, 1e-6}, 7, 1);
+    ASSERT_TRUE(chebyshev) << chebyshev.Message().Text;
     const std::vector<TSolution> solutions = {
         Solve(Typed({{"0", "1"}, {"1", "3"}, {"2", "2"}}), &*f, TSolutionPoint{0.5, "0.5"}),
         Solve(Typed({{"-0.5", "1"}, {"0.75", "-3"}}), &*f, TSolutionPoint{-1, "-1"}),
