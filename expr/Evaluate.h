@@ -52,6 +52,8 @@ enum class TSampleStatus : std::uint8_t {
 const char* SampleStatusText(TSampleStatus status);
 inline bool IsFault(TSampleStatus status) { return status >= TSampleStatus::DivideByZeroFault; }
 TSampleStatus FaultStatus(TFloatFaultKind kind);
+// The status of one of the engine's messages (Msg::…), BadEvaluation for any other text.
+TSampleStatus MessageStatus(const char* message);
 
 // Runs a program that compiled without error once for every x of xs, with X
 // taking that value and the other variables their current ones. Each sample

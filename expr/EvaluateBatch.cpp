@@ -43,19 +43,6 @@ std::uint64_t NotFiniteBit(double v) { return (std::bit_cast<std::uint64_t>(v) &
 // the magnitudes' bit patterns, which order as the magnitudes do, wraps.
 std::uint64_t BelowEpsilonBit(double v) { return (std::bit_cast<std::uint64_t>(v) & ~kSignBit) - kEpsilonBits; }
 
-TSampleStatus MessageStatus(const char* message)
-{
-    if (message == Msg::DivisionByZero) return TSampleStatus::DivisionByZero;
-    if (message == Msg::BadPowerBase) return TSampleStatus::BadPowerBase;
-    if (message == Msg::BadLogarithm) return TSampleStatus::BadLogarithm;
-    if (message == Msg::UndefinedTangent) return TSampleStatus::UndefinedTangent;
-    if (message == Msg::NegativeRoot) return TSampleStatus::NegativeRoot;
-    if (message == Msg::BadArcsin) return TSampleStatus::BadArcsin;
-    if (message == Msg::BadArccos) return TSampleStatus::BadArccos;
-    if (message == Msg::BadFactorial) return TSampleStatus::BadFactorial;
-    return TSampleStatus::BadEvaluation;
-}
-
 bool IsBinary(unsigned char tag) { return tag == '+' || tag == '-' || tag == '*' || tag == '/' || tag == '^'; }
 bool IsUnary(unsigned char tag) { return tag >= Code::UnaryMinus && tag <= Code::Factorial; }
 bool IsOperand(unsigned char tag)
@@ -475,6 +462,19 @@ TSampleStatus FaultStatus(TFloatFaultKind kind)
     case TFloatFaultKind::InvalidOperation: return TSampleStatus::InvalidOperationFault;
     }
     return TSampleStatus::InvalidOperationFault;
+}
+
+TSampleStatus MessageStatus(const char* message)
+{
+    if (message == Msg::DivisionByZero) return TSampleStatus::DivisionByZero;
+    if (message == Msg::BadPowerBase) return TSampleStatus::BadPowerBase;
+    if (message == Msg::BadLogarithm) return TSampleStatus::BadLogarithm;
+    if (message == Msg::UndefinedTangent) return TSampleStatus::UndefinedTangent;
+    if (message == Msg::NegativeRoot) return TSampleStatus::NegativeRoot;
+    if (message == Msg::BadArcsin) return TSampleStatus::BadArcsin;
+    if (message == Msg::BadArccos) return TSampleStatus::BadArccos;
+    if (message == Msg::BadFactorial) return TSampleStatus::BadFactorial;
+    return TSampleStatus::BadEvaluation;
 }
 
 bool ProgramIsWellFormed(const TPostfixProgram& program) { return ShapeOf(program).completes; }

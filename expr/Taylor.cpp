@@ -305,19 +305,6 @@ private:
     int order_;
 };
 
-TSampleStatus MessageStatusOf(const char* message)
-{
-    if (message == Msg::DivisionByZero) return TSampleStatus::DivisionByZero;
-    if (message == Msg::BadPowerBase) return TSampleStatus::BadPowerBase;
-    if (message == Msg::BadLogarithm) return TSampleStatus::BadLogarithm;
-    if (message == Msg::UndefinedTangent) return TSampleStatus::UndefinedTangent;
-    if (message == Msg::NegativeRoot) return TSampleStatus::NegativeRoot;
-    if (message == Msg::BadArcsin) return TSampleStatus::BadArcsin;
-    if (message == Msg::BadArccos) return TSampleStatus::BadArccos;
-    if (message == Msg::BadFactorial) return TSampleStatus::BadFactorial;
-    return TSampleStatus::BadEvaluation;
-}
-
 bool IsVariable(unsigned char tag)
 {
     return tag == 'Y' || tag == 'T' || tag == 'R' || tag == 'S' || tag == 'K' || tag == 'N' || tag == 'Z';
@@ -344,7 +331,7 @@ TTaylorOutcome Run(const TPostfixProgram& program, double x, int order, std::spa
     std::vector<TSeries> stack;
     stack.reserve(kProgramSlots);
     const auto undefined = [](const char* failure) {
-        return TTaylorOutcome{TTaylorStatus::Undefined, MessageStatusOf(failure)};
+        return TTaylorOutcome{TTaylorStatus::Undefined, MessageStatus(failure)};
     };
     bool ended = false;
     for (const TPostfixItem& item : program) {
