@@ -1,5 +1,6 @@
 // What the lab window does while it follows the mouse, measured offscreen:
 // the same session and painting code, into an image the size of the window.
+#include "bench/DragSession.h"
 #include "labview/Figure.h"
 #include "labview/FigureLayers.h"
 
@@ -20,17 +21,6 @@ TFigureOptions EveryPlot()
     return options;
 }
 
-TLabSession DragSession()
-{
-    TLabSettings settings;
-    settings.Family = TFamily::Chebyshev;
-    settings.Count = 50;
-    settings.Methods = {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear};
-    TLabSession session(settings);
-    session.SetFamily(TFamily::Custom);
-    return session;
-}
-
 // One step of dragging a node with n = 50 and all four methods as the window
 // does it: move the node, recompute the interpolants and their errors,
 // repaint over the kept backdrop. Goal: under 8 ms.
@@ -40,12 +30,9 @@ void DragStep(benchmark::State& state)
     const TPlotView view = DefaultView(session);
     QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
     TFigureLayers layers;
-    int node = 25;
-    double offset = 0;
+    TNodeWiggle wiggle{25};
     for (auto _ : state) {
-        offset = offset > 0 ? -0.004 : 0.004;
-        const TNode& old = session.CustomNodeList()[static_cast<std::size_t>(node)];
-        node = session.MoveNode(node, {old.X + offset, old.Y + offset});
+        wiggle.Step(session);
         QPainter painter(&image);
         layers.Paint(painter, QSizeF(kWindow), session, view, EveryPlot(), true);
     }
@@ -58,12 +45,9 @@ void DragStepWholeFigure(benchmark::State& state)
     TLabSession session = DragSession();
     const TPlotView view = DefaultView(session);
     QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
-    int node = 25;
-    double offset = 0;
+    TNodeWiggle wiggle{25};
     for (auto _ : state) {
-        offset = offset > 0 ? -0.004 : 0.004;
-        const TNode& old = session.CustomNodeList()[static_cast<std::size_t>(node)];
-        node = session.MoveNode(node, {old.X + offset, old.Y + offset});
+        wiggle.Step(session);
         QPainter painter(&image);
         PaintFigure(painter, QSizeF(kWindow), session, view, EveryPlot());
     }
@@ -74,23 +58,15 @@ BENCHMARK(DragStepWholeFigure)->Unit(benchmark::kMillisecond)->UseRealTime();
 // step as the window does. Goal: under 8 ms.
 void DragStepWithTheory(benchmark::State& state)
 {
-    TLabSettings settings;
-    settings.Family = TFamily::Chebyshev;
-    settings.Count = 50;
-    settings.Methods = {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear};
-    TLabSession session(settings);
-    session.SetFamily(TFamily::Custom);
+    TLabSession session = DragSession();
     const TPlotView view = DefaultView(session);
     QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
     TTheoryCache cache;
     TFigureOptions options = EveryPlot();
     options.ShowOmega = options.ShowLebesgue = true;
-    int node = 25;
-    double offset = 0;
+    TNodeWiggle wiggle{25};
     for (auto _ : state) {
-        offset = offset > 0 ? -0.004 : 0.004;
-        const TNode& old = session.CustomNodeList()[static_cast<std::size_t>(node)];
-        node = session.MoveNode(node, {old.X + offset, old.Y + offset});
+        wiggle.Step(session);
         options.Theory = cache.Update(session, false);
         QPainter painter(&image);
         PaintFigure(painter, QSizeF(kWindow), session, view, options);

@@ -1,5 +1,6 @@
 // Speed of the worked solution: computing it exactly, and what the lab
 // window's solution panel adds to a step of dragging a node.
+#include "bench/DragSession.h"
 #include "lab/SolutionWriters.h"
 #include "labview/Figure.h"
 #include "labview/SolutionPanel.h"
@@ -60,12 +61,8 @@ BENCHMARK(ExactSolution12Written)->Unit(benchmark::kMillisecond);
 // solution, typeset.
 void DragStepWithSolution(benchmark::State& state)
 {
-    TLabSettings settings;
-    settings.Family = TFamily::Chebyshev;
-    settings.Count = static_cast<int>(state.range(0));
-    settings.Methods = {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear};
-    TLabSession session(settings);
-    session.SetFamily(TFamily::Custom);
+    const int count = static_cast<int>(state.range(0));
+    TLabSession session = DragSession(count);
     const TPlotView view = DefaultView(session);
     const QSize window(1400, 900);
     QImage image(window, QImage::Format_ARGB32_Premultiplied);
@@ -74,12 +71,9 @@ void DragStepWithSolution(benchmark::State& state)
     TSolutionPanel panel(session);
     panel.resize(440, 850);
     panel.show();
-    int node = settings.Count / 2;
-    double offset = 0;
+    TNodeWiggle wiggle{count / 2};
     for (auto _ : state) {
-        offset = offset > 0 ? -0.004 : 0.004;
-        const TNode& old = session.CustomNodeList()[static_cast<std::size_t>(node)];
-        node = session.MoveNode(node, {old.X + offset, old.Y + offset});
+        wiggle.Step(session);
         QPainter painter(&image);
         PaintFigure(painter, QSizeF(window), session, view, options);
         panel.Refresh();

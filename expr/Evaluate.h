@@ -54,6 +54,9 @@ inline bool IsFault(TSampleStatus status) { return status >= TSampleStatus::Divi
 TSampleStatus FaultStatus(TFloatFaultKind kind);
 // The status of one of the engine's messages (Msg::…), BadEvaluation for any other text.
 TSampleStatus MessageStatus(const char* message);
+// The value of a program item that pushes one: the variable's for Y, T, R, S,
+// K, N, the item's own number for a constant ('$') and for Z (which carries 0).
+double VariableValue(unsigned char tag, double number);
 
 // Runs a program that compiled without error once for every x of xs, with X
 // taking that value and the other variables their current ones. Each sample

@@ -87,19 +87,6 @@ TProgramShape ShapeOf(const TPostfixProgram& program)
     return shape;
 }
 
-double VariableValue(unsigned char tag, double number)
-{
-    switch (tag) {
-    case 'Y': return VarY;
-    case 'T': return VarT;
-    case 'R': return VarR;
-    case 'S': return VarS;
-    case 'K': return VarK;
-    case 'N': return VarN;
-    default: return number; // '$', and Z, which carries its item's 0
-    }
-}
-
 // One operation of the one-sample run on single values, with its message or fault.
 TSampleStatus ScalarBinary(unsigned char tag, double a, double b, double& result)
 {
@@ -462,6 +449,19 @@ TSampleStatus FaultStatus(TFloatFaultKind kind)
     case TFloatFaultKind::InvalidOperation: return TSampleStatus::InvalidOperationFault;
     }
     return TSampleStatus::InvalidOperationFault;
+}
+
+double VariableValue(unsigned char tag, double number)
+{
+    switch (tag) {
+    case 'Y': return VarY;
+    case 'T': return VarT;
+    case 'R': return VarR;
+    case 'S': return VarS;
+    case 'K': return VarK;
+    case 'N': return VarN;
+    default: return number; // '$', and Z, which carries its item's 0
+    }
 }
 
 TSampleStatus MessageStatus(const char* message)

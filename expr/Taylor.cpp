@@ -310,19 +310,6 @@ bool IsVariable(unsigned char tag)
     return tag == 'Y' || tag == 'T' || tag == 'R' || tag == 'S' || tag == 'K' || tag == 'N' || tag == 'Z';
 }
 
-double VariableValue(unsigned char tag)
-{
-    switch (tag) {
-    case 'Y': return VarY;
-    case 'T': return VarT;
-    case 'R': return VarR;
-    case 'S': return VarS;
-    case 'K': return VarK;
-    case 'N': return VarN;
-    default: return 0; // 'Z'
-    }
-}
-
 // The run proper; faults of the order-0 operations propagate.
 TTaylorOutcome Run(const TPostfixProgram& program, double x, int order, std::span<double> coefficients,
                    TTaylorWorkspace& workspace)
@@ -343,7 +330,7 @@ TTaylorOutcome Run(const TPostfixProgram& program, double x, int order, std::spa
         const int top = static_cast<int>(stack.size()) - 1;
         if (tag == '$' || tag == 'X' || IsVariable(tag)) {
             TSeries entry = run.Slot(top + 1);
-            entry.c[0] = tag == '$' ? item.Value : tag == 'X' ? x : VariableValue(tag);
+            entry.c[0] = tag == 'X' ? x : VariableValue(tag, item.Value);
             if (tag == 'X' && run.Width() > 1) {
                 entry.c[1] = 1;
                 entry.length = 2;

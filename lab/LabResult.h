@@ -110,7 +110,6 @@ inline constexpr const char* NoEndSlope = QT_TRANSLATE_NOOP("Messages", "Úplný
 inline constexpr const char* BadFormula = QT_TRANSLATE_NOOP("Messages", "Chybný výraz");
 inline constexpr const char* BadNumber = QT_TRANSLATE_NOOP("Messages", "Chybné číslo");
 inline constexpr const char* OnlyX = QT_TRANSLATE_NOOP("Messages", "Proměnná je jen x");
-inline constexpr const char* AtCharacter = QT_TRANSLATE_NOOP("Messages", "znak"); // "(znak 3: „x“)"
 inline constexpr const char* NowhereDefined = QT_TRANSLATE_NOOP("Messages", "Funkce nemá na D(f) žádnou hodnotu");
 inline constexpr const char* NodesOutside = QT_TRANSLATE_NOOP("Messages", "Některé uzly leží mimo D(f)");
 inline constexpr const char* Extrapolation = QT_TRANSLATE_NOOP("Messages", "chyba zahrnuje extrapolaci mimo rozpětí uzlů");

@@ -32,12 +32,3 @@ std::optional<TFormulaPlace> FormulaPlace(const TLabMessage& message, std::strin
     }
     return place;
 }
-
-std::string MessageText(const TLabMessage& message, std::string_view formula)
-{
-    const auto place = FormulaPlace(message, formula);
-    if (!place) return message.Text;
-    std::string text = message.Text + " (" + LabMsg::AtCharacter + " " + std::to_string(place->Character);
-    if (!place->Text.empty()) text += ": „" + place->Text + "“";
-    return text + ")";
-}

@@ -14,8 +14,6 @@ std::string RoundTripText(double value);
 // At most `digits` significant digits, for messages and labels: "0.3", "1e-05".
 std::string ShortText(double value, int digits = 6);
 
-// A message with the place it is about, "Chybný výraz (znak 3: „x“)", where it
-// has one: the character counted in the formula's UTF-8 text.
 // Where a formula's message points: the character's number, counted in
 // characters from 1, and the character itself (empty past the end).
 struct TFormulaPlace {
@@ -23,5 +21,3 @@ struct TFormulaPlace {
     std::string Text;
 };
 std::optional<TFormulaPlace> FormulaPlace(const TLabMessage& message, std::string_view formula);
-
-std::string MessageText(const TLabMessage& message, std::string_view formula);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -125,6 +126,19 @@ TEST(LabFigure, FamiliesDrawnTogetherHaveStylesOfTheirOwn)
     EXPECT_EQ(styles[0], Qt::DashLine);
     EXPECT_EQ(styles[2], Qt::SolidLine);
     EXPECT_EQ(std::set<Qt::PenStyle>(styles.begin(), styles.end()).size(), styles.size());
+}
+
+// A message names the character of the formula it is about, counted in characters.
+TEST(LabFigure, MessagesNameTheCharacterTheyAreAbout)
+{
+    const std::tuple<TLabMessage, const char*, std::string> cases[] = {
+        {{TLabField::Formula, "Chybný výraz", 2}, "25x", "Chybný výraz (znak 3: „x“)"},
+        {{TLabField::Formula, "Chybný výraz", 3}, "1/(ž", "Chybný výraz (znak 4: „ž“)"},
+        {{TLabField::Formula, "Proměnná je jen x", 5}, "ž+1+y", "Proměnná je jen x (znak 5: „y“)"},
+        {{TLabField::Formula, "Chybný výraz", 3}, "abc", "Chybný výraz (znak 4)"},
+        {{TLabField::Formula, "Chybný výraz", -1}, "x", "Chybný výraz"},
+    };
+    for (const auto& [message, formula, text] : cases) EXPECT_EQ(ShownMessage(message, formula).toStdString(), text) << formula;
 }
 
 TEST(LabFigure, TicksAreRoundAndLabelledInDecimals)
@@ -431,7 +445,9 @@ TEST(LabFigure, TheLegendGoesWhereItIsPut)
         case TWhere::None: EXPECT_TRUE(layout.Legend.isEmpty()) << name; EXPECT_EQ(layout.Main.Area, plain.Main.Area) << name;
         }
         const QImage image = Paint(session, options, size);
-        if (!layout.Legend.isEmpty()) EXPECT_GT(Ink(image, layout.Legend.toRect()), 500) << name << ": the texts are there";
+        if (!layout.Legend.isEmpty()) {
+            EXPECT_GT(Ink(image, layout.Legend.toRect()), 500) << name << ": the texts are there";
+        }
         // Every node in sight, whatever covers what.
         if (!c.settings.CustomNodes.empty()) {
             for (const TNode& node : c.settings.CustomNodes) {

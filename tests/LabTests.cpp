@@ -409,18 +409,6 @@ TEST(LabErrors, AFormulaMessageSaysWhereWhenTheEngineCanTell)
         EXPECT_TRUE(TLabFunction::Compile(formula)) << formula;
 }
 
-TEST(LabErrors, MessagesNameTheCharacterTheyAreAbout)
-{
-    const std::tuple<TLabMessage, const char*, std::string> cases[] = {
-        {{TLabField::Formula, "Chybný výraz", 2}, "25x", "Chybný výraz (znak 3: „x“)"},
-        {{TLabField::Formula, "Chybný výraz", 3}, "1/(ž", "Chybný výraz (znak 4: „ž“)"},
-        {{TLabField::Formula, "Proměnná je jen x", 5}, "ž+1+y", "Proměnná je jen x (znak 5: „y“)"},
-        {{TLabField::Formula, "Chybný výraz", 3}, "abc", "Chybný výraz (znak 4)"},
-        {{TLabField::Formula, "Chybný výraz", -1}, "x", "Chybný výraz"},
-    };
-    for (const auto& [message, formula, text] : cases) EXPECT_EQ(MessageText(message, formula), text) << formula;
-}
-
 // The classic Runge example taken into the lab: nine nodes on [-1, 1], f on
 // [-1.3, 1.3]. The error over D(f) is extrapolation's; between the outer
 // nodes it is the interpolation error the same nodes give on [-1, 1].

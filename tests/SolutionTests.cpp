@@ -401,7 +401,9 @@ TEST(Solution, ClampedSplineAgreesWithTheDenseSystemAndTheInterpolant)
         EXPECT_FALSE(clamped.Slopes[0].Exact || clamped.Rhs[0].Exact || clamped.Rhs[n - 1].Exact || clamped.Moments[0].Exact ||
                      clamped.Pieces[0].B.Exact);
         EXPECT_TRUE(clamped.Matrix[0][0].Exact);
-        if (n > 2) EXPECT_TRUE(clamped.Rhs[1].Exact);
+        if (n > 2) {
+            EXPECT_TRUE(clamped.Rhs[1].Exact);
+        }
         // The end rows as the textbook writes them.
         const mpq_class h0 = s.X[1].Value - s.X[0].Value;
         EXPECT_EQ(clamped.Matrix[0][0].Value, 2 * h0);

@@ -287,10 +287,6 @@
         <translation>The only variable is x</translation>
     </message>
     <message>
-        <source>znak</source>
-        <translation>character</translation>
-    </message>
-    <message>
         <source>Funkce nemá na D(f) žádnou hodnotu</source>
         <translation>f has no value anywhere on D(f)</translation>
     </message>
