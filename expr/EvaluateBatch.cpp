@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <cfloat>
+#include <string_view>
 #include <vector>
 
 #if defined(__GNUC__) && !defined(__clang__)
@@ -466,14 +467,16 @@ double VariableValue(unsigned char tag, double number)
 
 TSampleStatus MessageStatus(const char* message)
 {
-    if (message == Msg::DivisionByZero) return TSampleStatus::DivisionByZero;
-    if (message == Msg::BadPowerBase) return TSampleStatus::BadPowerBase;
-    if (message == Msg::BadLogarithm) return TSampleStatus::BadLogarithm;
-    if (message == Msg::UndefinedTangent) return TSampleStatus::UndefinedTangent;
-    if (message == Msg::NegativeRoot) return TSampleStatus::NegativeRoot;
-    if (message == Msg::BadArcsin) return TSampleStatus::BadArcsin;
-    if (message == Msg::BadArccos) return TSampleStatus::BadArccos;
-    if (message == Msg::BadFactorial) return TSampleStatus::BadFactorial;
+    // By content: each unit may hold its own copy of a message's text.
+    const std::string_view text = message;
+    if (text == Msg::DivisionByZero) return TSampleStatus::DivisionByZero;
+    if (text == Msg::BadPowerBase) return TSampleStatus::BadPowerBase;
+    if (text == Msg::BadLogarithm) return TSampleStatus::BadLogarithm;
+    if (text == Msg::UndefinedTangent) return TSampleStatus::UndefinedTangent;
+    if (text == Msg::NegativeRoot) return TSampleStatus::NegativeRoot;
+    if (text == Msg::BadArcsin) return TSampleStatus::BadArcsin;
+    if (text == Msg::BadArccos) return TSampleStatus::BadArccos;
+    if (text == Msg::BadFactorial) return TSampleStatus::BadFactorial;
     return TSampleStatus::BadEvaluation;
 }
 
