@@ -55,8 +55,28 @@ void DragStepWholeFigure(benchmark::State& state)
 BENCHMARK(DragStepWholeFigure)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same drag with |ω| and λ shown, the theory brought up to date each
-// step as the window does. Goal: under 8 ms.
+// step and painted over the kept backdrop as the window does. Goal: under 8 ms.
 void DragStepWithTheory(benchmark::State& state)
+{
+    TLabSession session = DragSession();
+    const TPlotView view = DefaultView(session);
+    QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
+    TFigureLayers layers;
+    TTheoryCache cache;
+    TFigureOptions options = EveryPlot();
+    options.ShowOmega = options.ShowLebesgue = true;
+    TNodeWiggle wiggle{25};
+    for (auto _ : state) {
+        wiggle.Step(session);
+        options.Theory = cache.Update(session, false);
+        QPainter painter(&image);
+        layers.Paint(painter, QSizeF(kWindow), session, view, options, true);
+    }
+}
+BENCHMARK(DragStepWithTheory)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with the whole figure painted anew each step, as an export does.
+void DragStepWithTheoryWholeFigure(benchmark::State& state)
 {
     TLabSession session = DragSession();
     const TPlotView view = DefaultView(session);
@@ -72,7 +92,7 @@ void DragStepWithTheory(benchmark::State& state)
         PaintFigure(painter, QSizeF(kWindow), session, view, options);
     }
 }
-BENCHMARK(DragStepWithTheory)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DragStepWithTheoryWholeFigure)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A formula typed: compile, sample, nodes, interpolants, the convergence
 // table, and the repaint. Goal: under 50 ms.

@@ -34,3 +34,13 @@ std::vector<double> NodePolynomial(const TInterpolant& polynomial, std::span<con
     }
     return omega;
 }
+
+TNodeCurves NodeCurves(const TInterpolant& polynomial, std::span<const double> t)
+{
+    TNodeCurves curves{std::vector<double>(t.size(), std::numeric_limits<double>::quiet_NaN()),
+                       std::vector<double>(t.size(), std::numeric_limits<double>::quiet_NaN())};
+    if (polynomial.Method() != TMethod::Lagrange) return curves;
+    std::vector<double> values(t.size());
+    polynomial.LagrangeWithLebesgue(t, values, curves.Lebesgue, curves.Omega);
+    return curves;
+}

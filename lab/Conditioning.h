@@ -16,3 +16,10 @@ std::vector<double> LebesgueFunction(const TInterpolant& polynomial, std::span<c
 double LebesgueConstant(const TInterpolant& polynomial, std::span<const double> t);
 // ω(t) = Π (t − x_i) of the polynomial's nodes at each t (may overflow to inf for huge domains; never NaN for finite t).
 std::vector<double> NodePolynomial(const TInterpolant& polynomial, std::span<const double> t);
+
+// ω and λ together, from the one pass that gives each (equal to the two above).
+struct TNodeCurves {
+    std::vector<double> Omega;
+    std::vector<double> Lebesgue;
+};
+TNodeCurves NodeCurves(const TInterpolant& polynomial, std::span<const double> t);

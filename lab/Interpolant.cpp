@@ -273,7 +273,7 @@ void TInterpolant::SplineCoefficients(TMethod method, TEndSlopes slopes)
 // every factor. Products
 // differ between the two only by exact powers of two. A lone sample fills
 // every lane, so At and AtAscending agree to the bit.
-void TInterpolant::LagrangeBlock(const double* u, double* values, double* lebesgue) const
+void TInterpolant::LagrangeBlock(const double* u, double* values, double* lebesgue, double* omega) const
 {
     // Pairs of samples in the compiler's vectors, so that the divisions of a
     // node go out together, and two pairs whose sums keep the adder busy.
@@ -326,12 +326,14 @@ void TInterpolant::LagrangeBlock(const double* u, double* values, double* lebesg
         const std::size_t m = k / 2, lane = k % 2;
         const double farthest = std::max(std::fabs(u[k] - first), std::fabs(u[k] - last));
         if (lost[m][lane] || !(farthest <= kLarge)) {
-            LagrangeCareful(u[k], values[k], lebesgue[k]);
+            LagrangeCareful(u[k], values[k], lebesgue[k], omega ? &omega[k] : nullptr);
             continue;
         }
+        const int productExponent = static_cast<int>(static_cast<std::int64_t>(exponent[m][lane]) - 1023 * rescales);
+        // The same rounded factors as NodeProduct's, only scaled otherwise.
+        if (omega) omega[k] = std::ldexp(product[m][lane], productExponent - static_cast<int>(n) * std::ilogb(scale_));
         const double unit = product[m][lane] * weightUnit_;
-        const int unitExponent =
-            static_cast<int>(static_cast<std::int64_t>(exponent[m][lane]) - 1023 * rescales) + weightExponent_;
+        const int unitExponent = productExponent + weightExponent_;
         lebesgue[k] = std::fabs(ScaledTimes(unit, unitExponent, absolute[m][lane]));
         values[k] = lebesgue[k] <= kSecondFormSafe
                         ? TimesPowerOfTwo(numerator[m][lane] / denominator[m][lane], yExponent_)
@@ -339,8 +341,13 @@ void TInterpolant::LagrangeBlock(const double* u, double* values, double* lebesg
     }
 }
 
-void TInterpolant::LagrangeCareful(double u, double& value, double& lebesgue) const
+void TInterpolant::LagrangeCareful(double u, double& value, double& lebesgue, double* omega) const
 {
+    if (omega) {
+        int exponent = 0;
+        const double product = NodeProduct(u, exponent);
+        *omega = std::ldexp(product, exponent - static_cast<int>(x_.size()) * std::ilogb(scale_));
+    }
     if (std::isnan(u)) {
         value = lebesgue = u;
         return;
@@ -374,16 +381,18 @@ void TInterpolant::LagrangeCareful(double u, double& value, double& lebesgue) co
 }
 
 void TInterpolant::LagrangeWithLebesgue(std::span<const double> t, std::span<double> values,
-                                        std::span<double> lebesgue) const
+                                        std::span<double> lebesgue, std::span<double> omega) const
 {
     const std::size_t count = t.size();
-    double u[kLagrangeBlock], blockValues[kLagrangeBlock], blockLebesgue[kLagrangeBlock];
+    const bool withOmega = !omega.empty();
+    double u[kLagrangeBlock], blockValues[kLagrangeBlock], blockLebesgue[kLagrangeBlock], blockOmega[kLagrangeBlock];
     for (std::size_t i = 0; i < count; i += kLagrangeBlock) {
         const std::size_t lanes = std::min(kLagrangeBlock, count - i);
         for (std::size_t k = 0; k < kLagrangeBlock; ++k) u[k] = t[i + std::min(k, lanes - 1)] * scale_;
-        LagrangeBlock(u, blockValues, blockLebesgue);
+        LagrangeBlock(u, blockValues, blockLebesgue, withOmega ? blockOmega : nullptr);
         std::copy_n(blockValues, lanes, &values[i]);
         std::copy_n(blockLebesgue, lanes, &lebesgue[i]);
+        if (withOmega) std::copy_n(blockOmega, lanes, &omega[i]);
     }
 }
 

@@ -54,8 +54,11 @@ public:
     // nodes' quarter points: near enough its Lebesgue constant for a floor.
     double PiecewiseLebesgueConstant() const;
 
-    // For the polynomial: its values at any t and its Lebesgue function there.
-    void LagrangeWithLebesgue(std::span<const double> t, std::span<double> values, std::span<double> lebesgue) const;
+    // For the polynomial: its values at any t and its Lebesgue function there,
+    // and, where omega is given, the node polynomial there from the same pass
+    // (equal to NodeProduct's, scaled back to t).
+    void LagrangeWithLebesgue(std::span<const double> t, std::span<double> values, std::span<double> lebesgue,
+                              std::span<double> omega = {}) const;
 
     // The abscissae are kept as u = t * Scale(); these are the nodes' u.
     double Scale() const { return scale_; }
@@ -73,8 +76,8 @@ public:
 private:
     static constexpr std::size_t kLagrangeBlock = 4;
     // These take u, the scaled abscissa.
-    void LagrangeBlock(const double* u, double* values, double* lebesgue) const;
-    void LagrangeCareful(double u, double& value, double& lebesgue) const;
+    void LagrangeBlock(const double* u, double* values, double* lebesgue, double* omega) const;
+    void LagrangeCareful(double u, double& value, double& lebesgue, double* omega) const;
     double PieceAt(std::size_t piece, double u) const;
     std::size_t PieceOf(double u) const;
     void BarycentricWeights(const TNodeSet& nodes);

@@ -155,11 +155,12 @@ const TTheory* TTheoryCache::Update(const TLabSession& session, bool withBound)
     }
     if (nodes->X != nodesX_ || nodes->Y != nodesY_ || nodes->Family != nodesFamily_ || !SameDomain(domain, nodesDomain_)) {
         const TInterpolant polynomial(*nodes, TMethod::Lagrange);
-        theory_.Omega = NodePolynomial(polynomial, sampled->T);
+        TNodeCurves curves = NodeCurves(polynomial, sampled->T);
+        theory_.Omega = std::move(curves.Omega);
         theory_.OmegaMax = 0;
         for (double value : theory_.Omega) theory_.OmegaMax = std::max(theory_.OmegaMax, std::fabs(value));
         theory_.ChebyshevOmegaMax = ChebyshevOmegaMax(domain, n);
-        theory_.Lebesgue = LebesgueFunction(polynomial, sampled->T);
+        theory_.Lebesgue = std::move(curves.Lebesgue);
         theory_.LebesgueMax = *std::max_element(theory_.Lebesgue.begin(), theory_.Lebesgue.end());
         nodesX_ = nodes->X;
         nodesY_ = nodes->Y;

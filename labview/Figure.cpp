@@ -1,6 +1,7 @@
 #include "labview/Figure.h"
 
 #include "kit/Translations.h"
+#include "labview/TextWidths.h"
 #include "labview/TheoryPaint.h"
 
 #include "lab/Span.h"
@@ -106,6 +107,32 @@ bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r)
     return true;
 }
 
+// The polyline with at most four points in each pixel column, for x
+// ascending: the first, the lowest, the highest and the last, in their
+// order. More samples than columns (the error plot's 2001) then draw the
+// same column extents with a fraction of the segments.
+QPolygonF ColumnEnvelope(const QPolygonF& run)
+{
+    if (run.size() <= 4) return run;
+    QPolygonF kept;
+    kept.reserve(run.size());
+    qsizetype start = 0;
+    while (start < run.size()) {
+        const double column = std::floor(run[start].x());
+        qsizetype end = start + 1, low = start, high = start;
+        for (; end < run.size() && std::floor(run[end].x()) == column; ++end) {
+            if (run[end].y() < run[low].y()) low = end;
+            if (run[end].y() > run[high].y()) high = end;
+        }
+        kept.append(run[start]);
+        for (const qsizetype k : {std::min(low, high), std::max(low, high), end - 1}) {
+            if (k != start && kept.back() != run[k]) kept.append(run[k]);
+        }
+        start = end;
+    }
+    return kept;
+}
+
 // The polyline without the points that lie within tolerance pixels (in y)
 // of the line through their neighbours kept, for x ascending: a smooth curve
 // sampled at every pixel column keeps a few of its points and looks the same.
@@ -172,7 +199,7 @@ TLegendMetrics MeasureLegend(const std::vector<TLegendEntry>& entries, double fo
     m.Gap = fontPixels * 0.5;
     m.Columns = std::max(1, columns);
     const double maxText = std::max(fontPixels, maxWidth / m.Columns - m.Sample - 3 * m.Gap);
-    for (const TLegendEntry& entry : entries) m.TextWidth = std::max(m.TextWidth, std::min(maxText, metrics.horizontalAdvance(entry.text)));
+    for (const TLegendEntry& entry : entries) m.TextWidth = std::max(m.TextWidth, std::min(maxText, TextWidth(m.Font, entry.text)));
     const auto rows = static_cast<double>((entries.size() + static_cast<std::size_t>(m.Columns) - 1) / static_cast<std::size_t>(m.Columns));
     m.Size = QSizeF((m.TextWidth + m.Sample + 3 * m.Gap) * m.Columns, m.Line * rows + m.Gap);
     return m;
@@ -248,8 +275,8 @@ public:
             if ((e - low) % stride != 0) continue;
             const QString exponent = QString::number(e);
             const double right = frame.Area.left() - font_ * 0.35;
-            const double exponentWidth = raisedMetrics.horizontalAdvance(exponent);
-            const double tenWidth = baseMetrics.horizontalAdvance(QStringLiteral("10"));
+            const double exponentWidth = TextWidth(raised, exponent);
+            const double tenWidth = TextWidth(base, QStringLiteral("10"));
             p_.setPen(kAxisText);
             p_.setFont(base);
             p_.drawText(QPointF(right - exponentWidth - tenWidth, y + baseMetrics.ascent() * 0.45), QStringLiteral("10"));
@@ -311,8 +338,12 @@ public:
             segmentPen.setCapStyle(Qt::SquareCap);
             p_.setPen(segmentPen);
             std::vector<QLineF> segments;
+            // A quarter pixel off the sampled line cannot be seen under an
+            // antialiased pen of two or more pixels, and each segment saved
+            // is a quad the rasterizer need not set up.
+            const bool dense = static_cast<double>(x.size()) > 1.5 * frame.Area.width();
             for (const QPolygonF& run : runs) {
-                const QPolygonF part = Thinned(run, 0.1);
+                const QPolygonF part = Thinned(dense ? ColumnEnvelope(run) : run, 0.25);
                 for (qsizetype k = 1; k < part.size(); ++k) segments.emplace_back(part[k - 1], part[k]);
             }
             p_.drawLines(segments.data(), static_cast<int>(segments.size()));
@@ -404,7 +435,7 @@ public:
             }
             p_.setPen(kAxisText);
             p_.drawText(QRectF(x + m.Sample + m.Gap, y - m.Line / 2, m.TextWidth + m.Gap, m.Line),
-                        Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(entries[k].text, Qt::ElideRight, m.TextWidth));
+                        Qt::AlignLeft | Qt::AlignVCenter, Elided(m.Font, entries[k].text, m.TextWidth));
         }
         p_.restore();
     }

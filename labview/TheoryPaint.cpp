@@ -1,5 +1,7 @@
 #include "labview/TheoryPaint.h"
 
+#include "labview/TextWidths.h"
+
 #include "kit/Translations.h"
 #include "lab/Text.h"
 
@@ -46,7 +48,7 @@ void Notes(QPainter& painter, const QRectF& area, const std::vector<std::pair<QS
     const QFont font = TextFont(fontPixels * 0.8);
     const QFontMetricsF metrics(font);
     double width = 0;
-    for (const auto& [text, colour] : lines) width = std::max(width, metrics.horizontalAdvance(text));
+    for (const auto& [text, colour] : lines) width = std::max(width, TextWidth(font, text));
     const double pad = fontPixels * 0.35, height = metrics.lineSpacing() * static_cast<double>(lines.size()) + 2 * pad;
     const double y = top ? area.top() + pad : area.bottom() - height - pad;
     const QRectF box(area.left() + pad, y, std::min(width + 2 * pad, area.width() - 2 * pad), height);
@@ -58,7 +60,7 @@ void Notes(QPainter& painter, const QRectF& area, const std::vector<std::pair<QS
     double baseline = box.top() + pad + metrics.ascent();
     for (const auto& [text, colour] : lines) {
         painter.setPen(colour);
-        painter.drawText(QPointF(box.left() + pad, baseline), metrics.elidedText(text, Qt::ElideRight, box.width() - 2 * pad));
+        painter.drawText(QPointF(box.left() + pad, baseline), Elided(font, text, box.width() - 2 * pad));
         baseline += metrics.lineSpacing();
     }
     painter.restore();

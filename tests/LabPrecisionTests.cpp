@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
-#include <algorithm>
+#include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -90,6 +92,28 @@ TEST(LabConditioning, LebesgueFunctionAndNodePolynomialMatchDirectProducts)
             else ASSERT_LE(std::fabs(omega[k] - product), 1e-12 * std::fabs(product) + DBL_TRUE_MIN) << c.name << " t = " << t[k];
         }
         EXPECT_EQ(LebesgueFunction(p, c.nodes.X), std::vector<double>(c.nodes.X.size(), 1)) << c.name;
+    }
+}
+
+// The theory draws ω and λ from one pass: it must give what each gives alone,
+// on the fast path and the careful one (a cluster, huge abscissae, nodes).
+TEST(LabConditioning, NodeCurvesFromOnePassEqualTheSeparateOnes)
+{
+    std::vector<TConditioningCase> cases = ConditioningCases();
+    cases.push_back({"huge", CustomSet({-1e300, 0, 1e300}), {-1.7e308, 1.7e308}});
+    for (const TConditioningCase& c : cases) {
+        const TInterpolant p(c.nodes, TMethod::Lagrange);
+        std::vector<double> t = SampleGrid(c.domain, 2001);
+        t.insert(t.end(), c.nodes.X.begin(), c.nodes.X.end());
+        t.push_back(NAN);
+        const TNodeCurves curves = NodeCurves(p, t);
+        const std::vector<double> omega = NodePolynomial(p, t), lambda = LebesgueFunction(p, t);
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(curves.Omega[k]), std::bit_cast<std::uint64_t>(omega[k]))
+                << c.name << " t = " << t[k];
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(curves.Lebesgue[k]), std::bit_cast<std::uint64_t>(lambda[k]))
+                << c.name << " t = " << t[k];
+        }
     }
 }
 
