@@ -735,13 +735,25 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
     const TNodeSet* compare = session.CompareNodes();
     auto curves = [&](const std::vector<TMethodCurve>& list, const TNodeSet* set) {
         double low = sampled ? sampled->Domain.A : frame.X1, high = sampled ? sampled->Domain.B : frame.X2;
+        // Where the error samples (which hold every node) lie closer than the
+        // pixel columns, the interpolants are drawn through the values
+        // measured there rather than evaluated again.
+        const bool measured = sampled && set->X.front() >= low && set->X.back() <= high &&
+                              std::fabs(frame.ToPixelX(high) - frame.ToPixelX(low)) <=
+                                  static_cast<double>(sampled->T.size()) - 1;
         low = std::min(low, set->X.front());
         high = std::max(high, set->X.back());
-        const std::vector<double> x = WithNodeAbscissae(ColumnAbscissae(frame, low, high), session);
+        const std::vector<double> x = measured ? std::vector<double>() : WithNodeAbscissae(ColumnAbscissae(frame, low, high), session);
         std::vector<double> s(x.size());
         for (const TMethodCurve& curve : list) {
+            const QPen pen = MethodPen(curve.Interpolant.Method(), unit, FamilyLineStyle(session, set->Family));
+            if (measured) {
+                plot.Curve(frame, curve.Error.T, curve.Error.S, pen);
+                show(curve.Error.T, curve.Error.S);
+                continue;
+            }
             curve.Interpolant.AtAscending(x, s);
-            plot.Curve(frame, x, s, MethodPen(curve.Interpolant.Method(), unit, FamilyLineStyle(session, set->Family)));
+            plot.Curve(frame, x, s, pen);
             show(x, s);
         }
     };
@@ -771,7 +783,9 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
         // one hiding the least of the curves; the first among equals.
         const bool blocked = Blocked(box, obstacles, radius);
         long hidden = 0;
-        for (const QPointF& point : shown) hidden += box.contains(point) ? 1 : 0;
+        const double left = box.left(), right = box.right(), top = box.top(), bottom = box.bottom();
+        for (const QPointF& point : shown)
+            hidden += point.x() >= left && point.x() <= right && point.y() >= top && point.y() <= bottom;
         if (blocked) hidden += 1000000;
         if (!best || hidden < fewest) {
             best = box;
