@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPaintEngine>
 #include <QPainterPath>
-#include <QPolygonF>
 
 #include <algorithm>
 #include <charconv>
@@ -107,26 +106,28 @@ bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r)
     return true;
 }
 
+using TPolyline = std::vector<QPointF>;
+
 // The polyline with at most four points in each pixel column, for x
 // ascending: the first, the lowest, the highest and the last, in their
 // order. More samples than columns (the error plot's 2001) then draw the
 // same column extents with a fraction of the segments.
-QPolygonF ColumnEnvelope(const QPolygonF& run)
+TPolyline ColumnEnvelope(const TPolyline& run)
 {
     if (run.size() <= 4) return run;
-    QPolygonF kept;
+    TPolyline kept;
     kept.reserve(run.size());
-    qsizetype start = 0;
+    std::size_t start = 0;
     while (start < run.size()) {
         const double column = std::floor(run[start].x());
-        qsizetype end = start + 1, low = start, high = start;
+        std::size_t end = start + 1, low = start, high = start;
         for (; end < run.size() && std::floor(run[end].x()) == column; ++end) {
             if (run[end].y() < run[low].y()) low = end;
             if (run[end].y() > run[high].y()) high = end;
         }
-        kept.append(run[start]);
-        for (const qsizetype k : {std::min(low, high), std::max(low, high), end - 1}) {
-            if (k != start && kept.back() != run[k]) kept.append(run[k]);
+        kept.push_back(run[start]);
+        for (const std::size_t k : {std::min(low, high), std::max(low, high), end - 1}) {
+            if (k != start && kept.back() != run[k]) kept.push_back(run[k]);
         }
         start = end;
     }
@@ -136,14 +137,15 @@ QPolygonF ColumnEnvelope(const QPolygonF& run)
 // The polyline without the points that lie within tolerance pixels (in y)
 // of the line through their neighbours kept, for x ascending: a smooth curve
 // sampled at every pixel column keeps a few of its points and looks the same.
-QPolygonF Thinned(const QPolygonF& run, double tolerance)
+TPolyline Thinned(const TPolyline& run, double tolerance)
 {
     if (run.size() <= 2) return run;
-    QPolygonF kept;
-    kept.append(run.front());
+    TPolyline kept;
+    kept.reserve(run.size());
+    kept.push_back(run.front());
     QPointF anchor = run.front();
     double low = -std::numeric_limits<double>::infinity(), high = -low;
-    for (qsizetype k = 1; k < run.size(); ++k) {
+    for (std::size_t k = 1; k < run.size(); ++k) {
         const QPointF point = run[k];
         const double dx = point.x() - anchor.x();
         const double slope = dx > 0 ? (point.y() - anchor.y()) / dx : std::numeric_limits<double>::quiet_NaN();
@@ -152,14 +154,14 @@ QPolygonF Thinned(const QPolygonF& run, double tolerance)
             // every point skipped: the last point becomes the next anchor.
             if (k > 1 && run[k - 1] != anchor) {
                 anchor = run[k - 1];
-                kept.append(anchor);
+                kept.push_back(anchor);
             }
             low = -std::numeric_limits<double>::infinity();
             high = -low;
             const double dxNew = point.x() - anchor.x();
             if (!(dxNew > 0)) {
                 anchor = point;
-                kept.append(anchor);
+                kept.push_back(anchor);
                 continue;
             }
         }
@@ -167,7 +169,7 @@ QPolygonF Thinned(const QPolygonF& run, double tolerance)
         low = std::max(low, (point.y() - tolerance - anchor.y()) / span);
         high = std::min(high, (point.y() + tolerance - anchor.y()) / span);
     }
-    if (kept.back() != run.back()) kept.append(run.back());
+    if (kept.back() != run.back()) kept.push_back(run.back());
     return kept;
 }
 
@@ -292,8 +294,9 @@ public:
         // Each segment clipped to just beyond the plot: a wild polynomial's
         // far excursions cost nothing to draw.
         const QRectF band = frame.Area.adjusted(-4, -4, 4, 4);
-        std::vector<QPolygonF> runs;
-        QPolygonF run;
+        std::vector<TPolyline> runs;
+        TPolyline run;
+        run.reserve(x.size());
         auto flush = [&] {
             if (run.size() >= 2) runs.push_back(run);
             run.clear();
@@ -319,11 +322,11 @@ public:
                 flush();
                 continue;
             }
-            if (run.isEmpty() || run.back() != a) {
+            if (run.empty() || run.back() != a) {
                 flush();
-                run.append(a);
+                run.push_back(a);
             }
-            run.append(b);
+            run.push_back(b);
         }
         flush();
 
@@ -342,14 +345,14 @@ public:
             // antialiased pen of two or more pixels, and each segment saved
             // is a quad the rasterizer need not set up.
             const bool dense = static_cast<double>(x.size()) > 1.5 * frame.Area.width();
-            for (const QPolygonF& run : runs) {
-                const QPolygonF part = Thinned(dense ? ColumnEnvelope(run) : run, 0.25);
-                for (qsizetype k = 1; k < part.size(); ++k) segments.emplace_back(part[k - 1], part[k]);
+            for (const TPolyline& run : runs) {
+                const TPolyline part = Thinned(dense ? ColumnEnvelope(run) : run, 0.25);
+                for (std::size_t k = 1; k < part.size(); ++k) segments.emplace_back(part[k - 1], part[k]);
             }
             p_.drawLines(segments.data(), static_cast<int>(segments.size()));
         } else {
             p_.setPen(pen);
-            for (const QPolygonF& part : runs) p_.drawPolyline(part);
+            for (const TPolyline& part : runs) p_.drawPolyline(part.data(), static_cast<int>(part.size()));
         }
         p_.restore();
     }
@@ -889,7 +892,7 @@ void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, 
         painter.setFont(FigureFont(fontPixels * 0.85));
         const QString label = QStringLiteral("n = %1").arg(nodes->Size());
         // Left of the line where the label would leave the plot.
-        const double width = QFontMetricsF(painter.font()).horizontalAdvance(label);
+        const double width = TextWidth(painter.font(), label);
         const double left = x + 3 * unit + width > frame.Area.right() ? x - 3 * unit - width : x + 3 * unit;
         painter.drawText(QPointF(left, frame.Area.top() + fontPixels), label);
     }
@@ -1154,7 +1157,7 @@ TFigureLayout LayoutFigure(QSizeF size, const TFigureOptions& options, const TPl
 {
     const double font = FigureFontPixels(size) * options.Scale;
     const double pad = font * 0.8;
-    const double left = QFontMetricsF(FigureFont(font * 0.9)).horizontalAdvance(QStringLiteral("-0.0000")) + pad;
+    const double left = TextWidth(FigureFont(font * 0.9), QStringLiteral("-0.0000")) + pad;
     const double bottom = font * 1.6;
     const double title = font * 1.7;
     const bool lower = options.ShowErrors || options.ShowConvergence;
