@@ -322,6 +322,7 @@ void TInterpolant::LagrangeBlock(const double* u, double* values, double* lebesg
         }
     }
     const double first = x_.front(), last = x_.back();
+    const int omegaShift = omega ? -static_cast<int>(n) * std::ilogb(scale_) : 0;
     for (std::size_t k = 0; k < kLagrangeBlock; ++k) {
         const std::size_t m = k / 2, lane = k % 2;
         const double farthest = std::max(std::fabs(u[k] - first), std::fabs(u[k] - last));
@@ -331,7 +332,7 @@ void TInterpolant::LagrangeBlock(const double* u, double* values, double* lebesg
         }
         const int productExponent = static_cast<int>(static_cast<std::int64_t>(exponent[m][lane]) - 1023 * rescales);
         // The same rounded factors as NodeProduct's, only scaled otherwise.
-        if (omega) omega[k] = std::ldexp(product[m][lane], productExponent - static_cast<int>(n) * std::ilogb(scale_));
+        if (omega) omega[k] = TimesPowerOfTwo(product[m][lane], productExponent + omegaShift);
         const double unit = product[m][lane] * weightUnit_;
         const int unitExponent = productExponent + weightExponent_;
         lebesgue[k] = std::fabs(ScaledTimes(unit, unitExponent, absolute[m][lane]));
@@ -527,18 +528,26 @@ double TInterpolant::PiecewiseLebesgueConstant() const
     return std::max(1.0, *std::max_element(sum.begin(), sum.end()));
 }
 
-void TInterpolant::AtAscendingWithFloor(std::span<const double> t, std::span<double> values,
-                                        std::span<double> floors) const
+double TInterpolant::LagrangeFloorFactor() const
 {
     constexpr double kUnitRoundoff = 0x1p-53;
     double largest = 0;
     for (double y : y_) largest = std::max(largest, std::fabs(y));
+    return std::sqrt(static_cast<double>(x_.size())) * kUnitRoundoff * largest;
+}
+
+void TInterpolant::AtAscendingWithFloor(std::span<const double> t, std::span<double> values,
+                                        std::span<double> floors) const
+{
+    constexpr double kUnitRoundoff = 0x1p-53;
     if (method_ == TMethod::Lagrange) {
         LagrangeWithLebesgue(t, values, floors);
-        const double factor = std::sqrt(static_cast<double>(x_.size())) * kUnitRoundoff * largest;
+        const double factor = LagrangeFloorFactor();
         for (double& floor : floors) floor *= factor;
         return;
     }
+    double largest = 0;
+    for (double y : y_) largest = std::max(largest, std::fabs(y));
     AtAscending(t, values);
     const double lebesgue = PiecewiseLebesgueConstant();
     for (std::size_t k = 0; k < t.size(); ++k) {

@@ -50,6 +50,8 @@ public:
     // rounding adding up as a random walk does), 4u·Λ·max(max|y_i|, |s(t)|)
     // for the piecewise methods, Λ their Lebesgue constant.
     void AtAscendingWithFloor(std::span<const double> t, std::span<double> values, std::span<double> floors) const;
+    // The polynomial's floor over its Lebesgue function: √n·u·max|y_i|.
+    double LagrangeFloorFactor() const;
     // Σ |S_i| of the piecewise method's cardinal functions, largest at the
     // nodes' quarter points: near enough its Lebesgue constant for a floor.
     double PiecewiseLebesgueConstant() const;

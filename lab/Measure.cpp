@@ -90,7 +90,7 @@ TLabResult<TInterpolant> MakeInterpolant(const TLabFunction& f, const TNodeSet& 
     return TInterpolant(nodes, method, *slopes);
 }
 
-TErrorCurve MeasureError(const TSampledFunction& f, const TInterpolant& s)
+TErrorCurve MeasureError(const TSampledFunction& f, const TInterpolant& s, bool withNodeCurves)
 {
     constexpr double kUnitRoundoff = 0x1p-53;
     const std::size_t count = f.T.size();
@@ -101,7 +101,15 @@ TErrorCurve MeasureError(const TSampledFunction& f, const TInterpolant& s)
     curve.S.resize(count);
     curve.Error.resize(count);
     curve.Floor.resize(count);
-    s.AtAscendingWithFloor(f.T, curve.S, curve.Floor);
+    if (withNodeCurves && s.Method() == TMethod::Lagrange) {
+        curve.Lebesgue.resize(count);
+        curve.Omega.resize(count);
+        s.LagrangeWithLebesgue(f.T, curve.S, curve.Lebesgue, curve.Omega);
+        const double factor = s.LagrangeFloorFactor();
+        for (std::size_t k = 0; k < count; ++k) curve.Floor[k] = curve.Lebesgue[k] * factor;
+    } else {
+        s.AtAscendingWithFloor(f.T, curve.S, curve.Floor);
+    }
     double largest = -1;
     for (std::size_t k = 0; k < count; ++k) {
         if (!f.Defined(k)) {

@@ -57,9 +57,14 @@ struct TErrorCurve {
     // within 100 times it says anything about the interpolation.
     std::vector<double> Floor;
     double RoundingFloor = 0;
+    // The polynomial's Lebesgue function and node polynomial at T, where
+    // asked for (empty otherwise): the pass that gives its values and floors
+    // gives them too, and the theory views take them from here.
+    std::vector<double> Lebesgue;
+    std::vector<double> Omega;
 };
 
-TErrorCurve MeasureError(const TSampledFunction& f, const TInterpolant& s);
+TErrorCurve MeasureError(const TSampledFunction& f, const TInterpolant& s, bool withNodeCurves = false);
 
 // One row of a convergence table.
 struct TConvergenceRow {

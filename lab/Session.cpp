@@ -117,7 +117,8 @@ std::optional<TLabMessage> TLabSession::MessageFor(TLabField field) const
     return std::nullopt;
 }
 
-std::vector<TMethodCurve> TLabSession::MeasureCurves(const TNodeSet* nodes, std::optional<TLabMessage>* message) const
+std::vector<TMethodCurve> TLabSession::MeasureCurves(const TNodeSet* nodes, std::optional<TLabMessage>* message,
+                                                     bool withNodeCurves) const
 {
     std::vector<TMethodCurve> curves;
     if (!nodes) return curves;
@@ -130,7 +131,7 @@ std::vector<TMethodCurve> TLabSession::MeasureCurves(const TNodeSet* nodes, std:
             if (message) *message = interpolant.Message();
             continue;
         }
-        TErrorCurve error = MeasureError(samples, *interpolant);
+        TErrorCurve error = MeasureError(samples, *interpolant, withNodeCurves);
         curves.push_back({std::move(*interpolant), std::move(error)});
     }
     return curves;
@@ -189,8 +190,8 @@ void TLabSession::Recompute(int stages)
     if (stale_ & (kNodes | kCompare | kConvergence)) FollowLesson();
     if (stale_ & kCurves) {
         methodsMessage_.reset();
-        curves_ = MeasureCurves(nodes_.get(), &methodsMessage_);
-        compareCurves_ = MeasureCurves(compareNodes_.get(), nullptr);
+        curves_ = MeasureCurves(nodes_.get(), &methodsMessage_, true);
+        compareCurves_ = MeasureCurves(compareNodes_.get(), nullptr, false);
     }
     if (stale_ & kConvergence) {
         convergence_.clear();

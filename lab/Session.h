@@ -117,7 +117,8 @@ private:
     void Recompute(int stages);
     void SortCustomNodes();
     void FollowLesson();
-    std::vector<TMethodCurve> MeasureCurves(const TNodeSet* nodes, std::optional<TLabMessage>* message) const;
+    std::vector<TMethodCurve> MeasureCurves(const TNodeSet* nodes, std::optional<TLabMessage>* message,
+                                            bool withNodeCurves) const;
 
     std::string formulaText_;
     TDomain domain_;

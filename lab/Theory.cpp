@@ -128,6 +128,33 @@ TBasisCurve BasisPolynomial(const TNodeSet& nodes, int index, std::span<const do
     return curve;
 }
 
+namespace {
+
+// ω and λ on the samples as the session's polynomial measured them (its
+// samples hold the nodes besides), or nothing where it has not.
+TNodeCurves MeasuredNodeCurves(const TLabSession& session)
+{
+    const std::vector<double>& t = session.Sampled()->T;
+    for (const TMethodCurve& curve : session.Curves()) {
+        const TErrorCurve& measured = curve.Error;
+        if (curve.Interpolant.Method() != TMethod::Lagrange || measured.Omega.size() != measured.T.size()) continue;
+        TNodeCurves curves;
+        curves.Omega.reserve(t.size());
+        curves.Lebesgue.reserve(t.size());
+        std::size_t j = 0;
+        for (const double sample : t) {
+            while (j < measured.T.size() && measured.T[j] != sample) ++j;
+            if (j == measured.T.size()) return {};
+            curves.Omega.push_back(measured.Omega[j]);
+            curves.Lebesgue.push_back(measured.Lebesgue[j]);
+        }
+        return curves;
+    }
+    return {};
+}
+
+} // namespace
+
 const TTheory* TTheoryCache::Update(const TLabSession& session, bool withBound)
 {
     const TNodeSet* nodes = session.Nodes();
@@ -154,8 +181,8 @@ const TTheory* TTheoryCache::Update(const TLabSession& session, bool withBound)
         atDomain_ = domain;
     }
     if (nodes->X != nodesX_ || nodes->Y != nodesY_ || nodes->Family != nodesFamily_ || !SameDomain(domain, nodesDomain_)) {
-        const TInterpolant polynomial(*nodes, TMethod::Lagrange);
-        TNodeCurves curves = NodeCurves(polynomial, sampled->T);
+        TNodeCurves curves = MeasuredNodeCurves(session);
+        if (curves.Omega.empty()) curves = NodeCurves(TInterpolant(*nodes, TMethod::Lagrange), sampled->T);
         theory_.Omega = std::move(curves.Omega);
         theory_.OmegaMax = 0;
         for (double value : theory_.Omega) theory_.OmegaMax = std::max(theory_.OmegaMax, std::fabs(value));

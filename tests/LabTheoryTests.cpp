@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -169,6 +171,35 @@ TEST(LabTheory, DraggingANodeLeavesTheTaylorMaximumAndTheTableAlone)
     cache.Update(session, true);
     EXPECT_EQ(cache.Work().TaylorRuns, 2);
     EXPECT_EQ(cache.Work().LebesgueTables, 1);
+}
+
+// ω and λ are taken from the polynomial's own measurement where the session
+// has one (its samples hold the nodes too) and computed where it has not:
+// either way they are the current nodes' values on the samples, to the bit.
+TEST(LabTheory, NodeCurvesAreTheNodesOwnWhetherMeasuredOrNot)
+{
+    const std::vector<std::vector<TMethod>> methodLists = {
+        {TMethod::Spline, TMethod::Lagrange}, {TMethod::Spline}, {TMethod::Linear, TMethod::NotAKnot}};
+    for (const std::vector<TMethod>& methods : methodLists) {
+        TLabSettings settings;
+        settings.Family = TFamily::Custom;
+        settings.Methods = methods;
+        // 0 is a sample, 0.3337 and 0.9 are not.
+        settings.CustomNodes = {{-1, 0.5}, {0, 1}, {0.3337, 0.2}, {0.9, -1}};
+        TLabSession session(settings);
+        TTheoryCache cache;
+        for (int step = 0; step < 2; ++step) {
+            if (step == 1) session.MoveNode(2, {0.41, 0.3});
+            const TTheory* theory = cache.Update(session, false);
+            ASSERT_NE(theory, nullptr);
+            const TNodeCurves expected = NodeCurves(TInterpolant(*session.Nodes(), TMethod::Lagrange), session.Sampled()->T);
+            ASSERT_EQ(theory->Omega.size(), expected.Omega.size());
+            for (std::size_t k = 0; k < expected.Omega.size(); ++k) {
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(theory->Omega[k]), std::bit_cast<std::uint64_t>(expected.Omega[k])) << k;
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(theory->Lebesgue[k]), std::bit_cast<std::uint64_t>(expected.Lebesgue[k])) << k;
+            }
+        }
+    }
 }
 
 TEST(LabTheory, BasisPolynomialsAreOneAtTheirNodeAndSwingOnEquidistantNodes)
