@@ -218,10 +218,17 @@ public:
         p_.setBrush(Qt::white);
         p_.drawRect(frame.Area);
         if (!title.isEmpty()) {
-            p_.setFont(FigureFont(font_));
+            // A title wider than its plot (the narrow plots side by side)
+            // is set smaller, and cut with an ellipsis only below three
+            // quarters of the size: never run into the next plot or off the figure.
+            const double width = frame.Area.width();
+            QFont font = FigureFont(font_);
+            const double natural = TextWidth(font, title);
+            if (natural > width) font = FigureFont(font_ * std::max(0.75, width / natural));
+            p_.setFont(font);
             p_.setPen(kAxisText);
-            const QRectF titleRect(frame.Area.left(), frame.Area.top() - font_ * 1.5, frame.Area.width(), font_ * 1.4);
-            p_.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, title);
+            const QRectF titleRect(frame.Area.left(), frame.Area.top() - font_ * 1.5, width, font_ * 1.4);
+            p_.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, Elided(font, title, width));
         }
     }
 
