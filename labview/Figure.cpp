@@ -86,6 +86,10 @@ TDecadeRange Decades(const std::vector<double>& values, int maxDecades)
 // of it is inside.
 bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r)
 {
+    // Most segments of a curve lie wholly inside.
+    if (a.x() >= r.left() && a.x() <= r.right() && a.y() >= r.top() && a.y() <= r.bottom() && b.x() >= r.left() &&
+        b.x() <= r.right() && b.y() >= r.top() && b.y() <= r.bottom())
+        return true;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     double enter = 0, leave = 1;
     const double p[] = {-dx, dx, -dy, dy};
@@ -147,27 +151,28 @@ TPolyline Thinned(const TPolyline& run, double tolerance)
     double low = -std::numeric_limits<double>::infinity(), high = -low;
     for (std::size_t k = 1; k < run.size(); ++k) {
         const QPointF point = run[k];
-        const double dx = point.x() - anchor.x();
-        const double slope = dx > 0 ? (point.y() - anchor.y()) / dx : std::numeric_limits<double>::quiet_NaN();
+        // One division a point: a curve has thousands of them each frame.
+        double dx = point.x() - anchor.x(), inverse = 1 / dx;
+        const double slope = dx > 0 ? (point.y() - anchor.y()) * inverse : std::numeric_limits<double>::quiet_NaN();
         if (!(slope >= low && slope <= high)) {
             // The line from the anchor cannot reach this point and pass near
             // every point skipped: the last point becomes the next anchor.
             if (k > 1 && run[k - 1] != anchor) {
                 anchor = run[k - 1];
                 kept.push_back(anchor);
+                dx = point.x() - anchor.x();
+                inverse = 1 / dx;
             }
             low = -std::numeric_limits<double>::infinity();
             high = -low;
-            const double dxNew = point.x() - anchor.x();
-            if (!(dxNew > 0)) {
+            if (!(dx > 0)) {
                 anchor = point;
                 kept.push_back(anchor);
                 continue;
             }
         }
-        const double span = point.x() - anchor.x();
-        low = std::max(low, (point.y() - tolerance - anchor.y()) / span);
-        high = std::min(high, (point.y() + tolerance - anchor.y()) / span);
+        low = std::max(low, (point.y() - tolerance - anchor.y()) * inverse);
+        high = std::min(high, (point.y() + tolerance - anchor.y()) * inverse);
     }
     if (kept.back() != run.back()) kept.push_back(run.back());
     return kept;
@@ -310,9 +315,14 @@ public:
         };
         bool havePrevious = false;
         QPointF previous;
+        // ToPixelX and ToPixelY with their divisions taken out of the loop.
+        const double left = frame.Area.left(), xScale = frame.Area.width() / (frame.X2 - frame.X1);
+        const double top = frame.Area.top(), yScale = frame.Area.height() / (frame.Y2 - frame.Y1);
         for (std::size_t k = 0; k < x.size(); ++k) {
-            double py = std::isfinite(y[k]) ? frame.ToPixelY(y[k]) : std::numeric_limits<double>::quiet_NaN();
-            const double px = frame.ToPixelX(x[k]);
+            double py = std::numeric_limits<double>::quiet_NaN();
+            if (std::isfinite(y[k]) && (!frame.LogY || y[k] > 0))
+                py = top + (frame.Y2 - (frame.LogY ? std::log10(y[k]) : y[k])) * yScale;
+            const double px = left + (x[k] - frame.X1) * xScale;
             if (std::isnan(py) || !std::isfinite(px)) {
                 flush();
                 havePrevious = false;
