@@ -536,6 +536,16 @@ std::vector<double> WithNodeAbscissae(std::vector<double> x, const TLabSession& 
     return x;
 }
 
+// Whether the error samples lie at least as close as the frame's pixel
+// columns across the domain: then the curves are drawn through the values
+// measured there rather than evaluated again at the columns.
+bool SamplesFillColumns(const TPlotFrame& frame, const TLabSession& session)
+{
+    const TSampledFunction* sampled = session.Sampled();
+    return sampled && std::fabs(frame.ToPixelX(sampled->Domain.B) - frame.ToPixelX(sampled->Domain.A)) <=
+                          static_cast<double>(sampled->T.size()) - 1;
+}
+
 // While the text typed is no formula, the last good f stays, greyed and named so.
 bool StaleFunction(const TLabSession& session)
 {
@@ -755,12 +765,9 @@ void PaintMain(TPlotPainter& plot, QPainter& painter, const TPlotFrame& frame, c
     const TNodeSet* compare = session.CompareNodes();
     auto curves = [&](const std::vector<TMethodCurve>& list, const TNodeSet* set) {
         double low = sampled ? sampled->Domain.A : frame.X1, high = sampled ? sampled->Domain.B : frame.X2;
-        // Where the error samples (which hold every node) lie closer than the
-        // pixel columns, the interpolants are drawn through the values
-        // measured there rather than evaluated again.
-        const bool measured = sampled && set->X.front() >= low && set->X.back() <= high &&
-                              std::fabs(frame.ToPixelX(high) - frame.ToPixelX(low)) <=
-                                  static_cast<double>(sampled->T.size()) - 1;
+        // The error samples hold every node, but not the curves' reach
+        // beyond the domain to nodes outside it.
+        const bool measured = sampled && set->X.front() >= low && set->X.back() <= high && SamplesFillColumns(frame, session);
         low = std::min(low, set->X.front());
         high = std::max(high, set->X.back());
         const std::vector<double> x = measured ? std::vector<double>() : WithNodeAbscissae(ColumnAbscissae(frame, low, high), session);
@@ -827,8 +834,43 @@ void PaintErrors(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, const
     };
     std::vector<TErrorLine> lines;
     std::vector<double> all;
+    // Each column shows the measured error nearest its middle, and every
+    // node's: the readouts' own numbers, nothing evaluated again.
+    const bool measured = SamplesFillColumns(frame, session);
+    auto measuredLine = [&](const TErrorCurve& curve, const TNodeSet* nodes, TErrorLine& line) {
+        const std::size_t count = curve.T.size();
+        std::vector<char> keep(count, 0);
+        for (std::size_t k = 0; k < count;) {
+            const double column = std::floor(frame.ToPixelX(curve.T[k]));
+            std::size_t nearest = k;
+            double distance = std::numeric_limits<double>::infinity();
+            for (; k < count && std::floor(frame.ToPixelX(curve.T[k])) == column; ++k) {
+                if (nodes && std::binary_search(nodes->X.begin(), nodes->X.end(), curve.T[k])) keep[k] = 1;
+                const double off = std::fabs(frame.ToPixelX(curve.T[k]) - column - 0.5);
+                if (off < distance) {
+                    distance = off;
+                    nearest = k;
+                }
+            }
+            keep[nearest] = 1;
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            if (!keep[k]) continue;
+            // A node of its own where it is exact says nothing the columns do not.
+            if (curve.Error[k] == 0 && nodes && std::binary_search(nodes->X.begin(), nodes->X.end(), curve.T[k])) continue;
+            line.x.push_back(curve.T[k]);
+            line.error.push_back(curve.Error[k]);
+        }
+    };
     auto measure = [&](const std::vector<TMethodCurve>& curves, const TNodeSet* nodes, Qt::PenStyle style) {
         for (const TMethodCurve& curve : curves) {
+            if (measured) {
+                TErrorLine line{curve.Interpolant.Method(), style, {}, {}};
+                measuredLine(curve.Error, nodes, line);
+                all.insert(all.end(), line.error.begin(), line.error.end());
+                lines.push_back(std::move(line));
+                continue;
+            }
             std::vector<double> s(columns.size());
             curve.Interpolant.AtAscending(columns, s);
             TErrorLine line{curve.Interpolant.Method(), style, {}, {}};
@@ -1236,7 +1278,8 @@ TFigureLayout PaintFigure(QPainter& painter, QSizeF size, const TLabSession& ses
         // The error plot samples the same columns as the main plot: its own
         // frame has the same x range and the same width.
         std::vector<double> errorColumns = columns, errorF = f;
-        if (layout.Errors->Area.width() != layout.Main.Area.width() && session.Function() && session.Sampled()) {
+        if (layout.Errors->Area.width() != layout.Main.Area.width() && session.Function() && session.Sampled() &&
+            !SamplesFillColumns(*layout.Errors, session)) {
             errorColumns = WithNodeAbscissae(
                 ColumnAbscissae(*layout.Errors, session.Sampled()->Domain.A, session.Sampled()->Domain.B), session);
             errorF.assign(errorColumns.size(), 0);
