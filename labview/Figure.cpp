@@ -112,6 +112,10 @@ bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r)
 
 using TPolyline = std::vector<QPointF>;
 
+// The same point, exactly: QPointF's own == is a fuzzy compare, and costly
+// at thousands of points a frame.
+bool Same(const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); }
+
 // The polyline with at most four points in each pixel column, for x
 // ascending: the first, the lowest, the highest and the last, in their
 // order. More samples than columns (the error plot's 2001) then draw the
@@ -131,7 +135,7 @@ TPolyline ColumnEnvelope(const TPolyline& run)
         }
         kept.push_back(run[start]);
         for (const std::size_t k : {std::min(low, high), std::max(low, high), end - 1}) {
-            if (k != start && kept.back() != run[k]) kept.push_back(run[k]);
+            if (k != start && !Same(kept.back(), run[k])) kept.push_back(run[k]);
         }
         start = end;
     }
@@ -157,7 +161,7 @@ TPolyline Thinned(const TPolyline& run, double tolerance)
         if (!(slope >= low && slope <= high)) {
             // The line from the anchor cannot reach this point and pass near
             // every point skipped: the last point becomes the next anchor.
-            if (k > 1 && run[k - 1] != anchor) {
+            if (k > 1 && !Same(run[k - 1], anchor)) {
                 anchor = run[k - 1];
                 kept.push_back(anchor);
                 dx = point.x() - anchor.x();
@@ -174,7 +178,7 @@ TPolyline Thinned(const TPolyline& run, double tolerance)
         low = std::max(low, (point.y() - tolerance - anchor.y()) * inverse);
         high = std::min(high, (point.y() + tolerance - anchor.y()) * inverse);
     }
-    if (kept.back() != run.back()) kept.push_back(run.back());
+    if (!Same(kept.back(), run.back())) kept.push_back(run.back());
     return kept;
 }
 
@@ -339,7 +343,7 @@ public:
                 flush();
                 continue;
             }
-            if (run.empty() || run.back() != a) {
+            if (run.empty() || !Same(run.back(), a)) {
                 flush();
                 run.push_back(a);
             }
@@ -839,25 +843,30 @@ void PaintErrors(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, const
     const bool measured = SamplesFillColumns(frame, session);
     auto measuredLine = [&](const TErrorCurve& curve, const TNodeSet* nodes, TErrorLine& line) {
         const std::size_t count = curve.T.size();
+        // 1 nearest a column's middle, 2 a node (both sorted, walked together).
         std::vector<char> keep(count, 0);
+        std::vector<double> pixel(count);
+        const double scale = frame.Area.width() / (frame.X2 - frame.X1);
+        for (std::size_t k = 0; k < count; ++k) pixel[k] = frame.Area.left() + (curve.T[k] - frame.X1) * scale;
+        std::size_t node = 0;
         for (std::size_t k = 0; k < count;) {
-            const double column = std::floor(frame.ToPixelX(curve.T[k]));
+            const double column = std::floor(pixel[k]);
             std::size_t nearest = k;
             double distance = std::numeric_limits<double>::infinity();
-            for (; k < count && std::floor(frame.ToPixelX(curve.T[k])) == column; ++k) {
-                if (nodes && std::binary_search(nodes->X.begin(), nodes->X.end(), curve.T[k])) keep[k] = 1;
-                const double off = std::fabs(frame.ToPixelX(curve.T[k]) - column - 0.5);
+            for (; k < count && std::floor(pixel[k]) == column; ++k) {
+                while (nodes && node < nodes->X.size() && nodes->X[node] < curve.T[k]) ++node;
+                if (nodes && node < nodes->X.size() && nodes->X[node] == curve.T[k]) keep[k] = 2;
+                const double off = std::fabs(pixel[k] - column - 0.5);
                 if (off < distance) {
                     distance = off;
                     nearest = k;
                 }
             }
-            keep[nearest] = 1;
+            keep[nearest] = std::max<char>(keep[nearest], 1);
         }
         for (std::size_t k = 0; k < count; ++k) {
-            if (!keep[k]) continue;
             // A node of its own where it is exact says nothing the columns do not.
-            if (curve.Error[k] == 0 && nodes && std::binary_search(nodes->X.begin(), nodes->X.end(), curve.T[k])) continue;
+            if (!keep[k] || (keep[k] == 2 && curve.Error[k] == 0)) continue;
             line.x.push_back(curve.T[k]);
             line.error.push_back(curve.Error[k]);
         }
