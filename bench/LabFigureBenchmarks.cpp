@@ -21,77 +21,41 @@ TFigureOptions EveryPlot()
     return options;
 }
 
-// One step of dragging a node with n = 50 and all four methods as the window
-// does it: move the node, recompute the interpolants and their errors,
-// repaint over the kept backdrop. Goal: under 8 ms.
-void DragStep(benchmark::State& state)
+// One step of dragging a node with n = 50 and all four methods: move the
+// node, recompute the interpolants and their errors (and with the theory its
+// ω and λ), repaint over the kept backdrop as the window does, or the whole
+// figure as an export does.
+void Drag(benchmark::State& state, bool theory, bool keptBackdrop)
 {
     TLabSession session = DragSession();
     const TPlotView view = DefaultView(session);
     QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
     TFigureLayers layers;
+    TTheoryCache cache;
+    TFigureOptions options = EveryPlot();
+    options.ShowOmega = options.ShowLebesgue = theory;
     TNodeWiggle wiggle{25};
     for (auto _ : state) {
         wiggle.Step(session);
+        if (theory) options.Theory = cache.Update(session, false);
         QPainter painter(&image);
-        layers.Paint(painter, QSizeF(kWindow), session, view, EveryPlot(), true);
+        if (keptBackdrop) layers.Paint(painter, QSizeF(kWindow), session, view, options, true);
+        else PaintFigure(painter, QSizeF(kWindow), session, view, options);
     }
 }
+
+// Goal: under 8 ms.
+void DragStep(benchmark::State& state) { Drag(state, false, true); }
 BENCHMARK(DragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same step with the whole figure painted anew, as an export does.
-void DragStepWholeFigure(benchmark::State& state)
-{
-    TLabSession session = DragSession();
-    const TPlotView view = DefaultView(session);
-    QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
-    TNodeWiggle wiggle{25};
-    for (auto _ : state) {
-        wiggle.Step(session);
-        QPainter painter(&image);
-        PaintFigure(painter, QSizeF(kWindow), session, view, EveryPlot());
-    }
-}
+void DragStepWholeFigure(benchmark::State& state) { Drag(state, false, false); }
 BENCHMARK(DragStepWholeFigure)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same drag with |ω| and λ shown, the theory brought up to date each
-// step and painted over the kept backdrop as the window does. Goal: under 8 ms.
-void DragStepWithTheory(benchmark::State& state)
-{
-    TLabSession session = DragSession();
-    const TPlotView view = DefaultView(session);
-    QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
-    TFigureLayers layers;
-    TTheoryCache cache;
-    TFigureOptions options = EveryPlot();
-    options.ShowOmega = options.ShowLebesgue = true;
-    TNodeWiggle wiggle{25};
-    for (auto _ : state) {
-        wiggle.Step(session);
-        options.Theory = cache.Update(session, false);
-        QPainter painter(&image);
-        layers.Paint(painter, QSizeF(kWindow), session, view, options, true);
-    }
-}
+// With |ω| and λ shown. Goal: under 8 ms.
+void DragStepWithTheory(benchmark::State& state) { Drag(state, true, true); }
 BENCHMARK(DragStepWithTheory)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same with the whole figure painted anew each step, as an export does.
-void DragStepWithTheoryWholeFigure(benchmark::State& state)
-{
-    TLabSession session = DragSession();
-    const TPlotView view = DefaultView(session);
-    QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
-    TTheoryCache cache;
-    TFigureOptions options = EveryPlot();
-    options.ShowOmega = options.ShowLebesgue = true;
-    TNodeWiggle wiggle{25};
-    for (auto _ : state) {
-        wiggle.Step(session);
-        options.Theory = cache.Update(session, false);
-        QPainter painter(&image);
-        PaintFigure(painter, QSizeF(kWindow), session, view, options);
-    }
-}
+void DragStepWithTheoryWholeFigure(benchmark::State& state) { Drag(state, true, false); }
 BENCHMARK(DragStepWithTheoryWholeFigure)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A formula typed: compile, sample, nodes, interpolants, the convergence

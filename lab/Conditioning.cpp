@@ -24,14 +24,7 @@ std::vector<double> NodePolynomial(const TInterpolant& polynomial, std::span<con
 {
     std::vector<double> omega(t.size(), std::numeric_limits<double>::quiet_NaN());
     if (polynomial.Method() != TMethod::Lagrange) return omega;
-    // ω(t) = Π (u - u_i) / Scale^n, the scale an exact power of two.
-    const int scaleExponent = std::ilogb(polynomial.Scale());
-    const int n = static_cast<int>(polynomial.ScaledX().size());
-    for (std::size_t k = 0; k < t.size(); ++k) {
-        int exponent = 0;
-        const double product = polynomial.NodeProduct(t[k] * polynomial.Scale(), exponent);
-        omega[k] = std::ldexp(product, exponent - n * scaleExponent);
-    }
+    for (std::size_t k = 0; k < t.size(); ++k) omega[k] = polynomial.NodePolynomialAt(t[k]);
     return omega;
 }
 

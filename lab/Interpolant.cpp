@@ -101,8 +101,7 @@ TInterpolant::TInterpolant(const TNodeSet& nodes, TMethod method, TEndSlopes slo
         WeightUnitFromLargest();
         // The values brought near 1 by a power of two, so that no sum of
         // terms overflows before the scale is put back.
-        double largest = 0;
-        for (double y : y_) largest = std::max(largest, std::fabs(y));
+        const double largest = MaxAbsY();
         yExponent_ = largest > 0 ? std::ilogb(largest) : 0;
         scaledY_.resize(y_.size());
         for (std::size_t j = 0; j < y_.size(); ++j) scaledY_[j] = std::ldexp(y_[j], -yExponent_);
@@ -187,6 +186,21 @@ double TInterpolant::NodeProduct(double u, int& exponent) const
     exponent = 0;
     for (double x : x_) MultiplyScaled(product, exponent, u - x);
     return product;
+}
+
+// The scale is an exact power of two, undone in the exponent alone.
+double TInterpolant::NodePolynomialScaled(double u) const
+{
+    int exponent = 0;
+    const double product = NodeProduct(u, exponent);
+    return std::ldexp(product, exponent - static_cast<int>(x_.size()) * std::ilogb(scale_));
+}
+
+double TInterpolant::MaxAbsY() const
+{
+    double largest = 0;
+    for (double y : y_) largest = std::max(largest, std::fabs(y));
+    return largest;
 }
 
 void TInterpolant::SplineCoefficients(TMethod method, TEndSlopes slopes)
@@ -344,11 +358,7 @@ void TInterpolant::LagrangeBlock(const double* u, double* values, double* lebesg
 
 void TInterpolant::LagrangeCareful(double u, double& value, double& lebesgue, double* omega) const
 {
-    if (omega) {
-        int exponent = 0;
-        const double product = NodeProduct(u, exponent);
-        *omega = std::ldexp(product, exponent - static_cast<int>(x_.size()) * std::ilogb(scale_));
-    }
+    if (omega) *omega = NodePolynomialScaled(u);
     if (std::isnan(u)) {
         value = lebesgue = u;
         return;
@@ -531,9 +541,7 @@ double TInterpolant::PiecewiseLebesgueConstant() const
 double TInterpolant::LagrangeFloorFactor() const
 {
     constexpr double kUnitRoundoff = 0x1p-53;
-    double largest = 0;
-    for (double y : y_) largest = std::max(largest, std::fabs(y));
-    return std::sqrt(static_cast<double>(x_.size())) * kUnitRoundoff * largest;
+    return std::sqrt(static_cast<double>(x_.size())) * kUnitRoundoff * MaxAbsY();
 }
 
 void TInterpolant::AtAscendingWithFloor(std::span<const double> t, std::span<double> values,
@@ -546,8 +554,7 @@ void TInterpolant::AtAscendingWithFloor(std::span<const double> t, std::span<dou
         for (double& floor : floors) floor *= factor;
         return;
     }
-    double largest = 0;
-    for (double y : y_) largest = std::max(largest, std::fabs(y));
+    const double largest = MaxAbsY();
     AtAscending(t, values);
     const double lebesgue = PiecewiseLebesgueConstant();
     for (std::size_t k = 0; k < t.size(); ++k) {

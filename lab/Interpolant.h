@@ -74,12 +74,16 @@ public:
     // prod (u - u_i) as the returned mantissa times 2^exponent, so that no
     // node set or u overflows or underflows it; exactly 0 on a node.
     double NodeProduct(double u, int& exponent) const;
+    // ω(t) = prod (t - x_i), from NodeProduct scaled back to t.
+    double NodePolynomialAt(double t) const { return NodePolynomialScaled(t * scale_); }
 
 private:
     static constexpr std::size_t kLagrangeBlock = 4;
     // These take u, the scaled abscissa.
     void LagrangeBlock(const double* u, double* values, double* lebesgue, double* omega) const;
     void LagrangeCareful(double u, double& value, double& lebesgue, double* omega) const;
+    double NodePolynomialScaled(double u) const;
+    double MaxAbsY() const;
     double PieceAt(std::size_t piece, double u) const;
     std::size_t PieceOf(double u) const;
     void BarycentricWeights(const TNodeSet& nodes);

@@ -118,7 +118,7 @@ bool Same(const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() =
 
 // The polyline with at most four points in each pixel column, for x
 // ascending: the first, the lowest, the highest and the last, in their
-// order. More samples than columns (the error plot's 2001) then draw the
+// order. More samples than columns (the 2001 error samples) then draw the
 // same column extents with a fraction of the segments.
 TPolyline ColumnEnvelope(const TPolyline& run)
 {

@@ -1,5 +1,6 @@
 #include "labview/TextWidths.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QString>
 
 // Text widths remembered per font: a figure that follows the mouse measures

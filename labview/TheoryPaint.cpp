@@ -1,9 +1,8 @@
 #include "labview/TheoryPaint.h"
 
-#include "labview/TextWidths.h"
-
 #include "kit/Translations.h"
 #include "lab/Text.h"
+#include "labview/TextWidths.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
