@@ -76,3 +76,8 @@ QString MessageText(std::string_view text, std::span<const char* const> patterns
     }
     return CoreText("Messages", text);
 }
+
+std::string TProgramTexts::Text(const char* context, std::string_view source) const
+{
+    return CoreText(context, source).toStdString();
+}

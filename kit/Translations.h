@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Language.h"
+#include "kit/Texts.h"
 
 #include <QString>
 
@@ -25,3 +26,10 @@ QString CoreText(const char* context, std::string_view text);
 // A message filled in from one of patterns ("… (x = %1)") is translated as
 // that pattern, with each argument translated in turn.
 QString MessageText(std::string_view text, std::span<const char* const> patterns = {});
+
+// The program's language as the plain code reads it: Qt's translator, loaded by UseLanguage.
+class TProgramTexts final : public TTexts {
+public:
+    std::string Text(const char* context, std::string_view source) const override;
+    TLanguage Language() const override { return ProgramLanguage(); }
+};
