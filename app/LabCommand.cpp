@@ -242,7 +242,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
     bool failed = false;
     // The formula and the domain first: without them there is nothing to write.
     for (const TLabMessage& message : session.Messages()) {
-        std::fprintf(stderr, "%s\n", Printable(ShownMessage(message, session.FormulaText()).toStdString()).c_str());
+        std::fprintf(stderr, "%s\n", Printable(ShownMessage(TProgramTexts(), message, session.FormulaText())).c_str());
         failed = true;
     }
     if (!session.Sampled()) return 1;

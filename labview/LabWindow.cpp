@@ -10,6 +10,7 @@
 #include "lab/Text.h"
 #include "labview/FigureExport.h"
 #include "labview/FigureView.h"
+#include "labview/QtFigure.h"
 #include "labview/SolutionPanel.h"
 #include "labview/TheoryControls.h"
 
@@ -227,7 +228,7 @@ QWidget* TLabWindow::BuildControls()
     int row = 0;
     for (TMethod method : kAllMethods) {
         auto* box = new QCheckBox(CoreText("Names", MethodCzechName(method)));
-        box->setIcon(Swatch(MethodColour(method)));
+        box->setIcon(Swatch(ToQColor(MethodColour(method))));
         box->setChecked(std::find(session_->Methods().begin(), session_->Methods().end(), method) !=
                         session_->Methods().end());
         auto* readout = new QLabel;
@@ -650,7 +651,7 @@ void TLabWindow::Refresh()
     const TLabSession& session = *session_;
 
     const auto formula = session.MessageFor(TLabField::Formula);
-    ShowMessage(FormulaMessage, formula ? ShownMessage(*formula, session.FormulaText()) : QString());
+    ShowMessage(FormulaMessage, formula ? QString::fromStdString(ShownMessage(TProgramTexts(), *formula, session.FormulaText())) : QString());
     const auto domain = session.MessageFor(TLabField::Domain);
     ShowMessage(DomainMessage, domain ? MessageText(domain->Text, LabMsg::Patterns) : QString());
     const auto nodes = session.MessageFor(TLabField::Nodes) ? session.MessageFor(TLabField::Nodes)

@@ -5,6 +5,7 @@
 #include "kit/Translations.h"
 #include "lab/SolutionWriters.h"
 #include "labview/Figure.h"
+#include "labview/QtFigure.h"
 
 #include <QApplication>
 #include <QAction>
@@ -94,7 +95,7 @@ QString Sub(const QString& base, const QString& index) { return QStringLiteral("
 
 QString Heading(const QString& text, std::optional<TMethod> method)
 {
-    const QString colour = method ? MethodColour(*method).name() : QStringLiteral("#202020");
+    const QString colour = method ? ToQColor(MethodColour(*method)).name() : QStringLiteral("#202020");
     return QStringLiteral("<h3 style='color:%1'>%2</h3>").arg(colour, text.toHtmlEscaped());
 }
 
@@ -344,7 +345,7 @@ QString TSolutionPanel::Html(const TSolution& s)
                        Cell(tr("chyba f(x*) − s(x*)"), true) + QStringLiteral("</tr>");
         for (const TSolutionValue& value : at->Values) {
             rows += QStringLiteral("<tr><td style='color:%1'>%2</td>%3%4</tr>")
-                        .arg(MethodColour(value.Method).name(),
+                        .arg(ToQColor(MethodColour(value.Method)).name(),
                              CoreText("Names", MethodCzechName(value.Method)),
                              Cell(math.Number(value.Value)), Cell(value.Error ? math.Number(*value.Error) : QStringLiteral("–")));
         }

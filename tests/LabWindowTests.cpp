@@ -9,6 +9,7 @@
 #include "lab/Tables.h"
 #include "labview/Figure.h"
 #include "labview/FigureView.h"
+#include "labview/QtFigure.h"
 #include "labview/LabWindow.h"
 #include "labview/SolutionPanel.h"
 #include "labview/TheoryControls.h"
@@ -62,10 +63,8 @@ private:
     // Where a world point of the main plot lies on the figure widget.
     QPoint Pixel(double x, double y)
     {
-        const TFigureLayout layout =
-            LayoutFigure(QSizeF(Figure()->size()), Figure()->Options(), Figure()->View(), &window->Session());
-        return QPoint(static_cast<int>(std::lround(layout.Main.ToPixelX(x))),
-                      static_cast<int>(std::lround(layout.Main.ToPixelY(y))));
+        const TPlotFrame main = Figure()->MainFrame();
+        return QPoint(static_cast<int>(std::lround(main.ToPixelX(x))), static_cast<int>(std::lround(main.ToPixelY(y))));
     }
 
     void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -304,8 +303,7 @@ private slots:
         QApplication::sendEvent(Figure(), &wheel);
         const TPlotView zoomed = Figure()->View();
         QVERIFY(zoomed.X2 - zoomed.X1 < (start.X2 - start.X1) * 0.8);
-        const TFigureLayout layout = LayoutFigure(QSizeF(Figure()->size()), Figure()->Options(), zoomed);
-        QVERIFY(std::fabs(layout.Main.ToWorldX(at.x()) - 0.5) < 0.01);
+        QVERIFY(std::fabs(Figure()->MainFrame().ToWorldX(at.x()) - 0.5) < 0.01);
         QVERIFY(!window->AutoYBox->isChecked());
 
         Drag(Pixel(-0.5, 0.2), Pixel(0, 0.2)); // empty space: a pan
@@ -500,9 +498,9 @@ private slots:
         const QString text = window->CursorReadout->text();
         const QRegularExpressionMatch read = QRegularExpression(QStringLiteral("^x = (\\S+) +y = (\\S+)$")).match(text);
         QVERIFY2(read.hasMatch(), qPrintable(text));
-        const TFigureLayout layout = LayoutFigure(QSizeF(Figure()->size()), Figure()->Options(), Figure()->View());
-        const double pixelX = (layout.Main.X2 - layout.Main.X1) / layout.Main.Area.width();
-        const double pixelY = (layout.Main.Y2 - layout.Main.Y1) / layout.Main.Area.height();
+        const TPlotFrame main = Figure()->MainFrame();
+        const double pixelX = (main.X2 - main.X1) / main.Area.Width;
+        const double pixelY = (main.Y2 - main.Y1) / main.Area.Height;
         QVERIFY2(std::fabs(read.captured(1).toDouble() - 0.25) <= pixelX, qPrintable(text));
         QVERIFY2(std::fabs(read.captured(2).toDouble() - 0.5) <= pixelY, qPrintable(text));
     }
@@ -793,7 +791,7 @@ private slots:
         qobject_cast<QWidget*>(panel->parent())->show();
         QTRY_VERIFY(panel->Shown());
         const QString html = TSolutionPanel::Html(*panel->Shown());
-        QVERIFY(html.contains(QStringLiteral("<h3 style='color:%1'>Úplný kubický splajn</h3>").arg(MethodColour(TMethod::Clamped).name())));
+        QVERIFY(html.contains(QStringLiteral("<h3 style='color:%1'>Úplný kubický splajn</h3>").arg(ToQColor(MethodColour(TMethod::Clamped)).name())));
         QVERIFY(panel->Text->toPlainText().contains(QStringLiteral("f′(x0) = 3")));
 
         settings.Formula = "sqrt(x)";

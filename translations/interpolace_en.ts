@@ -28,16 +28,72 @@
         <translation>max. error by node count n</translation>
     </message>
     <message>
-        <source>○ šum zaokrouhlení</source>
-        <translation>○ rounding noise</translation>
+        <source>odhad chyby max|f⁽ⁿ⁾|/n!·|ω(x)|, n = %1: maximum přes vzorky, ne důkaz</source>
+        <translation>error bound max|f⁽ⁿ⁾|/n!·|ω(x)|, n = %1: maximum over the samples, not a proof</translation>
     </message>
     <message>
-        <source> (poslední platný vzorec)</source>
-        <translation> (last valid formula)</translation>
+        <source>chyba |f − s|, logaritmicky; čáry jako v legendě</source>
+        <translation>error |f − s|, logarithmic; lines as in the legend</translation>
     </message>
     <message>
-        <source> (vč. extrapolace)</source>
-        <translation> (incl. extrapolation)</translation>
+        <source>chyba |f − s|; čáry jako v legendě</source>
+        <translation>error |f − s|; lines as in the legend</translation>
+    </message>
+    <message>
+        <source>uzlový polynom a Lebesgueova funkce</source>
+        <translation>node polynomial and Lebesgue function</translation>
+    </message>
+    <message>
+        <source>konstanta Λ podle n</source>
+        <translation>Lebesgue constant Λ by n</translation>
+    </message>
+    <message>
+        <source>ℓ%1(x), bázový polynom uzlu x = %2: max |ℓ| = %3 v x = %4</source>
+        <translation>ℓ%1(x), basis polynomial of the node x = %2: max |ℓ| = %3 at x = %4</translation>
+    </message>
+    <message>
+        <source>úhly (2k + 1)π/2n</source>
+        <translation>angles (2k + 1)π/2n</translation>
+    </message>
+    <message>
+        <source>úhly kπ/(n − 1)</source>
+        <translation>angles kπ/(n − 1)</translation>
+    </message>
+    <message>
+        <source>(poslední platný vzorec)</source>
+        <translation>(the last valid formula)</translation>
+    </message>
+    <message>
+        <source>(vč. extrapolace)</source>
+        <translation>(incl. extrapolation)</translation>
+    </message>
+    <message>
+        <source>(přetečení)</source>
+        <translation>(overflow)</translation>
+    </message>
+    <message>
+        <source>(šum zaokrouhlení)</source>
+        <translation>(rounding noise)</translation>
+    </message>
+    <message>
+        <source>|ω(x)| = |Π (x − xᵢ)|, max %1</source>
+        <translation>|ω(x)| = |Π (x − xᵢ)|, max %1</translation>
+    </message>
+    <message>
+        <source>Čebyševovy uzly: max 2((b − a)/4)ⁿ = %1</source>
+        <translation>Chebyshev nodes: max 2((b − a)/4)ⁿ = %1</translation>
+    </message>
+    <message>
+        <source>λ(x) = Σ |ℓᵢ(x)|, Λ = %1</source>
+        <translation>λ(x) = Σ |ℓᵢ(x)|, Λ = %1</translation>
+    </message>
+    <message>
+        <source>Λ při stejném n: %1</source>
+        <translation>Λ at the same n: %1</translation>
+    </message>
+    <message>
+        <source>šedě: 2ⁿ/(e·d·ln d), d = n − 1, a (2/π)·ln n + %1</source>
+        <translation>grey: 2ⁿ/(e·d·ln d), d = n − 1, and (2/π)·ln n + %1</translation>
     </message>
 </context>
 <context>
@@ -875,45 +931,6 @@
     <message>
         <source>Alt nad uzlem ukáže jeho bázový polynom ℓᵢ.</source>
         <translation>Alt over a node shows its basis polynomial ℓᵢ.</translation>
-    </message>
-</context>
-<context>
-    <name>TheoryPaint</name>
-    <message>
-        <source>|ω(x)| = |Π (x − xᵢ)|:  max %1,  u Čebyševových 2((b − a)/4)ⁿ = %2</source>
-        <translation>|ω(x)| = |Π (x − xᵢ)|:  max %1,  for Chebyshev 2((b − a)/4)ⁿ = %2</translation>
-    </message>
-    <message>
-        <source>λ(x) = Σ |ℓᵢ(x)|:  Λ = %1;%2</source>
-        <translation>λ(x) = Σ |ℓᵢ(x)|:  Λ = %1;%2</translation>
-    </message>
-    <message>
-        <source>odhad chyby max|f⁽ⁿ⁾|/n!·|ω(x)|, n = %1: maximum přes vzorky, ne důkaz</source>
-        <translation>error bound max|f⁽ⁿ⁾|/n!·|ω(x)|, n = %1: maximum over the samples, not a proof</translation>
-    </message>
-    <message>
-        <source>ℓ%1(x), bázový polynom uzlu x = %2:  max |ℓ| = %3 v x = %4</source>
-        <translation>ℓ%1(x), basis polynomial of the node x = %2:  max |ℓ| = %3 at x = %4</translation>
-    </message>
-    <message>
-        <source>úhly (2k + 1)π/2n</source>
-        <translation>angles (2k + 1)π/2n</translation>
-    </message>
-    <message>
-        <source>úhly kπ/(n − 1)</source>
-        <translation>angles kπ/(n − 1)</translation>
-    </message>
-    <message>
-        <source>konstanta Λ podle n</source>
-        <translation>Lebesgue constant Λ by n</translation>
-    </message>
-    <message>
-        <source>šedě 2ⁿ/(e·d·ln d), d = n − 1</source>
-        <translation>grey: 2ⁿ/(e·d·ln d), d = n − 1</translation>
-    </message>
-    <message>
-        <source>a (2/π)·ln n + 0,96</source>
-        <translation>and (2/π)·ln n + 0.96</translation>
     </message>
 </context>
 </TS>
