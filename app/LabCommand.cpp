@@ -43,7 +43,11 @@ const char* const kLabUsage =
     "  --lebesgue FILE.csv      Lebesgue constants n,family,lebesgue for n = 2 .. --max-count, --families\n"
     "  --export FILE            the figure as .png, .svg or .pdf\n"
     "  --format NAME            png, svg or pdf, whatever the file's name (- is PNG without it)\n"
-    "  --size W H               its size in pixels (default 1200 800)\n"
+    "  --size W H               its size in pixels (default 1200 800; a PDF is an A4 landscape page,\n"
+    "                           842 595 points, a page for each page of the figure)\n"
+    "  --scale S                the figure's text, lines and markers 0.5 to 4 times their size (default 1)\n"
+    "  --legend PLACE           auto, right, below, top-left, top-right, bottom-left, bottom-right or none\n"
+    "                           (default auto: a corner that covers no curve, else beside, else below)\n"
     "  --show LIST              of function,nodes,errors,convergence,omega,lebesgue,bound\n"
     "                           (default function,nodes,errors)\n"
     "  --linear-errors          the error plot on a linear scale (default logarithmic)\n"
@@ -178,6 +182,22 @@ void Parse(const TArguments& arguments, TLabCommand& command)
         } else if (option == "--size") {
             command.Size = QSize(static_cast<int>(Whole(value(1), option, 200, 10000)),
                                  static_cast<int>(Whole(value(2), option, 200, 10000)));
+            command.SizeGiven = true;
+        } else if (option == "--scale") {
+            const double scale = Number(value(), option);
+            if (!(scale >= 0.5 && scale <= 4)) throw TUsageError{"--scale: give a number from 0.5 to 4, not '" + value() + "'"};
+            command.Figure.Scale = scale;
+        } else if (option == "--legend") {
+            static constexpr std::pair<const char*, TLegendPlacement> kPlaces[] = {
+                {"auto", TLegendPlacement::Automatic},         {"right", TLegendPlacement::OutsideRight},
+                {"below", TLegendPlacement::OutsideBelow},     {"top-left", TLegendPlacement::TopLeft},
+                {"top-right", TLegendPlacement::TopRight},     {"bottom-left", TLegendPlacement::BottomLeft},
+                {"bottom-right", TLegendPlacement::BottomRight}, {"none", TLegendPlacement::Hidden}};
+            const std::string name = value();
+            const auto found = std::find_if(std::begin(kPlaces), std::end(kPlaces), [&](const auto& place) { return name == place.first; });
+            if (found == std::end(kPlaces))
+                throw TUsageError{"--legend: give auto, right, below, top-left, top-right, bottom-left, bottom-right or none, not '" + name + "'"};
+            command.Figure.Legend = found->second;
         } else if (option == "--show") {
             TFigureOptions& figure = command.Figure;
             figure.ShowFunction = figure.ShowNodes = figure.ShowErrors = figure.ShowConvergence = false;
@@ -331,8 +351,20 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (WriteFigure(buffer, *command.Format, command.Size, session, DefaultView(session), figure)) {
+        const QSize size = command.Format == TFigureFormat::Pdf && !command.SizeGiven ? kPdfPage : command.Size;
+        const TFigureWritten written = WriteFigure(buffer, *command.Format, size, session, DefaultView(session), figure);
+        if (written.Done) {
             failed |= !WriteOutput(command.Export, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            // A warning: the figure is written, without what has no room in it.
+            if (!written.Left.empty())
+                std::fprintf(stderr, "%s\n",
+                             Printable(QCoreApplication::translate("LabCommand", "--export: bez grafů, pro které v obrázku %1 × %2 "
+                                                                                  "není místo: %3 (zvětšete --size nebo zmenšete --scale)")
+                                           .arg(size.width())
+                                           .arg(size.height())
+                                           .arg(QString::fromStdString(written.LeftNames))
+                                           .toStdString())
+                                 .c_str());
         } else {
             Complain("cannot write '" + command.Export + "': the figure could not be encoded");
             failed = true;

@@ -26,6 +26,7 @@ struct TLabCommand {
     std::string Solution; // --solution: the worked solution, by its extension
     std::optional<TSolutionPoint> At; // --at: the solution's values at a point
     QSize Size{1200, 800};
+    bool SizeGiven = false; // a PDF is a page of notes otherwise
     int MaxCount = 40;
     std::vector<TFamily> Families{TFamily::Equidistant, TFamily::Chebyshev};
 

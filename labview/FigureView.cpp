@@ -64,10 +64,9 @@ const TFigureLayout& TFigureView::Layout() const
     layoutOptions_ = options;
     layoutView_ = view_;
     layoutRevision_ = session_.Revision();
-    if (layout_.Pages != pages_) {
-        pages_ = layout_.Pages;
-        emit const_cast<TFigureView*>(this)->PagesChanged(pages_);
-    }
+    ++layouts_;
+    // Queued: the pane's tabs change the figure's size, which a paint must not.
+    QMetaObject::invokeMethod(const_cast<TFigureView*>(this), &TFigureView::LaidOut, Qt::QueuedConnection);
     return layout_;
 }
 

@@ -41,6 +41,8 @@ public:
     // The page shown, where the figure has more than one.
     int Page() const { return page_; }
     void SetPage(int page);
+    // How many times the figure was laid out, for tests of when it is.
+    int Layouts() const { return layouts_; }
 
     // Nodes are grabbed within this many pixels of their centre: enough to
     // hit on a projector.
@@ -55,7 +57,7 @@ signals:
     void ViewChanged();                // by the mouse
     void NodesEdited();                // by the mouse, through the session
     void CustomFamilyTaken();          // a node of a generated family was grabbed
-    void PagesChanged(int pages);      // the figure was laid out on this many pages
+    void LaidOut();                    // the figure was laid out anew (its pages may differ)
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -84,7 +86,7 @@ private:
     mutable TPlotView layoutView_;
     mutable QSize layoutSize_;
     mutable std::uint64_t layoutRevision_ = 0;
-    mutable int pages_ = 1;
+    mutable int layouts_ = 0;
     int page_ = 0;
     mutable TTheoryCache theory_;
     TDrag drag_ = TDrag::None;

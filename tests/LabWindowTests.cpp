@@ -636,6 +636,7 @@ private slots:
     // filter given (the first when empty); records whether it was asked.
     void TypeIntoFileDialog(const QString& folder, const QString& name, const QString& filter, bool* opened)
     {
+        window->AskFigureSize = [](QSize shown) { return TLabWindow::TFigureSize{shown, 1}; };
         window->AskSaveFileName = [=](const QString&, const QString& filters, QString* selected) {
             *opened = true;
             *selected = filter.isEmpty() ? filters.section(QStringLiteral(";;"), 0, 0) : filter;

@@ -97,6 +97,36 @@
     </message>
 </context>
 <context>
+    <name>FigureExport</name>
+    <message>
+        <source>graf</source>
+        <translation>plot</translation>
+    </message>
+    <message>
+        <source>chyby</source>
+        <translation>errors</translation>
+    </message>
+    <message>
+        <source>uzlový polynom a Lebesgueova funkce</source>
+        <translation>node polynomial and Lebesgue function</translation>
+    </message>
+    <message>
+        <source>konvergence podle n</source>
+        <translation>convergence by n</translation>
+    </message>
+    <message>
+        <source>Λ podle n</source>
+        <translation>Λ by n</translation>
+    </message>
+</context>
+<context>
+    <name>LabCommand</name>
+    <message>
+        <source>--export: bez grafů, pro které v obrázku %1 × %2 není místo: %3 (zvětšete --size nebo zmenšete --scale)</source>
+        <translation>--export: without the plots a figure of %1 × %2 has no room for: %3 (make --size larger or --scale smaller)</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Chybny vyraz</source>
@@ -423,6 +453,89 @@
     </message>
 </context>
 <context>
+    <name>Presentation</name>
+    <message>
+        <source>→ nebo ↑</source>
+        <translation>→ or ↑</translation>
+    </message>
+    <message>
+        <source>o uzel víc</source>
+        <translation>one node more</translation>
+    </message>
+    <message>
+        <source>← nebo ↓</source>
+        <translation>← or ↓</translation>
+    </message>
+    <message>
+        <source>o uzel méně</source>
+        <translation>one node fewer</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>další rozložení uzlů</source>
+        <translation>the next family of nodes</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>další rozložení k porovnání (nebo žádné)</source>
+        <translation>the next family to compare with (or none)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>legenda jinam</source>
+        <translation>move the legend</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>přehrát n, zastavit</source>
+        <translation>play n, stop</translation>
+    </message>
+    <message>
+        <source>Page Down, Page Up</source>
+        <translation>Page Down, Page Up</translation>
+    </message>
+    <message>
+        <source>další strana obrázku</source>
+        <translation>the next page of the figure</translation>
+    </message>
+    <message>
+        <source>Ctrl + plus, Ctrl + minus</source>
+        <translation>Ctrl + plus, Ctrl + minus</translation>
+    </message>
+    <message>
+        <source>větší, menší písmo a čáry</source>
+        <translation>larger, smaller text and lines</translation>
+    </message>
+    <message>
+        <source>F1 nebo ?</source>
+        <translation>F1 or ?</translation>
+    </message>
+    <message>
+        <source>tato nápověda</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>F5 nebo Esc</source>
+        <translation>F5 or Esc</translation>
+    </message>
+    <message>
+        <source>konec prezentace</source>
+        <translation>end the presentation</translation>
+    </message>
+</context>
+<context>
     <name>TControl_Panel</name>
     <message>
         <source>Vymaž graf</source>
@@ -491,6 +604,29 @@
     <message>
         <source>Rungeova fce</source>
         <translation>Runge</translation>
+    </message>
+</context>
+<context>
+    <name>TFigurePane</name>
+    <message>
+        <source>graf</source>
+        <translation>plot</translation>
+    </message>
+    <message>
+        <source>chyby</source>
+        <translation>errors</translation>
+    </message>
+    <message>
+        <source>ω a λ</source>
+        <translation>ω and λ</translation>
+    </message>
+    <message>
+        <source>konvergence</source>
+        <translation>convergence</translation>
+    </message>
+    <message>
+        <source>Λ podle n</source>
+        <translation>Λ by n</translation>
     </message>
 </context>
 <context>
@@ -786,6 +922,42 @@
     <message>
         <source>Soubor %1 už existuje. Chcete ho nahradit?</source>
         <translation>%1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Velikost obrázku</source>
+        <translation>Size of the figure</translation>
+    </message>
+    <message>
+        <source>jako na obrazovce (%1 × %2)</source>
+        <translation>as on the screen (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>snímek prezentace (1920 × 1080)</source>
+        <translation>a presentation slide (1920 × 1080)</translation>
+    </message>
+    <message>
+        <source>stránka A4 na šířku pro tisk (300 dpi; PDF 842 × 595 bodů)</source>
+        <translation>an A4 landscape page for print (300 dpi; PDF 842 × 595 points)</translation>
+    </message>
+    <message>
+        <source>vlastní:</source>
+        <translation>custom:</translation>
+    </message>
+    <message>
+        <source>šířka v pixelech</source>
+        <translation>width in pixels</translation>
+    </message>
+    <message>
+        <source>výška v pixelech</source>
+        <translation>height in pixels</translation>
+    </message>
+    <message>
+        <source>Vlastní uzly se přidávají klikem do grafu</source>
+        <translation>Own nodes are added by a click into the plot</translation>
+    </message>
+    <message>
+        <source>Uloženo: %1; bez grafů, pro které v obrázku %2 × %3 není místo: %4</source>
+        <translation>Saved: %1; without the plots a figure of %2 × %3 has no room for: %4</translation>
     </message>
 </context>
 <context>
