@@ -8,7 +8,6 @@
 #include "lab/Span.h"
 #include "lab/Tables.h"
 #include "lab/Text.h"
-#include "labview/SolutionPanel.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -50,6 +49,7 @@ const char* const kLabUsage =
     "  --solution FILE          the worked solution for up to 12 nodes, exact fractions where the nodes\n"
     "                           are typed decimals: .tex (LaTeX), .md (Markdown), .json; - is Markdown\n"
     "  --at X                   add to it the values of f and of each method at x = X\n"
+    "  --newton-order ORDER     the Newton form's nodes sorted by x (default) or in the order given\n"
     "A FILE of - means standard output. Exit status: 0 done, 1 a message (f undefined at a node of\n"
     "either family or on the whole domain, an empty domain, a formula the engine rejects) or a file\n"
     "that cannot be written, 2 bad options. The other files are still written where they can be.\n"
@@ -196,6 +196,10 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             command.Solution = FileName(argument);
             if (!SolutionFormatOf(command.Solution))
                 throw TUsageError{"--solution: give a file ending in .tex, .md or .json, not '" + command.Solution + "'"};
+        } else if (option == "--newton-order") {
+            if (value() == "given") command.SolutionOptions.Newton = TNewtonOrder::Given;
+            else if (value() == "sorted") command.SolutionOptions.Newton = TNewtonOrder::Sorted;
+            else throw TUsageError{"--newton-order: give given or sorted, not '" + value() + "'"};
         } else if (option == "--at") {
             command.At = TSolutionPoint{Number(value(), option), value()};
         } else if (option == "--linear-errors") {
@@ -261,7 +265,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
     if (session.Nodes()) {
         if (const int outside = NodesOutside(*session.Nodes(), session.Domain()); outside > 0)
             std::fprintf(stderr, "%s\n",
-                         Printable(QCoreApplication::translate("Messages", "%1 (%2 z %3)")
+                         Printable(CoreText("Messages", QT_TRANSLATE_NOOP("Messages", "%1 (%2 z %3)"))
                                        .arg(MessageText(LabMsg::NodesOutside))
                                        .arg(outside)
                                        .arg(session.Nodes()->Size())
@@ -290,19 +294,18 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         }
     }
     if (!command.Solution.empty() && session.Nodes()) {
-        const auto solution = SolveWorked(*session.Nodes(), session.Methods(), session.Function(), command.At);
-        if (!solution) {
-            Complain(MessageText(solution.Message().Text, LabMsg::Patterns).toStdString());
-            failed = true;
-        } else if (solution->TooMany()) {
-            Complain(SolutionTooManyText(solution->NodeCount, ShownSolutionTexts()));
+        const TProgramTexts texts;
+        const TSolution solution = SolveWorked(*session.Nodes(), session.Methods(), session.Function(), command.At,
+                                               command.SolutionOptions);
+        if (solution.TooMany()) {
+            Complain(SolutionTooManyText(solution.NodeCount, texts));
             failed = true;
         } else {
             std::string text;
             switch (*SolutionFormatOf(command.Solution)) {
-            case TSolutionFormat::Latex: text = SolutionLatex(*solution, true, ShownSolutionTexts()); break;
-            case TSolutionFormat::Markdown: text = SolutionMarkdown(*solution, ShownSolutionTexts()); break;
-            case TSolutionFormat::Json: text = SolutionJson(*solution, ShownSolutionTexts()); break;
+            case TSolutionFormat::Latex: text = SolutionLatex(solution, texts); break;
+            case TSolutionFormat::Markdown: text = SolutionMarkdown(solution, texts); break;
+            case TSolutionFormat::Json: text = SolutionJson(solution, texts); break;
             }
             failed |= !WriteOutput(command.Solution, text);
         }

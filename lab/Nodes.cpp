@@ -133,6 +133,7 @@ TLabResult<TNodeSet> CustomNodes(std::vector<TNode> given)
         nodes.Y.push_back(node.Y);
         nodes.XText.push_back(node.XText);
         nodes.YText.push_back(node.YText);
+        nodes.Given.push_back(node.Given);
     }
     if (auto problem = CheckDistinct(nodes.X)) return *problem;
     return nodes;

@@ -794,7 +794,7 @@ private slots:
         QTRY_VERIFY(panel->Shown());
         const QString html = TSolutionPanel::Html(*panel->Shown());
         QVERIFY(html.contains(QStringLiteral("<h3 style='color:%1'>Úplný kubický splajn</h3>").arg(MethodColour(TMethod::Clamped).name())));
-        QVERIFY(panel->Text->toPlainText().contains(QStringLiteral("f′(x0) = 3")));
+        QVERIFY2(html.contains(QStringLiteral("<i>f</i>′(<i>x</i><sub>0</sub>)</td><td>= 3</td>")), qPrintable(html));
 
         settings.Formula = "sqrt(x)";
         settings.Domain = {0, 1};
@@ -817,10 +817,10 @@ private slots:
         QCOMPARE(settings.Family, TFamily::Custom);
         TLabSession session(settings);
         const TMethod linear[] = {TMethod::Linear};
-        const auto solution = SolveWorked(*session.Nodes(), linear);
-        QVERIFY(solution && solution->Exact);
-        QCOMPARE(solution->X[0].Value.get_str(), std::string("1/10"));
-        QCOMPARE(solution->X[1].Value.get_str(), std::string("3/10"));
+        const TSolution solution = SolveWorked(*session.Nodes(), linear);
+        QVERIFY(solution.Exact);
+        QCOMPARE(solution.X[0].Value.get_str(), std::string("1/10"));
+        QCOMPARE(solution.X[1].Value.get_str(), std::string("3/10"));
     }
 
     void ctrlLOpensTheLabWithThePanelsSettings()

@@ -191,10 +191,6 @@
         <translation>Not-a-knot cubic spline</translation>
     </message>
     <message>
-        <source>Neznámé jsou momenty M_i, druhé derivace splajnu v uzlech. Soustava A M = r:</source>
-        <translation>The unknowns are the moments M_i, the spline&apos;s second derivatives at the nodes. The system A M = r:</translation>
-    </message>
-    <message>
         <source>Řešení soustavy:</source>
         <translation>Solution of the system:</translation>
     </message>
@@ -321,6 +317,18 @@
     <message>
         <source>Úplný splajn potřebuje derivaci f v krajních uzlech, a funkce f není zadaná</source>
         <translation>The clamped spline needs the derivative of f at the outer nodes, and no function f is given</translation>
+    </message>
+    <message>
+        <source>Neznámé jsou momenty %1, druhé derivace splajnu v uzlech. Soustava %2:</source>
+        <translation>The unknowns are the moments %1, the second derivatives of the spline at the nodes. The system %2:</translation>
+    </message>
+    <message>
+        <source>Zadané číslo %1 (%2) se nepočítá jako přesný zlomek: přesně se čtou desetinná čísla s nejvýše 20 platnými číslicemi a exponentem nejvýše 40 v absolutní hodnotě. Co na něm závisí, je desetinné číslo.</source>
+        <translation>The number %1 as typed (%2) is not taken as an exact fraction: decimals are read exactly with at most 20 significant digits and an exponent of at most 40 in magnitude. What depends on it is a decimal.</translation>
+    </message>
+    <message>
+        <source>Uzly jsou v Newtonově tvaru v pořadí, v jakém byly zadány.</source>
+        <translation>The Newton form takes the nodes in the order they were given.</translation>
     </message>
 </context>
 <context>
@@ -762,92 +770,20 @@
         <translation>No nodes, nothing to solve.</translation>
     </message>
     <message>
-        <source>Souřadnice všech uzlů jsou zadaná desetinná čísla, proto jsou všechny výsledky přesné zlomky.</source>
-        <translation>All node coordinates are decimals as typed, so every result is an exact fraction.</translation>
-    </message>
-    <message>
-        <source>Některé souřadnice uzlů nejsou zadaná desetinná čísla; co na nich závisí, je desetinné číslo zaokrouhlené na 10 platných číslic.</source>
-        <translation>Some node coordinates are not decimals as typed; whatever depends on them is a decimal rounded to 10 significant digits.</translation>
-    </message>
-    <message>
-        <source>Uzly</source>
-        <translation>Nodes</translation>
-    </message>
-    <message>
-        <source>Interpolační polynom</source>
-        <translation>Interpolating polynomial</translation>
-    </message>
-    <message>
-        <source>Lagrangeův tvar</source>
-        <translation>Lagrange form</translation>
-    </message>
-    <message>
-        <source>Newtonův tvar</source>
-        <translation>Newton form</translation>
-    </message>
-    <message>
-        <source>tabulka poměrných diferencí:</source>
-        <translation>table of divided differences:</translation>
-    </message>
-    <message>
-        <source>Mocninný tvar</source>
-        <translation>Power form</translation>
-    </message>
-    <message>
-        <source>Přirozený kubický splajn</source>
-        <translation>Natural cubic spline</translation>
-    </message>
-    <message>
-        <source>Kubický splajn not-a-knot</source>
-        <translation>Not-a-knot cubic spline</translation>
-    </message>
-    <message>
-        <source>Neznámé jsou momenty M&lt;sub&gt;i&lt;/sub&gt;, druhé derivace splajnu v uzlech. Soustava A M = r:</source>
-        <translation>The unknowns are the moments M&lt;sub&gt;i&lt;/sub&gt;, the spline&apos;s second derivatives at the nodes. The system A M = r:</translation>
-    </message>
-    <message>
-        <source>Řešení soustavy:</source>
-        <translation>Solution of the system:</translation>
-    </message>
-    <message>
-        <source>Lomená čára</source>
-        <translation>Piecewise linear</translation>
-    </message>
-    <message>
-        <source>Hodnoty v bodě</source>
-        <translation>Values at a point</translation>
-    </message>
-    <message>
-        <source>nemá hodnotu (%1)</source>
-        <translation>has no value (%1)</translation>
-    </message>
-    <message>
-        <source>metoda</source>
-        <translation>method</translation>
-    </message>
-    <message>
-        <source>hodnota</source>
-        <translation>value</translation>
-    </message>
-    <message>
-        <source>chyba f(x*) − s(x*)</source>
-        <translation>error f(x*) − s(x*)</translation>
-    </message>
-    <message>
-        <source>přesná hodnota je zlomek s více než 12 číslicemi, zde zaokrouhlený na 10 platných číslic</source>
-        <translation>the exact value is a fraction of more than 12 digits, rounded here to 10 significant digits</translation>
-    </message>
-    <message>
         <source>Řešení</source>
         <translation>Solution</translation>
     </message>
     <message>
-        <source>Úplný kubický splajn</source>
-        <translation>Clamped cubic spline</translation>
+        <source>Newtonův tvar v pořadí zadání uzlů</source>
+        <translation>Newton form in the order the nodes were given</translation>
     </message>
     <message>
-        <source>Okrajové podmínky: derivace f v krajních uzlech, spočtené ze vzorce, tedy desetinná čísla; co na nich závisí, je zaokrouhlené na 10 platných číslic:</source>
-        <translation>End conditions: the derivatives of f at the outer nodes, computed from the formula and so decimals; whatever depends on them is rounded to 10 significant digits:</translation>
+        <source>Poměrné diference a Newtonův tvar berou uzly v pořadí, v jakém byly zadány, ne podle velikosti x</source>
+        <translation>The divided differences and the Newton form take the nodes in the order they were given, not by the size of x</translation>
+    </message>
+    <message>
+        <source>x* je mimo rozsah čísel (nejvýše asi 1.8e308)</source>
+        <translation>x* is out of the range of numbers (at most about 1.8e308)</translation>
     </message>
 </context>
 <context>
