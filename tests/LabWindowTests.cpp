@@ -31,6 +31,7 @@
 #include <QSpinBox>
 #include <QSvgRenderer>
 #include <QStatusBar>
+#include <QElapsedTimer>
 #include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -777,6 +778,51 @@ private slots:
         QVERIFY(panel->Text->toPlainText().startsWith(QStringLiteral("Řešení se vypisuje")));
         dock->show();
         QTRY_VERIFY(panel->Shown() && panel->Shown()->NodeCount == 5);
+    }
+
+    // Typesetting twelve nodes' solution takes longer than a frame: while a
+    // node is dragged the panel keeps its old text, greyed, and the window
+    // answers every move within 50 ms; once the drag pauses the text follows.
+    void solutionPanelNeverHoldsUpADrag()
+    {
+        TLabSettings settings;
+        settings.Family = TFamily::Custom;
+        settings.Formula = "sin(x)";
+        settings.Domain = {0, 12};
+        settings.Methods = {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear};
+        for (int i = 0; i < kSolutionMaxNodes; ++i) {
+            const std::string x = std::to_string(i) + ".37" + std::to_string(i % 10);
+            const std::string y = "-0.6" + std::to_string(i % 10) + "1";
+            settings.CustomNodes.push_back({std::stod(x), std::stod(y), x, y});
+        }
+        Open(settings);
+        TSolutionPanel* panel = window->Solution;
+        qobject_cast<QWidget*>(panel->parent())->show();
+        QTRY_VERIFY(panel->Shown() && panel->Shown()->Exact);
+        const QString before = panel->Text->toPlainText();
+
+        const QPoint from = Pixel(settings.CustomNodes[5].X, settings.CustomNodes[5].Y);
+        QTest::mousePress(Figure(), Qt::LeftButton, Qt::ShiftModifier, from);
+        qint64 longest = 0;
+        QElapsedTimer clock;
+        for (int step = 1; step <= 60; ++step) {
+            const QPoint at = from + QPoint(step % 7, -step);
+            clock.start();
+            QMouseEvent move(QEvent::MouseMove, at, Figure()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+            QApplication::sendEvent(Figure(), &move);
+            // Whatever the window does between moves (timers, painting) counts too.
+            QTest::qWait(20);
+            // The first moves start the drag (the figure keeps its backdrop
+            // then); what is measured is the panel's part in the moves after.
+            if (step > 2) longest = std::max(longest, clock.elapsed() - 20);
+        }
+        QVERIFY(!panel->Text->isEnabled());
+        QTest::mouseRelease(Figure(), Qt::LeftButton, Qt::ShiftModifier, from + QPoint(3, -60));
+        QVERIFY2(longest <= 50, qPrintable(QStringLiteral("a move waited %1 ms").arg(longest)));
+        QCOMPARE(panel->Text->toPlainText(), before);
+        QTRY_VERIFY(panel->Text->isEnabled());
+        QVERIFY(panel->Shown() && !panel->Shown()->Exact);
+        QVERIFY(panel->Text->toPlainText() != before);
     }
 
     // The clamped spline under its own heading in its colour, and where f
