@@ -46,6 +46,8 @@ inline constexpr const char* SameX = QT_TRANSLATE_NOOP("Messages", "Dva uzly maj
 inline constexpr const char* UndefinedNode = QT_TRANSLATE_NOOP("Messages", "Funkce není v uzlu definována");
 inline constexpr const char* EmptyDomain = QT_TRANSLATE_NOOP("Messages", "Prázdný definiční obor: začátek musí být menší než konec");
 inline constexpr const char* InfiniteDomain = QT_TRANSLATE_NOOP("Messages", "Definiční obor musí být konečný");
+inline constexpr const char* DomainTooWide = QT_TRANSLATE_NOOP("Messages",
+    "Definiční obor je příliš široký: jeho délka je mimo rozsah čísel (nejvýše asi 1.8e308)");
 inline constexpr const char* CountRange = QT_TRANSLATE_NOOP("Messages", "Počet uzlů musí být 2 až 100");
 inline constexpr const char* TooFewNodes = QT_TRANSLATE_NOOP("Messages", "Zadejte alespoň 2 uzly");
 inline constexpr const char* TooManyNodes = QT_TRANSLATE_NOOP("Messages", "Nejvýše 100 uzlů");

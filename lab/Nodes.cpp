@@ -47,8 +47,9 @@ std::optional<TFamily> ParseFamily(std::string_view name) { return ParseNamed<TF
 
 std::optional<TLabMessage> CheckDomain(TDomain domain)
 {
-    if (!std::isfinite(domain.A) || !std::isfinite(domain.B) || !std::isfinite(domain.B - domain.A))
-        return TLabMessage{TLabField::Domain, LabMsg::InfiniteDomain};
+    if (!std::isfinite(domain.A) || !std::isfinite(domain.B)) return TLabMessage{TLabField::Domain, LabMsg::InfiniteDomain};
+    // Both ends finite, and yet the width beyond the doubles: said as such.
+    if (!std::isfinite(domain.B - domain.A)) return TLabMessage{TLabField::Domain, LabMsg::DomainTooWide};
     if (!(domain.A < domain.B)) return TLabMessage{TLabField::Domain, LabMsg::EmptyDomain};
     return std::nullopt;
 }
