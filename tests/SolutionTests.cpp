@@ -685,7 +685,11 @@ TEST(SolutionWriters, LatexFitsThePageWhateverTheNodes)
         cases.push_back({"corpus " + entry.path().filename().string(), SolveWorked(nodes, all, &*sine, at)});
     }
     QTemporaryDir dir;
-    if (std::getenv("KEEP_LATEX")) { dir.setAutoRemove(false); std::fprintf(stderr, "%s\n", qPrintable(dir.path())); }
+    // KEEP_LATEX=1 keeps the documents and their logs, to read what ran over.
+    if (std::getenv("KEEP_LATEX")) {
+        dir.setAutoRemove(false);
+        std::fprintf(stderr, "%s\n", qPrintable(dir.path()));
+    }
     const TCzechTexts czech;
     const TCzechWordsInEnglish english;
     std::size_t k = 0;
