@@ -21,7 +21,7 @@ constexpr TOptionShape kOptions[] = {
     {"--window", 4}, {"--nodes", 1},   {"--draw", 1},      {"--lab", 0},       {"--family", 1},
     {"--count", 1},  {"--methods", 1}, {"--seed", 1},      {"--compare", 1},   {"--table", 1},
     {"--max-count", 1}, {"--families", 1}, {"--errors", 1}, {"--format", 1},   {"--size", 2},
-    {"--show", 1},   {"--linear-errors", 0}, {"--solution", 1}, {"--at", 1}, {"--theory", 1}, {"--lebesgue", 1},
+    {"--show", 1},   {"--linear-errors", 0}, {"--solution", 1}, {"--at", 1}, {"--newton-order", 1}, {"--theory", 1}, {"--lebesgue", 1},
 };
 
 // One code point of valid UTF-8 at the start of text, or 0 bytes for none.

@@ -27,29 +27,29 @@ namespace {
 
 } // namespace
 
-const char* const kExportUsage =
-    "Usage: interpolace [--export FILE.png] [--csv FILE] [options]\n"
-    "Draws one construction without a window, as \"Konstrukce\" draws it.\n"
-    "With no arguments the program opens its windows.\n"
+const char* const kExportUsage = QT_TRANSLATE_NOOP("Usage",
+    "Použití: interpolace [--export SOUBOR.png] [--csv SOUBOR] [volby]\n"
+    "Nakreslí jednu konstrukci bez okna, tak jak ji kreslí „Konstrukce“.\n"
+    "Bez argumentů program otevře svá okna.\n"
     "\n"
-    "  --export FILE.png      write the 500 x 500 picture: .png, .bmp or .jpg by the name (PNG without one)\n"
-    "  --csv FILE             write the sampled points of every curve drawn (curve,x,y)\n"
-    "  --preset NAME          puvodni, odmocnina or runge: the panel's examples\n"
-    "  --formula TEXT         f(x), in the formula language of the panel\n"
-    "  --domain A B           the domain of f\n"
-    "  --window X1 X2 Y1 Y2   the world window\n"
-    "  --nodes \"x,y;x,y;...\"  2 to 10 nodes\n"
-    "  --draw LIST            any of nodes,function,lagrange,spline (default nodes,function)\n"
-    "  --help, -h             this text\n"
-    "  --version              the program's version\n"
-    "  --lang cs|en           Czech or English windows and messages (default: the desktop's language,\n"
-    "                         Czech for Czech, Slovak and none; works in both modes)\n"
+    "  --export SOUBOR.png    zapíše obrázek 500 x 500: .png, .bmp nebo .jpg podle jména (bez přípony PNG)\n"
+    "  --csv SOUBOR           zapíše body každé nakreslené křivky (curve,x,y)\n"
+    "  --preset JMÉNO         puvodni, odmocnina nebo runge: příklady panelu\n"
+    "  --formula TEXT         f(x) v jazyce vzorců panelu\n"
+    "  --domain A B           definiční obor f\n"
+    "  --window X1 X2 Y1 Y2   okno světa\n"
+    "  --nodes \"x,y;x,y;...\"  2 až 10 uzlů\n"
+    "  --draw SEZNAM          cokoli z nodes,function,lagrange,spline (výchozí nodes,function)\n"
+    "  --help, -h             tento text\n"
+    "  --version              verze programu\n"
+    "  --lang cs|en           okna a zprávy česky nebo anglicky (výchozí: jazyk prostředí, čeština\n"
+    "                         pro češtinu, slovenštinu a žádný jazyk; platí v obou režimech)\n"
     "\n"
-    "Defaults are the panel's start-up values; a preset's values come before the other options.\n"
-    "A FILE of - means standard output. A file is replaced only once its new content is all written;\n"
-    "an existing file that is no regular file (a device, a pipe) is never written.\n"
-    "Exit status: 0 done, 1 a message or fault in the construction (the files are still written)\n"
-    "or a file that cannot be written, 2 bad options (two outputs naming one file among them).\n";
+    "Výchozí hodnoty jsou hodnoty panelu po spuštění; hodnoty příkladu se vezmou před ostatními volbami.\n"
+    "SOUBOR - je standardní výstup. Soubor se nahradí, až když je celý jeho nový obsah zapsán;\n"
+    "existující soubor, který není obyčejný soubor (zařízení, roura), se nikdy nezapisuje.\n"
+    "Návratový kód: 0 hotovo, 1 zpráva nebo chyba v konstrukci (soubory se přesto zapíší)\n"
+    "nebo soubor, který nelze zapsat, 2 chybné volby (mezi nimi dva výstupy do jednoho souboru).\n");
 
 namespace {
 

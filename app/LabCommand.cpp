@@ -8,7 +8,6 @@
 #include "lab/Span.h"
 #include "lab/Tables.h"
 #include "lab/Text.h"
-#include "labview/SolutionPanel.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -19,41 +18,42 @@
 #include <charconv>
 #include <cstdio>
 
-const char* const kLabUsage =
+const char* const kLabUsage = QT_TRANSLATE_NOOP("Usage",
     "\n"
-    "The node lab: interpolation nodes by family, up to 100 of them, with measured errors.\n"
-    "  --lab                    with no file option below, opens the lab window, set up by the options\n"
-    "  --formula TEXT           f(x) (default 1/(1+25*x^2), the Runge function)\n"
-    "  --domain A B             the domain of f (default -1 1)\n"
-    "  --family NAME            equidistant, chebyshev, lobatto (Chebyshev extrema), random or custom\n"
-    "  --count N                2 to 100 nodes (default 11)\n"
-    "  --nodes \"x,y;x,y;...\"    given nodes, in any order (implies --family custom)\n"
-    "  --methods LIST           of lagrange,spline,notaknot,linear,clamped (default lagrange,spline)\n"
-    "  --seed S                 the random family's seed (default 1)\n"
-    "  --compare NAME           also a generated family with as many nodes, dashed in the figure\n"
-    "  --table FILE.csv         the convergence table: n,family,method,max_error,rounding_floor\n"
-    "  --max-count N            its largest n (default 40)\n"
-    "  --families LIST          its families (default equidistant,chebyshev)\n"
-    "  --errors FILE.csv        each method's error at the 2001 samples and at the nodes in the domain:\n"
+    "Laboratoř uzlů: interpolační uzly podle rodin, až 100 uzlů, s naměřenými chybami.\n"
+    "  --lab                    bez volby souboru níže otevře okno laboratoře nastavené volbami\n"
+    "  --formula TEXT           f(x) (výchozí 1/(1+25*x^2), Rungeova funkce)\n"
+    "  --domain A B             definiční obor f (výchozí -1 1)\n"
+    "  --family JMÉNO           equidistant, chebyshev, lobatto (extrémy Čebyševova polynomu), random nebo custom\n"
+    "  --count N                2 až 100 uzlů (výchozí 11)\n"
+    "  --nodes \"x,y;x,y;...\"    zadané uzly v libovolném pořadí (znamená --family custom)\n"
+    "  --methods SEZNAM         z lagrange,spline,notaknot,linear,clamped (výchozí lagrange,spline)\n"
+    "  --seed S                 semínko náhodné rodiny (výchozí 1)\n"
+    "  --compare JMÉNO          navíc generovaná rodina se stejným počtem uzlů, v obrázku čárkovaně\n"
+    "  --table SOUBOR.csv       tabulka konvergence: n,family,method,max_error,rounding_floor\n"
+    "  --max-count N            její největší n (výchozí 40)\n"
+    "  --families SEZNAM        její rodiny (výchozí equidistant,chebyshev)\n"
+    "  --errors SOUBOR.csv      chyba každé metody ve 2001 vzorcích a v uzlech uvnitř oboru:\n"
     "                           t,f,method,value,error,rounding_floor\n"
-    "                           (an error within 100 times its rounding_floor is rounding noise)\n"
-    "  --theory FILE.csv        on the same samples: t,omega,lebesgue,bound (the node polynomial, the\n"
-    "                           Lebesgue function, and max|f^(n)|/n! |omega| over the samples, empty\n"
-    "                           where f has no n-th derivative)\n"
-    "  --lebesgue FILE.csv      Lebesgue constants n,family,lebesgue for n = 2 .. --max-count, --families\n"
-    "  --export FILE            the figure as .png, .svg or .pdf\n"
-    "  --format NAME            png, svg or pdf, whatever the file's name (- is PNG without it)\n"
-    "  --size W H               its size in pixels (default 1200 800)\n"
-    "  --show LIST              of function,nodes,errors,convergence,omega,lebesgue,bound\n"
-    "                           (default function,nodes,errors)\n"
-    "  --linear-errors          the error plot on a linear scale (default logarithmic)\n"
-    "  --solution FILE          the worked solution for up to 12 nodes, exact fractions where the nodes\n"
-    "                           are typed decimals: .tex (LaTeX), .md (Markdown), .json; - is Markdown\n"
-    "  --at X                   add to it the values of f and of each method at x = X\n"
-    "A FILE of - means standard output. Exit status: 0 done, 1 a message (f undefined at a node of\n"
-    "either family or on the whole domain, an empty domain, a formula the engine rejects) or a file\n"
-    "that cannot be written, 2 bad options. The other files are still written where they can be.\n"
-    "Nodes outside the domain are kept, with a warning on standard error.\n";
+    "                           (chyba do stonásobku rounding_floor je šum zaokrouhlení)\n"
+    "  --theory SOUBOR.csv      ve stejných vzorcích: t,omega,lebesgue,bound (uzlový polynom,\n"
+    "                           Lebesgueova funkce a max|f^(n)|/n! |omega| přes vzorky, prázdné,\n"
+    "                           kde f nemá n-tou derivaci)\n"
+    "  --lebesgue SOUBOR.csv    Lebesgueovy konstanty n,family,lebesgue pro n = 2 .. --max-count, --families\n"
+    "  --export SOUBOR          obrázek jako .png, .svg nebo .pdf\n"
+    "  --format JMÉNO           png, svg nebo pdf bez ohledu na jméno souboru (- je bez ní PNG)\n"
+    "  --size Š V               jeho velikost v pixelech (výchozí 1200 800)\n"
+    "  --show SEZNAM            z function,nodes,errors,convergence,omega,lebesgue,bound\n"
+    "                           (výchozí function,nodes,errors)\n"
+    "  --linear-errors          graf chyb v lineárním měřítku (výchozí logaritmické)\n"
+    "  --solution SOUBOR        řešení pro nejvýše 12 uzlů, přesné zlomky, kde jsou uzly zadaná\n"
+    "                           desetinná čísla: .tex (LaTeX), .md (Markdown), .json; - je Markdown\n"
+    "  --at X                   přidá k němu hodnoty f a každé metody v x = X\n"
+    "  --newton-order POŘADÍ    uzly Newtonova tvaru podle x (sorted, výchozí) nebo v pořadí zadání (given)\n"
+    "SOUBOR - je standardní výstup. Návratový kód: 0 hotovo, 1 zpráva (f není definována v uzlu\n"
+    "některé rodiny nebo na celém oboru, prázdný obor, vzorec, který stroj odmítne) nebo soubor,\n"
+    "který nelze zapsat, 2 chybné volby. Ostatní soubory se přesto zapíší, kde to jde.\n"
+    "Uzly mimo definiční obor zůstanou, s varováním na standardní chybový výstup.\n");
 
 namespace {
 
@@ -196,6 +196,10 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             command.Solution = FileName(argument);
             if (!SolutionFormatOf(command.Solution))
                 throw TUsageError{"--solution: give a file ending in .tex, .md or .json, not '" + command.Solution + "'"};
+        } else if (option == "--newton-order") {
+            if (value() == "given") command.SolutionOptions.Newton = TNewtonOrder::Given;
+            else if (value() == "sorted") command.SolutionOptions.Newton = TNewtonOrder::Sorted;
+            else throw TUsageError{"--newton-order: give given or sorted, not '" + value() + "'"};
         } else if (option == "--at") {
             command.At = TSolutionPoint{Number(value(), option), value()};
         } else if (option == "--linear-errors") {
@@ -261,7 +265,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
     if (session.Nodes()) {
         if (const int outside = NodesOutside(*session.Nodes(), session.Domain()); outside > 0)
             std::fprintf(stderr, "%s\n",
-                         Printable(QCoreApplication::translate("Messages", "%1 (%2 z %3)")
+                         Printable(CoreText("Messages", QT_TRANSLATE_NOOP("Messages", "%1 (%2 z %3)"))
                                        .arg(MessageText(LabMsg::NodesOutside))
                                        .arg(outside)
                                        .arg(session.Nodes()->Size())
@@ -290,19 +294,18 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         }
     }
     if (!command.Solution.empty() && session.Nodes()) {
-        const auto solution = SolveWorked(*session.Nodes(), session.Methods(), session.Function(), command.At);
-        if (!solution) {
-            Complain(MessageText(solution.Message().Text, LabMsg::Patterns).toStdString());
-            failed = true;
-        } else if (solution->TooMany()) {
-            Complain(SolutionTooManyText(solution->NodeCount, ShownSolutionTexts()));
+        const TProgramTexts texts;
+        const TSolution solution = SolveWorked(*session.Nodes(), session.Methods(), session.Function(), command.At,
+                                               command.SolutionOptions);
+        if (solution.TooMany()) {
+            Complain(SolutionTooManyText(solution.NodeCount, texts));
             failed = true;
         } else {
             std::string text;
             switch (*SolutionFormatOf(command.Solution)) {
-            case TSolutionFormat::Latex: text = SolutionLatex(*solution, true, ShownSolutionTexts()); break;
-            case TSolutionFormat::Markdown: text = SolutionMarkdown(*solution, ShownSolutionTexts()); break;
-            case TSolutionFormat::Json: text = SolutionJson(*solution, ShownSolutionTexts()); break;
+            case TSolutionFormat::Latex: text = SolutionLatex(solution, texts); break;
+            case TSolutionFormat::Markdown: text = SolutionMarkdown(solution, texts); break;
+            case TSolutionFormat::Json: text = SolutionJson(solution, texts); break;
             }
             failed |= !WriteOutput(command.Solution, text);
         }

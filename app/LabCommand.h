@@ -25,6 +25,7 @@ struct TLabCommand {
     std::optional<TFigureFormat> Format;
     std::string Solution; // --solution: the worked solution, by its extension
     std::optional<TSolutionPoint> At; // --at: the solution's values at a point
+    TSolutionOptions SolutionOptions; // --newton-order
     QSize Size{1200, 800};
     int MaxCount = 40;
     std::vector<TFamily> Families{TFamily::Equidistant, TFamily::Chebyshev};

@@ -71,7 +71,8 @@ int RunLab(const TArguments& arguments, char** argv)
 
 int Answer(TAsk ask)
 {
-    const std::string text = ask == TAsk::Help ? std::string(kExportUsage) + kLabUsage : "interpolace 1.0.0\n";
+    const std::string text = ask == TAsk::Help ? (CoreText("Usage", kExportUsage) + CoreText("Usage", kLabUsage)).toStdString()
+                                               : "interpolace 1.0.0\n";
     return WriteOutput("-", text) ? 0 : 1;
 }
 
@@ -88,9 +89,10 @@ int main(int argc, char** argv)
         Complain(error.Text + " (see interpolace --help)");
         return 2;
     }
-    if (arguments.Ask != TAsk::Run) return Answer(arguments.Ask);
-    // Before any application is made: each gets the texts as it starts.
+    // Before any application is made: each gets the texts as it starts; and
+    // before the help, which speaks the reader's language.
     UseLanguage(arguments.Language.value_or(DesktopLanguage(ReadLocaleEnvironment())));
+    if (arguments.Ask != TAsk::Run) return Answer(arguments.Ask);
     // Windows open only when asked for: with no options, or the lab's alone.
     if (arguments.Options.empty()) return RunWindows(argv);
     if (arguments.Lab) return RunLab(arguments, argv);

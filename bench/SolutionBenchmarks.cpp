@@ -34,7 +34,7 @@ void ExactSolution12(benchmark::State& state)
     const auto f = TLabFunction::Compile("sin(x)");
     for (auto _ : state) {
         const auto solution = SolveWorked(nodes, kAllMethods, &*f, TSolutionPoint{2.5, "2.5"});
-        if (!solution || !solution->Exact) state.SkipWithError("not exact");
+        if (!solution.Exact) state.SkipWithError("not exact");
         benchmark::DoNotOptimize(solution);
     }
 }
@@ -48,9 +48,9 @@ void ExactSolution12Written(benchmark::State& state)
     const auto f = TLabFunction::Compile("sin(x)");
     for (auto _ : state) {
         const auto solution = SolveWorked(nodes, kAllMethods, &*f);
-        benchmark::DoNotOptimize(SolutionLatex(*solution));
-        benchmark::DoNotOptimize(SolutionMarkdown(*solution));
-        benchmark::DoNotOptimize(SolutionJson(*solution));
+        benchmark::DoNotOptimize(SolutionLatex(solution));
+        benchmark::DoNotOptimize(SolutionMarkdown(solution));
+        benchmark::DoNotOptimize(SolutionJson(solution));
     }
 }
 BENCHMARK(ExactSolution12Written)->Unit(benchmark::kMillisecond);

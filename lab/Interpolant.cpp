@@ -1,6 +1,7 @@
 #include "lab/Interpolant.h"
 
 #include "kit/TranslatableText.h"
+#include "lab/MomentSystem.h"
 #include "lab/Names.h"
 
 #include <algorithm>
@@ -20,22 +21,6 @@ constexpr TNamed<TMethod> kMethodNames[] = {
     {TMethod::Linear, "linear", QT_TRANSLATE_NOOP("Names", "lomená čára")},
     {TMethod::Clamped, "clamped", QT_TRANSLATE_NOOP("Names", "úplný splajn")},
 };
-
-// Solves a tridiagonal system in place (Thomas): sub[0] and sup[m-1] are
-// unused; the solution replaces rhs. The systems of the splines are strictly
-// diagonally dominant, so no pivoting is needed.
-void SolveTridiagonal(std::vector<double>& sub, std::vector<double>& diag, std::vector<double>& sup,
-                      std::vector<double>& rhs)
-{
-    const std::size_t m = diag.size();
-    for (std::size_t r = 1; r < m; ++r) {
-        const double factor = sub[r] / diag[r - 1];
-        diag[r] -= factor * sup[r - 1];
-        rhs[r] -= factor * rhs[r - 1];
-    }
-    rhs[m - 1] /= diag[m - 1];
-    for (std::size_t r = m - 1; r-- > 0;) rhs[r] = (rhs[r] - sup[r] * rhs[r + 1]) / diag[r];
-}
 
 // product * 2^exponent times factor, one multiplication as a rule; the slow
 // rescale only when the product leaves a range in which the next factor of
@@ -205,7 +190,6 @@ double TInterpolant::MaxAbsY() const
 
 void TInterpolant::SplineCoefficients(TMethod method, TEndSlopes slopes)
 {
-    const bool notAKnot = method == TMethod::NotAKnot;
     const std::size_t n = x_.size();
     const std::size_t pieces = n - 1;
     std::vector<double> h(pieces), slope(pieces);
@@ -213,61 +197,8 @@ void TInterpolant::SplineCoefficients(TMethod method, TEndSlopes slopes)
         h[k] = x_[k + 1] - x_[k];
         slope[k] = (y_[k + 1] - y_[k]) / h[k];
     }
-    // The second derivatives at the nodes (the moments).
-    std::vector<double> moments(n, 0.0);
-    if (method == TMethod::Clamped) {
-        // Every moment is unknown: the inner rows below, and at the ends
-        // 2 h_0 M_0 + h_0 M_1 = 6 (slope_0 - f'(x_0)) and its mirror.
-        std::vector<double> sub(n), diag(n), sup(n), rhs(n);
-        diag[0] = 2 * h[0];
-        sup[0] = h[0];
-        rhs[0] = 6 * (slope[0] - slopes.First);
-        for (std::size_t i = 1; i + 1 < n; ++i) {
-            sub[i] = h[i - 1];
-            diag[i] = 2 * (h[i - 1] + h[i]);
-            sup[i] = h[i];
-            rhs[i] = 6 * (slope[i] - slope[i - 1]);
-        }
-        sub[n - 1] = h[pieces - 1];
-        diag[n - 1] = 2 * h[pieces - 1];
-        rhs[n - 1] = 6 * (slopes.Last - slope[pieces - 1]);
-        SolveTridiagonal(sub, diag, sup, rhs);
-        moments = std::move(rhs);
-    } else if (notAKnot && n == 3) {
-        // Both conditions fall on the one inner node: the parabola.
-        moments.assign(n, 2 * (slope[1] - slope[0]) / (x_[2] - x_[0]));
-    } else if (n >= 3) {
-        // Rows for the inner moments M_1 .. M_n-2:
-        // h_i-1 M_i-1 + 2 (h_i-1 + h_i) M_i + h_i M_i+1 = 6 (slope_i - slope_i-1).
-        const std::size_t m = n - 2;
-        std::vector<double> sub(m), diag(m), sup(m), rhs(m);
-        for (std::size_t r = 0; r < m; ++r) {
-            const std::size_t i = r + 1;
-            sub[r] = h[i - 1];
-            diag[r] = 2 * (h[i - 1] + h[i]);
-            sup[r] = h[i];
-            rhs[r] = 6 * (slope[i] - slope[i - 1]);
-        }
-        if (notAKnot) {
-            // A continuous third derivative at x_1 and x_n-2 gives
-            // M_0 = (1 + h0/h1) M_1 - (h0/h1) M_2 and its mirror; put into
-            // the first and last rows, they stay diagonally dominant.
-            const double h0 = h[0], h1 = h[1];
-            diag[0] = (h0 + h1) * (h0 + 2 * h1) / h1;
-            sup[0] = (h1 - h0) * (h1 + h0) / h1;
-            const double p = h[pieces - 2], q = h[pieces - 1];
-            diag[m - 1] = (p + q) * (2 * p + q) / p;
-            sub[m - 1] = (p - q) * (p + q) / p;
-        }
-        SolveTridiagonal(sub, diag, sup, rhs);
-        std::copy(rhs.begin(), rhs.end(), moments.begin() + 1);
-        if (notAKnot) {
-            const double r0 = h[0] / h[1];
-            moments[0] = (1 + r0) * moments[1] - r0 * moments[2];
-            const double r1 = h[pieces - 1] / h[pieces - 2];
-            moments[n - 1] = (1 + r1) * moments[n - 2] - r1 * moments[n - 3];
-        }
-    }
+    const std::vector<double> moments =
+        SolveMoments(MomentSystem<double>(method, h, slope, slopes.First, slopes.Last));
     b_.resize(pieces);
     c_.resize(pieces);
     d_.resize(pieces);
@@ -455,32 +386,6 @@ double TInterpolant::PiecewiseLebesgueConstant() const
     const std::size_t pieces = n - 1;
     std::vector<double> h(pieces);
     for (std::size_t k = 0; k < pieces; ++k) h[k] = x_[k + 1] - x_[k];
-    const bool notAKnot = method_ == TMethod::NotAKnot;
-    // The system of SplineCoefficients, eliminated once; each cardinal
-    // function's data change only up to three of its right-hand sides.
-    const std::size_t m = n >= 3 ? n - 2 : 0;
-    std::vector<double> sub(m), diag(m), sup(m), factor(m);
-    for (std::size_t r = 0; r < m; ++r) {
-        sub[r] = h[r];
-        diag[r] = 2 * (h[r] + h[r + 1]);
-        sup[r] = h[r + 1];
-    }
-    const bool parabola = notAKnot && n == 3;
-    if (notAKnot && m >= 2) {
-        const double h0 = h[0], h1 = h[1], p = h[pieces - 2], q = h[pieces - 1];
-        diag[0] = (h0 + h1) * (h0 + 2 * h1) / h1;
-        sup[0] = (h1 - h0) * (h1 + h0) / h1;
-        diag[m - 1] = (p + q) * (2 * p + q) / p;
-        sub[m - 1] = (p - q) * (p + q) / p;
-    }
-    std::vector<double> inverse(m);
-    for (std::size_t r = 0; r < m; ++r) {
-        if (r > 0) {
-            factor[r] = sub[r] / diag[r - 1];
-            diag[r] -= factor[r] * sup[r - 1];
-        }
-        inverse[r] = 1 / diag[r];
-    }
     // S on piece k at x_k + θh_k is (1-θ)y_k + θy_k+1 - h_k²/6 θ(1-θ)((2-θ)M_k + (1+θ)M_k+1).
     constexpr double kParts[] = {0.25, 0.5, 0.75};
     std::vector<double> leftWeight(3 * pieces), rightWeight(3 * pieces);
@@ -491,33 +396,12 @@ double TInterpolant::PiecewiseLebesgueConstant() const
             rightWeight[3 * k + p] = bend * (1 + theta);
         }
     }
-    std::vector<double> sum(3 * pieces, 0.0), moments(n), rhs(m);
+    std::vector<double> sum(3 * pieces, 0.0), slope(pieces);
     for (std::size_t i = 0; i < n; ++i) {
-        // slope_i-1 = 1/h_i-1 and slope_i = -1/h_i, every other 0.
-        auto slope = [&](std::size_t k) { return k == i ? -1 / h[k] : k + 1 == i ? 1 / h[k] : 0.0; };
-        if (parabola) {
-            moments.assign(n, 2 * (slope(1) - slope(0)) / (x_[2] - x_[0]));
-        } else if (m > 0) {
-            // Row r holds 6 (slope_r+1 - slope_r): zero above row i - 2.
-            const std::size_t firstRow = i >= 2 ? i - 2 : 0;
-            std::fill(rhs.begin(), rhs.begin() + static_cast<std::ptrdiff_t>(std::min(firstRow, m)), 0.0);
-            for (std::size_t r = firstRow; r < m; ++r) {
-                rhs[r] = r <= i ? 6 * (slope(r + 1) - slope(r)) : 0.0;
-                if (r > 0) rhs[r] -= factor[r] * rhs[r - 1];
-            }
-            rhs[m - 1] *= inverse[m - 1];
-            for (std::size_t r = m - 1; r-- > 0;) rhs[r] = (rhs[r] - sup[r] * rhs[r + 1]) * inverse[r];
-            std::copy(rhs.begin(), rhs.end(), moments.begin() + 1);
-            if (notAKnot) {
-                const double r0 = h[0] / h[1], r1 = h[pieces - 1] / h[pieces - 2];
-                moments[0] = (1 + r0) * moments[1] - r0 * moments[2];
-                moments[n - 1] = (1 + r1) * moments[n - 2] - r1 * moments[n - 3];
-            } else {
-                moments[0] = moments[n - 1] = 0;
-            }
-        } else {
-            std::fill(moments.begin(), moments.end(), 0.0);
-        }
+        // The cardinal function of node i: y = 1 there and 0 elsewhere, and
+        // for the clamped kind flat ends (f' enters beside the y, not through them).
+        for (std::size_t k = 0; k < pieces; ++k) slope[k] = k == i ? -1 / h[k] : k + 1 == i ? 1 / h[k] : 0.0;
+        const std::vector<double> moments = SolveMoments(MomentSystem<double>(method_, h, slope));
         for (std::size_t k = 0; k < pieces; ++k) {
             for (std::size_t p = 0; p < 3; ++p) {
                 const std::size_t at = 3 * k + p;

@@ -46,6 +46,8 @@ inline constexpr const char* SameX = QT_TRANSLATE_NOOP("Messages", "Dva uzly maj
 inline constexpr const char* UndefinedNode = QT_TRANSLATE_NOOP("Messages", "Funkce není v uzlu definována");
 inline constexpr const char* EmptyDomain = QT_TRANSLATE_NOOP("Messages", "Prázdný definiční obor: začátek musí být menší než konec");
 inline constexpr const char* InfiniteDomain = QT_TRANSLATE_NOOP("Messages", "Definiční obor musí být konečný");
+inline constexpr const char* DomainTooWide = QT_TRANSLATE_NOOP("Messages",
+    "Definiční obor je příliš široký: jeho délka je mimo rozsah čísel (nejvýše asi 1.8e308)");
 inline constexpr const char* CountRange = QT_TRANSLATE_NOOP("Messages", "Počet uzlů musí být 2 až 100");
 inline constexpr const char* TooFewNodes = QT_TRANSLATE_NOOP("Messages", "Zadejte alespoň 2 uzly");
 inline constexpr const char* TooManyNodes = QT_TRANSLATE_NOOP("Messages", "Nejvýše 100 uzlů");
@@ -75,8 +77,15 @@ inline constexpr const char* SolutionDividedDifferences = QT_TRANSLATE_NOOP("Mes
 inline constexpr const char* SolutionPowerForm = QT_TRANSLATE_NOOP("Messages", "Mocninný tvar");
 inline constexpr const char* SolutionNaturalSpline = QT_TRANSLATE_NOOP("Messages", "Přirozený kubický splajn");
 inline constexpr const char* SolutionNotAKnotSpline = QT_TRANSLATE_NOOP("Messages", "Kubický splajn not-a-knot");
+// %1 and %2 are formulas: M_i, and the system A M = r.
 inline constexpr const char* SolutionMomentsNote = QT_TRANSLATE_NOOP("Messages",
-    "Neznámé jsou momenty M_i, druhé derivace splajnu v uzlech. Soustava A M = r:");
+    "Neznámé jsou momenty %1, druhé derivace splajnu v uzlech. Soustava %2:");
+// %1 the number as typed, %2 which input it is (x_3, y_0, x*).
+inline constexpr const char* SolutionInexact = QT_TRANSLATE_NOOP("Messages",
+    "Zadané číslo %1 (%2) se nepočítá jako přesný zlomek: přesně se čtou desetinná čísla s nejvýše 20 platnými "
+    "číslicemi a exponentem nejvýše 40 v absolutní hodnotě. Co na něm závisí, je desetinné číslo.");
+inline constexpr const char* SolutionNewtonGiven = QT_TRANSLATE_NOOP("Messages",
+    "Uzly jsou v Newtonově tvaru v pořadí, v jakém byly zadány.");
 inline constexpr const char* SolutionMoments = QT_TRANSLATE_NOOP("Messages", "Řešení soustavy:");
 inline constexpr const char* SolutionPieces = QT_TRANSLATE_NOOP("Messages", "Úseky:");
 inline constexpr const char* SolutionLinear = QT_TRANSLATE_NOOP("Messages", "Lomená čára");

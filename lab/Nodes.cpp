@@ -47,8 +47,9 @@ std::optional<TFamily> ParseFamily(std::string_view name) { return ParseNamed<TF
 
 std::optional<TLabMessage> CheckDomain(TDomain domain)
 {
-    if (!std::isfinite(domain.A) || !std::isfinite(domain.B) || !std::isfinite(domain.B - domain.A))
-        return TLabMessage{TLabField::Domain, LabMsg::InfiniteDomain};
+    if (!std::isfinite(domain.A) || !std::isfinite(domain.B)) return TLabMessage{TLabField::Domain, LabMsg::InfiniteDomain};
+    // Both ends finite, and yet the width beyond the doubles: said as such.
+    if (!std::isfinite(domain.B - domain.A)) return TLabMessage{TLabField::Domain, LabMsg::DomainTooWide};
     if (!(domain.A < domain.B)) return TLabMessage{TLabField::Domain, LabMsg::EmptyDomain};
     return std::nullopt;
 }
@@ -133,6 +134,7 @@ TLabResult<TNodeSet> CustomNodes(std::vector<TNode> given)
         nodes.Y.push_back(node.Y);
         nodes.XText.push_back(node.XText);
         nodes.YText.push_back(node.YText);
+        nodes.Given.push_back(node.Given);
     }
     if (auto problem = CheckDistinct(nodes.X)) return *problem;
     return nodes;

@@ -44,6 +44,9 @@ struct TNode {
     double Y = 0;
     std::string XText = {};
     std::string YText = {};
+    // Its place among the nodes in the order they were given (typed, or
+    // added by the mouse); -1 where that is not known.
+    int Given = -1;
 };
 
 // Interpolation nodes, ascending in x with no x twice.
@@ -54,6 +57,8 @@ struct TNodeSet {
     // The typed texts of custom nodes, as in TNode; empty for generated ones.
     std::vector<std::string> XText;
     std::vector<std::string> YText;
+    // TNode::Given of each custom node; empty for generated ones.
+    std::vector<int> Given;
 
     int Size() const { return static_cast<int>(X.size()); }
     // Where the closed-form barycentric weights hold: the family's own nodes.

@@ -69,6 +69,12 @@ void TLabSession::SetCompareFamily(std::optional<TFamily> family)
 
 void TLabSession::SortCustomNodes()
 {
+    // Numbered before sorting, so that the order they came in is kept.
+    int next = 0;
+    for (const TNode& node : customNodes_) next = std::max(next, node.Given + 1);
+    for (TNode& node : customNodes_) {
+        if (node.Given < 0) node.Given = next++;
+    }
     std::stable_sort(customNodes_.begin(), customNodes_.end(), [](const TNode& p, const TNode& q) { return p.X < q.X; });
 }
 
@@ -81,6 +87,10 @@ int TLabSession::AddNode(TNode node)
     const auto at = std::upper_bound(customNodes_.begin(), customNodes_.end(), node.X,
                                      [](double x, const TNode& other) { return x < other.X; });
     const int index = static_cast<int>(at - customNodes_.begin());
+    if (node.Given < 0) {
+        node.Given = 0;
+        for (const TNode& other : customNodes_) node.Given = std::max(node.Given, other.Given + 1);
+    }
     customNodes_.insert(at, node);
     if (family_ == TFamily::Custom) Recompute(kNodes);
     return index;
@@ -89,6 +99,8 @@ int TLabSession::AddNode(TNode node)
 int TLabSession::MoveNode(int index, TNode node)
 {
     if (index < 0 || index >= static_cast<int>(customNodes_.size())) return -1;
+    // A moved node keeps its place in the order the nodes were given.
+    if (node.Given < 0) node.Given = customNodes_[static_cast<std::size_t>(index)].Given;
     customNodes_.erase(customNodes_.begin() + index);
     return AddNode(node);
 }

@@ -1,6 +1,7 @@
 #include "lab/Solution.h"
 
 #include "lab/Measure.h"
+#include "lab/MomentSystem.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr int kMaxDecimalDigits = 20;
-constexpr int kMaxDecimalScale = 40;
 constexpr std::size_t kReadableDigits = 12;
 
 mpz_class PowerOfTen(unsigned long exponent)
@@ -31,38 +30,15 @@ bool RoundsTo(const mpq_class& q, double value)
     return 2 * distance <= mpq_class(gap);
 }
 
-using TRow = std::vector<mpq_class>;
-
-// Solves A m = r by elimination, A square and regular: the rows of the
-// spline systems are, so the first non-zero pivot of a column will do.
-TRow SolveExactly(std::vector<TRow> a, TRow r)
+// Whether a typed text is a decimal that ExactDecimal refuses for its length
+// or its exponent alone (not a stale text of a moved node).
+bool BeyondExactLimits(std::string_view text)
 {
-    const std::size_t n = r.size();
-    for (std::size_t col = 0; col < n; ++col) {
-        std::size_t pivot = col;
-        while (pivot < n && a[pivot][col] == 0) ++pivot;
-        if (pivot == n) return TRow(n, 0); // not reached for regular A
-        std::swap(a[pivot], a[col]);
-        std::swap(r[pivot], r[col]);
-        for (std::size_t row = col + 1; row < n; ++row) {
-            if (a[row][col] == 0) continue;
-            const mpq_class factor = a[row][col] / a[col][col];
-            for (std::size_t k = col; k < n; ++k) {
-                if (a[col][k] != 0) a[row][k] -= factor * a[col][k];
-            }
-            r[row] -= factor * r[col];
-        }
-    }
-    TRow m(n);
-    for (std::size_t row = n; row-- > 0;) {
-        mpq_class sum = r[row];
-        for (std::size_t k = row + 1; k < n; ++k) {
-            if (a[row][k] != 0) sum -= a[row][k] * m[k];
-        }
-        m[row] = sum / a[row][row];
-    }
-    return m;
+    const auto parts = DecimalParts(text);
+    return parts && (static_cast<int>(parts->Digits.size()) > kExactMaxDigits || std::abs(parts->Scale) > kExactMaxScale);
 }
+
+using TRow = std::vector<mpq_class>;
 
 class TSolver {
 public:
@@ -79,6 +55,10 @@ public:
             y_[i] = y ? *y : mpq_class(nodes.Y[i]);
             xExactEach_.push_back(x.has_value());
             yExactEach_.push_back(y.has_value());
+            if (!x && i < nodes.XText.size() && BeyondExactLimits(nodes.XText[i]))
+                inexact_.push_back({TInexactInput::TWhat::X, i, nodes.XText[i]});
+            if (!y && i < nodes.YText.size() && BeyondExactLimits(nodes.YText[i]))
+                inexact_.push_back({TInexactInput::TWhat::Y, i, nodes.YText[i]});
         }
         xExact_ = std::all_of(xExactEach_.begin(), xExactEach_.end(), [](bool b) { return b; });
         allExact_ = xExact_ && std::all_of(yExactEach_.begin(), yExactEach_.end(), [](bool b) { return b; });
@@ -91,16 +71,19 @@ public:
             solution.Y.push_back({y_[i], yExactEach_[i]});
         }
         solution.Exact = allExact_;
+        solution.Inexact = inexact_;
     }
 
     // What depends on the abscissae only is exact when they are.
     TSolutionNumber OfX(const mpq_class& value) const { return {value, xExact_}; }
     TSolutionNumber OfAll(const mpq_class& value) const { return {value, allExact_}; }
 
-    TLagrangeSolution Lagrange(TRow& power) const
+    // order: the nodes as the Newton form takes them, indices into x.
+    TLagrangeSolution Lagrange(const std::vector<std::size_t>& order, TRow& power) const
     {
         const std::size_t n = x_.size();
         TLagrangeSolution lagrange;
+        lagrange.NewtonOrder = order;
         for (std::size_t i = 0; i < n; ++i) {
             mpq_class product = 1;
             for (std::size_t j = 0; j < n; ++j) {
@@ -108,11 +91,15 @@ public:
             }
             lagrange.Denominators.push_back(OfX(product));
         }
-        TRow column = y_;
+        TRow xs, column;
+        for (std::size_t i : order) {
+            xs.push_back(x_[i]);
+            column.push_back(y_[i]);
+        }
         TRow newton;
         for (std::size_t k = 0; k < n; ++k) {
             if (k > 0) {
-                for (std::size_t i = 0; i + k < n; ++i) column[i] = (column[i + 1] - column[i]) / (x_[i + k] - x_[i]);
+                for (std::size_t i = 0; i + k < n; ++i) column[i] = (column[i + 1] - column[i]) / (xs[i + k] - xs[i]);
                 column.pop_back();
             }
             std::vector<TSolutionNumber> shown;
@@ -127,7 +114,7 @@ public:
             TRow next(power.size() + 1, 0);
             for (std::size_t j = 0; j < power.size(); ++j) {
                 next[j + 1] += power[j];
-                next[j] -= x_[k] * power[j];
+                next[j] -= xs[k] * power[j];
             }
             next[0] += newton[k];
             power = std::move(next);
@@ -146,43 +133,10 @@ public:
             h[k] = x_[k + 1] - x_[k];
             slope[k] = (y_[k + 1] - y_[k]) / h[k];
         }
-        std::vector<TRow> a(n, TRow(n, 0));
-        TRow r(n, 0);
-        for (std::size_t i = 1; i + 1 < n; ++i) {
-            a[i][i - 1] = h[i - 1];
-            a[i][i] = 2 * (h[i - 1] + h[i]);
-            a[i][i + 1] = h[i];
-            r[i] = 6 * (slope[i] - slope[i - 1]);
-        }
-        if (method == TMethod::NotAKnot && n >= 4) {
-            // The third derivative continuous across x_1 and x_n-2.
-            a[0][0] = h[1];
-            a[0][1] = -(h[0] + h[1]);
-            a[0][2] = h[0];
-            a[n - 1][n - 3] = h[m - 1];
-            a[n - 1][n - 2] = -(h[m - 2] + h[m - 1]);
-            a[n - 1][n - 1] = h[m - 2];
-        } else if (method == TMethod::NotAKnot && n == 3) {
-            // Both conditions fall on the one inner node: the parabola, whose
-            // second derivative is the same everywhere.
-            a[0][0] = 1;
-            a[0][1] = -1;
-            a[2][1] = 1;
-            a[2][2] = -1;
-        } else if (method == TMethod::Clamped && slopes) {
-            // S'(x_0) = f'(x_0) and S'(x_n-1) = f'(x_n-1), written in the moments.
-            a[0][0] = 2 * h[0];
-            a[0][1] = h[0];
-            r[0] = 6 * (slope[0] - mpq_class(slopes->First));
-            a[n - 1][n - 2] = h[m - 1];
-            a[n - 1][n - 1] = 2 * h[m - 1];
-            r[n - 1] = 6 * (mpq_class(slopes->Last) - slope[m - 1]);
-        } else {
-            // Natural ends, and two nodes for either kind: the line.
-            a[0][0] = 1;
-            a[n - 1][n - 1] = 1;
-        }
-        const TRow moments = SolveExactly(a, r);
+        const mpq_class first = slopes ? mpq_class(slopes->First) : mpq_class(0);
+        const mpq_class last = slopes ? mpq_class(slopes->Last) : mpq_class(0);
+        const TMomentSystem<mpq_class> system = MomentSystem<mpq_class>(method, h, slope, first, last);
+        const TRow moments = SolveMoments(system);
         TSplineSolution spline;
         spline.Method = method;
         // The slopes are the engine's doubles: the end rows, and through them
@@ -191,10 +145,10 @@ public:
         if (clamped) spline.Slopes = {{mpq_class(slopes->First), false}, {mpq_class(slopes->Last), false}};
         for (std::size_t i = 0; i < n; ++i) {
             std::vector<TSolutionNumber> row;
-            for (const mpq_class& value : a[i]) row.push_back(OfX(value));
+            for (std::size_t j = 0; j < n; ++j) row.push_back(OfX(system.At(i, j)));
             spline.Matrix.push_back(std::move(row));
             const bool endRow = i == 0 || i + 1 == n;
-            spline.Rhs.push_back({r[i], allExact_ && !(clamped && endRow)});
+            spline.Rhs.push_back({system.Rows[i].Rhs, allExact_ && !(clamped && endRow)});
             spline.Moments.push_back({moments[i], allExact_ && !clamped});
         }
         pieces.clear();
@@ -242,8 +196,21 @@ public:
 private:
     TRow x_, y_;
     std::vector<bool> xExactEach_, yExactEach_;
+    std::vector<TInexactInput> inexact_;
     bool xExact_ = false, allExact_ = false;
 };
+
+// Ascending x, or the order the nodes were given where every one knows its place.
+std::vector<std::size_t> NewtonOrder(const TNodeSet& nodes, TNewtonOrder order)
+{
+    std::vector<std::size_t> indices(nodes.X.size());
+    for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = i;
+    const bool known = nodes.Given.size() == indices.size() &&
+                       std::all_of(nodes.Given.begin(), nodes.Given.end(), [](int given) { return given >= 0; });
+    if (order == TNewtonOrder::Given && known)
+        std::stable_sort(indices.begin(), indices.end(), [&](std::size_t p, std::size_t q) { return nodes.Given[p] < nodes.Given[q]; });
+    return indices;
+}
 
 mpq_class Horner(const TRow& power, const mpq_class& t)
 {
@@ -252,57 +219,23 @@ mpq_class Horner(const TRow& power, const mpq_class& t)
     return value;
 }
 
-// Whether a number that is not exact fits the doubles it stands for.
-bool ShowableDecimal(const TSolutionNumber& number) { return number.Exact || std::isfinite(number.Decimal()); }
-
-template <class Visit>
-void EachNumber(const TSolution& s, Visit visit)
-{
-    for (const auto* list : {&s.X, &s.Y}) std::for_each(list->begin(), list->end(), visit);
-    if (s.Lagrange) {
-        for (const auto* list : {&s.Lagrange->Denominators, &s.Lagrange->Newton, &s.Lagrange->Power})
-            std::for_each(list->begin(), list->end(), visit);
-        for (const auto& column : s.Lagrange->DividedDifferences) std::for_each(column.begin(), column.end(), visit);
-    }
-    auto pieces = [&](const std::vector<TSolutionPiece>& list) {
-        for (const TSolutionPiece& p : list) {
-            for (const TSolutionNumber* number : {&p.From, &p.To, &p.A, &p.B, &p.C, &p.D}) visit(*number);
-        }
-    };
-    for (const TSplineSolution& spline : s.Splines) {
-        for (const auto& row : spline.Matrix) std::for_each(row.begin(), row.end(), visit);
-        for (const auto* list : {&spline.Rhs, &spline.Moments, &spline.Slopes}) std::for_each(list->begin(), list->end(), visit);
-        pieces(spline.Pieces);
-    }
-    if (s.Linear) pieces(*s.Linear);
-    if (s.At) {
-        visit(s.At->X);
-        if (s.At->F) visit(*s.At->F);
-        for (const TSolutionValue& value : s.At->Values) {
-            visit(value.Value);
-            if (value.Error) visit(*value.Error);
-        }
-    }
-}
-
 } // namespace
 
-std::optional<mpq_class> ExactDecimal(std::string_view text, double value)
+std::optional<TDecimalParts> DecimalParts(std::string_view text)
 {
     std::size_t at = 0, end = text.size();
     while (at < end && text[at] == ' ') ++at;
     while (end > at && text[end - 1] == ' ') --end;
-    bool negative = false;
-    if (at < end && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-    std::string digits;
-    int fractionDigits = 0;
+    TDecimalParts parts;
+    if (at < end && (text[at] == '+' || text[at] == '-')) parts.Negative = text[at++] == '-';
+    long fractionDigits = 0;
     bool point = false, anyDigit = false;
     for (; at < end; ++at) {
         const char c = text[at];
         if (std::isdigit(static_cast<unsigned char>(c))) {
             anyDigit = true;
             // Leading zeros carry no digit of the value.
-            if (!(digits.empty() && c == '0')) digits += c;
+            if (!(parts.Digits.empty() && c == '0')) parts.Digits += c;
             if (point) ++fractionDigits;
         } else if ((c == '.' || c == ',') && !point) {
             point = true;
@@ -310,27 +243,33 @@ std::optional<mpq_class> ExactDecimal(std::string_view text, double value)
             break;
         }
     }
-    if (!anyDigit || static_cast<int>(digits.size()) > kMaxDecimalDigits) return std::nullopt;
-    int exponent = 0;
+    if (!anyDigit) return std::nullopt;
+    long exponent = 0;
     if (at < end && (text[at] == 'e' || text[at] == 'E')) {
         ++at;
         bool negativeExponent = false;
         if (at < end && (text[at] == '+' || text[at] == '-')) negativeExponent = text[at++] == '-';
         if (at == end) return std::nullopt;
-        for (; at < end && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
-            exponent = exponent * 10 + (text[at] - '0');
-            if (exponent > 1000) return std::nullopt;
-        }
+        // Beyond this every double is zero or infinite: the count stops there.
+        for (; at < end && std::isdigit(static_cast<unsigned char>(text[at])); ++at)
+            exponent = std::min(exponent * 10 + (text[at] - '0'), 100000L);
         if (negativeExponent) exponent = -exponent;
     }
     if (at != end) return std::nullopt;
-    const int scale = exponent - fractionDigits;
-    if (std::abs(scale) > kMaxDecimalScale) return std::nullopt;
-    mpq_class q(digits.empty() ? mpz_class(0) : mpz_class(digits));
-    if (scale >= 0) q *= PowerOfTen(static_cast<unsigned long>(scale));
-    else q /= PowerOfTen(static_cast<unsigned long>(-scale));
+    parts.Scale = exponent - fractionDigits;
+    return parts;
+}
+
+std::optional<mpq_class> ExactDecimal(std::string_view text, double value)
+{
+    const auto parts = DecimalParts(text);
+    if (!parts || static_cast<int>(parts->Digits.size()) > kExactMaxDigits || std::abs(parts->Scale) > kExactMaxScale)
+        return std::nullopt;
+    mpq_class q(parts->Digits.empty() ? mpz_class(0) : mpz_class(parts->Digits));
+    if (parts->Scale >= 0) q *= PowerOfTen(static_cast<unsigned long>(parts->Scale));
+    else q /= PowerOfTen(static_cast<unsigned long>(-parts->Scale));
     q.canonicalize();
-    if (negative) q = -q;
+    if (parts->Negative) q = -q;
     if (!RoundsTo(q, value)) return std::nullopt;
     return q;
 }
@@ -381,8 +320,8 @@ TDecimalText SignificantDecimal(const mpq_class& value, int digits)
     return {sign + mantissa, static_cast<int>(exponent)};
 }
 
-TLabResult<TSolution> SolveWorked(const TNodeSet& nodes, std::span<const TMethod> methods, const TLabFunction* f,
-                                  std::optional<TSolutionPoint> at)
+TSolution SolveWorked(const TNodeSet& nodes, std::span<const TMethod> methods, const TLabFunction* f,
+                      std::optional<TSolutionPoint> at, const TSolutionOptions& options)
 {
     TSolution solution;
     solution.NodeCount = nodes.Size();
@@ -395,7 +334,7 @@ TLabResult<TSolution> SolveWorked(const TNodeSet& nodes, std::span<const TMethod
     std::vector<std::pair<TMethod, std::vector<TRow>>> pieces;
     for (TMethod method : methods) {
         switch (method) {
-        case TMethod::Lagrange: solution.Lagrange = solver.Lagrange(power); break;
+        case TMethod::Lagrange: solution.Lagrange = solver.Lagrange(NewtonOrder(nodes, options.Newton), power); break;
         case TMethod::Spline:
         case TMethod::NotAKnot:
             pieces.emplace_back(method, std::vector<TRow>{});
@@ -427,6 +366,7 @@ TLabResult<TSolution> SolveWorked(const TNodeSet& nodes, std::span<const TMethod
         TSolutionAt& values = solution.At.emplace();
         const auto exactX = ExactDecimal(at->Text, at->X);
         values.X = {exactX ? *exactX : mpq_class(at->X), exactX.has_value()};
+        if (!exactX && BeyondExactLimits(at->Text)) solution.Inexact.push_back({TInexactInput::TWhat::At, 0, at->Text});
         const bool exact = solver.AllExact() && values.X.Exact;
         if (f) {
             const auto fx = f->At(at->X);
@@ -448,8 +388,5 @@ TLabResult<TSolution> SolveWorked(const TNodeSet& nodes, std::span<const TMethod
         }
     }
 
-    bool showable = true;
-    EachNumber(solution, [&](const TSolutionNumber& number) { showable = showable && ShowableDecimal(number); });
-    if (!showable) return TLabMessage{TLabField::Nodes, LabMsg::Overflow};
     return solution;
 }

@@ -35,7 +35,10 @@ struct TSolutionNumber {
 struct TLagrangeSolution {
     // prod_{j != i} (x_i - x_j), the denominator of l_i.
     std::vector<TSolutionNumber> Denominators;
-    // Column k holds f[x_i, ..., x_i+k] for i = 0 .. n - 1 - k; column 0 is y.
+    // The nodes in the order the Newton form takes them: indices into X.
+    std::vector<std::size_t> NewtonOrder;
+    // Column k holds f[x_i, ..., x_i+k] for i = 0 .. n - 1 - k, the nodes in
+    // NewtonOrder; column 0 is y.
     std::vector<std::vector<TSolutionNumber>> DividedDifferences;
     // f[x_0], f[x_0, x_1], ...: the top of each column.
     std::vector<TSolutionNumber> Newton;
@@ -76,6 +79,14 @@ struct TSolutionAt {
     std::vector<TSolutionValue> Values;
 };
 
+// A typed number that is not kept exact, and so computed with as the double
+// read from it: over 20 digits, or an exponent beyond ±40.
+struct TInexactInput {
+    enum class TWhat { X, Y, At } What = TWhat::X;
+    std::size_t Node = 0; // for X and Y
+    std::string Text;
+};
+
 struct TSolution {
     int NodeCount = 0;
     // Over kSolutionMaxNodes nothing else is filled in.
@@ -90,6 +101,7 @@ struct TSolution {
     std::string ClampedProblem;
     std::optional<std::vector<TSolutionPiece>> Linear;
     std::optional<TSolutionAt> At;
+    std::vector<TInexactInput> Inexact;
 };
 
 // A point to evaluate at, with the text it was typed as (empty when it was not).
@@ -97,6 +109,18 @@ struct TSolutionPoint {
     double X = 0;
     std::string Text;
 };
+
+// The order of the Newton form's nodes: ascending in x, or as they were given.
+enum class TNewtonOrder { Sorted, Given };
+
+struct TSolutionOptions {
+    TNewtonOrder Newton = TNewtonOrder::Sorted;
+};
+
+// The most digits, and the largest decimal exponent, of a typed decimal that
+// the solution keeps exact.
+constexpr int kExactMaxDigits = 20;
+constexpr int kExactMaxScale = 40;
 
 // The rational a decimal text stands for ("0.1", "-2,5", " 3e-2"), when it
 // is one of at most 20 digits times 10^k, |k| <= 40 (which bounds the
@@ -106,10 +130,11 @@ std::optional<mpq_class> ExactDecimal(std::string_view text, double value);
 
 // The solution for nodes and methods (methods without a worked form are
 // left out); f and at, when given, add the values at that point; the
-// clamped spline takes its end slopes from f. Fails only
-// where a value the writers must show as a decimal lies beyond the doubles.
-TLabResult<TSolution> SolveWorked(const TNodeSet& nodes, std::span<const TMethod> methods,
-                                  const TLabFunction* f = nullptr, std::optional<TSolutionPoint> at = std::nullopt);
+// clamped spline takes its end slopes from f. Every part is computed that
+// can be: what cannot (f without a value at x*, the clamped spline without
+// f') says why in its place.
+TSolution SolveWorked(const TNodeSet& nodes, std::span<const TMethod> methods, const TLabFunction* f = nullptr,
+                      std::optional<TSolutionPoint> at = std::nullopt, const TSolutionOptions& options = {});
 
 // A value as a decimal of `digits` significant digits, correctly rounded:
 // the digits with a point where they need one ("-0.0012", "3.5"), and a
@@ -119,6 +144,16 @@ struct TDecimalText {
     int Exponent = 0;
 };
 TDecimalText SignificantDecimal(const mpq_class& value, int digits = 10);
+
+// The parts of a decimal text before its exponent: the digits that count
+// (leading zeros dropped) and the exponent of 10 to scale them by; none for a
+// text that is no decimal.
+struct TDecimalParts {
+    bool Negative = false;
+    std::string Digits;
+    long Scale = 0;
+};
+std::optional<TDecimalParts> DecimalParts(std::string_view text);
 
 // Whether an exact value is short enough to read as a fraction: numerator
 // and denominator of at most 12 digits.

@@ -1,34 +1,38 @@
 #pragma once
 
+#include "kit/Texts.h"
 #include "lab/Solution.h"
 
 #include <functional>
 #include <string>
-#include <string_view>
 
-// Writers of the worked solution. Exact values are reduced fractions; one
-// whose numerator or denominator runs beyond 12 digits is a decimal of 10
-// significant digits marked with a dagger, and the note says why; values
-// that are not exact are decimals of 10 significant digits.
-
-// How the writers put the core's Czech texts into the reader's language, so
-// that the core needs no translation of its own: Message for the LabMsg texts
-// and the messages of f, Name for the methods' names. Empty ones keep Czech.
-struct TSolutionTexts {
-    std::function<std::string(std::string_view)> Message;
-    std::function<std::string(std::string_view)> Name;
-};
+// Writers of the worked solution: LaTeX, Markdown and the window's rich text
+// walk the one model through one document structure (solution, headings,
+// formulas, tables), each in its own markup; JSON writes the model's data.
+// Exact values are reduced fractions, beside their decimal in the tables and
+// at x*; one whose numerator or denominator runs beyond 12 digits is a decimal
+// of 10 significant digits marked with a dagger, and the note says why;
+// values that are not exact are decimals of 10 significant digits. Words come
+// from texts, in its language, and so does the decimal mark (a comma in
+// Czech), except in JSON, which is for programs.
 
 // The one sentence shown instead of a solution over kSolutionMaxNodes nodes.
-std::string SolutionTooManyText(int count, const TSolutionTexts& texts = {});
+std::string SolutionTooManyText(int count, const TTexts& texts = TCzechTexts{});
 
-// A complete LaTeX document for pdflatex with amsmath, or (document false)
-// only its body, to paste into one.
-std::string SolutionLatex(const TSolution& solution, bool document = true, const TSolutionTexts& texts = {});
+// A complete LaTeX document for pdflatex (T1 fonts, babel in the texts'
+// language, amsmath), or (document false) only its body, to paste into one
+// whose preamble has SolutionLatexPackages().
+std::string SolutionLatex(const TSolution& solution, const TTexts& texts = TCzechTexts{}, bool document = true);
+std::string SolutionLatexPackages(const TTexts& texts = TCzechTexts{});
 
 // Markdown with $...$ and $$...$$ math.
-std::string SolutionMarkdown(const TSolution& solution, const TSolutionTexts& texts = {});
+std::string SolutionMarkdown(const TSolution& solution, const TTexts& texts = TCzechTexts{});
+
+// Rich text for a text view (the subset of HTML 4 that Qt's rich text
+// reads); each method's heading in colour(method), a "#rrggbb" name, where given.
+std::string SolutionHtml(const TSolution& solution, const TTexts& texts = TCzechTexts{},
+                         const std::function<std::string(TMethod)>& colour = {});
 
 // JSON: exact values as strings ("-7/12", whole for any length), the others
-// as numbers with 17 significant digits.
-std::string SolutionJson(const TSolution& solution, const TSolutionTexts& texts = {});
+// as numbers with 17 significant digits; messages in the texts' language.
+std::string SolutionJson(const TSolution& solution, const TTexts& texts = TCzechTexts{});

@@ -1312,8 +1312,8 @@ QString ShownMessage(const TLabMessage& message, std::string_view formula)
     QString text = MessageText(message.Text, LabMsg::Patterns);
     if (const auto place = FormulaPlace(message, formula)) {
         text += place->Text.empty()
-                    ? QCoreApplication::translate("Messages", " (znak %1)").arg(place->Character)
-                    : QCoreApplication::translate("Messages", " (znak %1: „%2“)")
+                    ? CoreText("Messages", QT_TRANSLATE_NOOP("Messages", " (znak %1)")).arg(place->Character)
+                    : CoreText("Messages", QT_TRANSLATE_NOOP("Messages", " (znak %1: „%2“)"))
                           .arg(place->Character)
                           .arg(QString::fromStdString(place->Text));
     }

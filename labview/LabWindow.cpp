@@ -161,7 +161,7 @@ QWidget* TLabWindow::BuildControls()
     domainRow->addWidget(DomainAEdit);
     domainRow->addWidget(new QLabel(tr("až")));
     domainRow->addWidget(DomainBEdit);
-    functionLayout->addRow(QStringLiteral("D(f):"), domainRow);
+    functionLayout->addRow(tr("D(f):"), domainRow);
     DomainMessage = MessageLabel();
     functionLayout->addRow(DomainMessage);
     UndefinedLabel = new QLabel;

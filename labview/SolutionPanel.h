@@ -4,11 +4,11 @@
 #include "lab/Solution.h"
 #include "lab/SolutionWriters.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include <optional>
 
+class QCheckBox;
 class QDockWidget;
 class QLabel;
 class QLineEdit;
@@ -18,14 +18,17 @@ class QTextBrowser;
 class QTimer;
 
 // The lab's "Řešení": the worked solution for the session's current nodes
-// and methods, typeset as rich text in the methods' colours, with a box for
-// the point x* and a copy as LaTeX. It follows the session: Refresh after
-// every change, and it is brought up to date once the events queued before
-// it are done, so that a drag never waits for its typesetting.
+// and methods, written as rich text in the methods' colours, with a box for
+// the point x*, the order of the Newton form and a copy as LaTeX. It follows
+// the session: Refresh after every change; the text is brought up to date
+// once the changes pause for kPauseMs, greyed until then, so that a drag
+// never waits for its typesetting.
 class TSolutionPanel : public QWidget {
     Q_OBJECT
 public:
     explicit TSolutionPanel(const TLabSession& session, QWidget* parent = nullptr);
+
+    static constexpr int kPauseMs = 300;
 
     void Refresh();
     // Brings the shown text up to date now (what the queued update does).
@@ -42,23 +45,21 @@ public:
     QLineEdit* AtEdit = nullptr;
     QLabel* AtMessage = nullptr;
     QPushButton* CopyButton = nullptr;
+    QCheckBox* GivenOrderBox = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     std::optional<TSolutionPoint> Point();
+    TSolutionOptions Options() const;
 
     const TLabSession& session_;
     QTimer* pending_ = nullptr;
-    QElapsedTimer lastUpdate_;
     bool stale_ = false; // changed while hidden
     std::optional<TSolution> shown_;
     QString html_;
 };
-
-// The writers' texts in the program's language.
-TSolutionTexts ShownSolutionTexts();
 
 // The width the dock starts with; the window widens by it where it is shown.
 constexpr int kSolutionDockWidth = 560;

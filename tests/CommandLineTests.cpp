@@ -139,8 +139,8 @@ TEST_F(CommandLine, ArgumentsAreReadOnceInOrder)
         // Windows open only with no arguments; anything else is a command line.
         {{}, 1, "no display to open the windows on", ""},
         {{"--lab", "--count", "20"}, 1, "no display to open the windows on", ""},
-        {{"-h", "--export", "o.png"}, 0, "", "Usage: interpolace"},
-        {{"--export", "o.png", "--help"}, 0, "", "Usage: interpolace"},
+        {{"-h", "--export", "o.png"}, 0, "", "Použití: interpolace"},
+        {{"--export", "o.png", "--help"}, 0, "", "Použití: interpolace"},
         {{"--version"}, 0, "", "interpolace 1.0.0\n"},
         {{"-export", "o.png"}, 2, "unknown option '-export'", ""},
         {{"o.png", "--export", "o.png"}, 2, "unknown option 'o.png'", ""},

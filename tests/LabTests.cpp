@@ -349,7 +349,7 @@ TEST(LabErrors, EveryFailureIsAMessage)
         {"1" + std::string(400, '0') + "*x", {-1, 1}, TFamily::Equidistant, 5, TLabField::Formula, overflow},
         {"x", {1, 1}, TFamily::Equidistant, 5, TLabField::Domain, LabMsg::EmptyDomain},
         {"x", {2, 1}, TFamily::Chebyshev, 5, TLabField::Domain, LabMsg::EmptyDomain},
-        {"x", {-1e308, 1e308}, TFamily::Equidistant, 5, TLabField::Domain, LabMsg::InfiniteDomain},
+        {"x", {-1e308, 1e308}, TFamily::Equidistant, 5, TLabField::Domain, LabMsg::DomainTooWide},
         {"x", {0, INFINITY}, TFamily::Equidistant, 5, TLabField::Domain, LabMsg::InfiniteDomain},
         {"x", {-1, 1}, TFamily::Equidistant, 1, TLabField::Count, LabMsg::CountRange},
         {"x", {-1, 1}, TFamily::Lobatto, 101, TLabField::Count, LabMsg::CountRange},

@@ -31,10 +31,12 @@
 #include <QSpinBox>
 #include <QSvgRenderer>
 #include <QStatusBar>
+#include <QElapsedTimer>
 #include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <ctime>
 #include <memory>
 
 #include <sys/stat.h>
@@ -779,6 +781,57 @@ private slots:
         QTRY_VERIFY(panel->Shown() && panel->Shown()->NodeCount == 5);
     }
 
+    // Typesetting twelve nodes' solution takes longer than a frame: while a
+    // node is dragged the panel keeps its old text, greyed, and the window
+    // answers every move within 50 ms; once the drag pauses the text follows.
+    void solutionPanelNeverHoldsUpADrag()
+    {
+        TLabSettings settings;
+        settings.Family = TFamily::Custom;
+        settings.Formula = "sin(x)";
+        settings.Domain = {0, 12};
+        settings.Methods = {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear};
+        for (int i = 0; i < kSolutionMaxNodes; ++i) {
+            const std::string x = std::to_string(i) + ".37" + std::to_string(i % 10);
+            const std::string y = "-0.6" + std::to_string(i % 10) + "1";
+            settings.CustomNodes.push_back({std::stod(x), std::stod(y), x, y});
+        }
+        Open(settings);
+        TSolutionPanel* panel = window->Solution;
+        qobject_cast<QWidget*>(panel->parent())->show();
+        QTRY_VERIFY(panel->Shown() && panel->Shown()->Exact);
+        const QString before = panel->Text->toPlainText();
+
+        const QPoint from = Pixel(settings.CustomNodes[5].X, settings.CustomNodes[5].Y);
+        QTest::mousePress(Figure(), Qt::LeftButton, Qt::ShiftModifier, from);
+        // The time the window's thread works between moves, not the wall
+        // clock, which other programs on the machine stretch.
+        const auto busy = [] {
+            timespec now{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+            return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+        };
+        double longest = 0;
+        for (int step = 1; step <= 60; ++step) {
+            const QPoint at = from + QPoint(step % 7, -step);
+            const double start = busy();
+            QMouseEvent move(QEvent::MouseMove, at, Figure()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+            QApplication::sendEvent(Figure(), &move);
+            // Whatever the window does between moves (timers, painting) counts too.
+            QTest::qWait(20);
+            // The first moves start the drag (the figure keeps its backdrop
+            // then); what is measured is the panel's part in the moves after.
+            if (step > 2) longest = std::max(longest, busy() - start);
+        }
+        QVERIFY(!panel->Text->isEnabled());
+        QTest::mouseRelease(Figure(), Qt::LeftButton, Qt::ShiftModifier, from + QPoint(3, -60));
+        QVERIFY2(longest <= 50, qPrintable(QStringLiteral("a move kept the window busy %1 ms").arg(longest)));
+        QCOMPARE(panel->Text->toPlainText(), before);
+        QTRY_VERIFY(panel->Text->isEnabled());
+        QVERIFY(panel->Shown() && !panel->Shown()->Exact);
+        QVERIFY(panel->Text->toPlainText() != before);
+    }
+
     // The clamped spline under its own heading in its colour, and where f
     // has no end slope the one line that says why.
     void solutionPanelShowsTheClampedSpline()
@@ -794,7 +847,7 @@ private slots:
         QTRY_VERIFY(panel->Shown());
         const QString html = TSolutionPanel::Html(*panel->Shown());
         QVERIFY(html.contains(QStringLiteral("<h3 style='color:%1'>Úplný kubický splajn</h3>").arg(MethodColour(TMethod::Clamped).name())));
-        QVERIFY(panel->Text->toPlainText().contains(QStringLiteral("f′(x0) = 3")));
+        QVERIFY2(html.contains(QStringLiteral("<i>f</i>′(<i>x</i><sub>0</sub>)</td><td>= 3</td>")), qPrintable(html));
 
         settings.Formula = "sqrt(x)";
         settings.Domain = {0, 1};
@@ -817,10 +870,10 @@ private slots:
         QCOMPARE(settings.Family, TFamily::Custom);
         TLabSession session(settings);
         const TMethod linear[] = {TMethod::Linear};
-        const auto solution = SolveWorked(*session.Nodes(), linear);
-        QVERIFY(solution && solution->Exact);
-        QCOMPARE(solution->X[0].Value.get_str(), std::string("1/10"));
-        QCOMPARE(solution->X[1].Value.get_str(), std::string("3/10"));
+        const TSolution solution = SolveWorked(*session.Nodes(), linear);
+        QVERIFY(solution.Exact);
+        QCOMPARE(solution.X[0].Value.get_str(), std::string("1/10"));
+        QCOMPARE(solution.X[1].Value.get_str(), std::string("3/10"));
     }
 
     void ctrlLOpensTheLabWithThePanelsSettings()

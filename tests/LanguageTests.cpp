@@ -267,6 +267,12 @@ TEST(Language, TheLabsOutputsInEnglishHaveNoCzech)
         {lab({"--formula", "sqrt(x+2)", "--nodes", "-1,1;0,1.5;1,2", "--methods", "lagrange,spline,notaknot,linear,clamped", "--at",
               "0.5", "--solution", "solution.tex"}),
          0, nullptr},
+        {{"--help"}, 0, nullptr},
+        {lab({"--formula", "ln(x)", "--domain", "0.5", "4", "--nodes", "1,0;2,1;3,1", "--methods", "lagrange,clamped", "--at", "-1",
+              "--solution", "solution.json"}),
+         0, nullptr},
+        {lab({"--nodes", "5,1;6,2;7,0;0,1", "--errors", "-"}), 0, "Some nodes lie outside the domain (3 of 4)\n"},
+        {lab({"--formula", "1/(1+y)", "--errors", "-"}), 1, "The only variable is x (character 6: “y”)\n"},
     };
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("lab-english-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -279,7 +285,8 @@ TEST(Language, TheLabsOutputsInEnglishHaveNoCzech)
             args.insert(args.end(), c.args.begin(), c.args.end());
             const TRun run = RunProgram(args, {.folder = folder});
             EXPECT_EQ(run.status, c.status) << language << " " << row << ": " << run.err;
-            const std::string out = c.args.back() == "solution.tex" ? ReadFileText(folder / "solution.tex") : run.out;
+            const bool file = c.args.back().starts_with("solution.");
+            const std::string out = file ? ReadFileText(folder / c.args.back()) : run.out;
             ASSERT_FALSE(out.empty() && !c.englishErr) << language << " " << row;
             if (std::string(language) == "en") {
                 EXPECT_EQ(CzechIn(out), "") << row;
@@ -287,6 +294,8 @@ TEST(Language, TheLabsOutputsInEnglishHaveNoCzech)
                 EXPECT_EQ(run.err, c.englishErr ? c.englishErr : "") << row;
             } else {
                 EXPECT_NE(CzechIn(out + run.err), "") << "no Czech found in Czech: " << row;
+                for (const char* english : {"Usage", " the ", " of ", "Some nodes"})
+                    EXPECT_EQ((out + run.err).find(english), std::string::npos) << "English in Czech: " << english << " in " << row;
             }
         }
     }

@@ -13,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <cstdlib>
 #include <random>
 #include <regex>
@@ -37,9 +40,7 @@ const TMethod kWithClamped[] = {TMethod::Spline, TMethod::Clamped};
 
 TSolution Solve(const TNodeSet& nodes, const TLabFunction* f = nullptr, std::optional<TSolutionPoint> at = std::nullopt)
 {
-    auto solution = SolveWorked(nodes, kWorked, f, at);
-    EXPECT_TRUE(solution) << solution.Message().Text;
-    return *solution;
+    return SolveWorked(nodes, kWorked, f, at);
 }
 
 std::vector<std::string> Texts(const std::vector<TSolutionNumber>& numbers)
@@ -370,9 +371,7 @@ TEST(Solution, SplineSystemsAgreeWithTheDenseSystem)
 
 TSolution SolveClamped(const TNodeSet& nodes, const TLabFunction& f, std::optional<TSolutionPoint> at = std::nullopt)
 {
-    auto solution = SolveWorked(nodes, kWithClamped, &f, at);
-    EXPECT_TRUE(solution) << solution.Message().Text;
-    return *solution;
+    return SolveWorked(nodes, kWithClamped, &f, at);
 }
 
 // The clamped spline's moment system against the full system with S' given
@@ -476,9 +475,7 @@ TEST(Solution, ClampedSplineWithoutAnEndSlopeSaysWhy)
     EXPECT_EQ(json["clamped_problem"].toString().toStdString(), s.ClampedProblem);
 
     // Without a formula there is no slope to take.
-    const auto none = SolveWorked(nodes, kWithClamped);
-    ASSERT_TRUE(none);
-    EXPECT_FALSE(none->ClampedProblem.empty());
+    EXPECT_FALSE(SolveWorked(nodes, kWithClamped).ClampedProblem.empty());
 }
 
 TEST(Solution, OverTwelveNodesOnlySaysSo)
@@ -563,13 +560,13 @@ TEST(SolutionWriters, JsonReadsBackWithTheListedKeys)
     // Only the methods asked for.
     const TMethod linearOnly[] = {TMethod::Linear};
     const QJsonObject linear =
-        QJsonDocument::fromJson(QByteArray::fromStdString(SolutionJson(*SolveWorked(nodes, linearOnly)))).object();
+        QJsonDocument::fromJson(QByteArray::fromStdString(SolutionJson(SolveWorked(nodes, linearOnly)))).object();
     EXPECT_EQ(linear.keys(), (QStringList{"exact", "linear", "nodes"}));
 
     // The clamped spline under its own key, its end slopes as numbers.
     const auto cubic = TLabFunction::Compile("x^3");
     const QJsonObject clamped =
-        QJsonDocument::fromJson(QByteArray::fromStdString(SolutionJson(*SolveWorked(nodes, kWithClamped, &*cubic)))).object();
+        QJsonDocument::fromJson(QByteArray::fromStdString(SolutionJson(SolveWorked(nodes, kWithClamped, &*cubic)))).object();
     EXPECT_EQ(clamped.keys(), (QStringList{"clamped", "exact", "nodes", "spline"}));
     EXPECT_EQ(clamped["clamped"].toObject().keys(), (QStringList{"matrix", "moments", "pieces", "rhs", "slopes"}));
     EXPECT_EQ(clamped["clamped"]["slopes"][0].toDouble(), 0.0);
@@ -581,7 +578,7 @@ TEST(SolutionWriters, JsonReadsBackWithTheListedKeys)
     // Decimals as numbers that read back to the doubles they stand for.
     const auto chebyshev = FamilyNodes(*f, TFamily::Chebyshev, {-1, 1}, 5, 1);
     const QJsonObject decimal =
-        QJsonDocument::fromJson(QByteArray::fromStdString(SolutionJson(*SolveWorked(*chebyshev, linearOnly)))).object();
+        QJsonDocument::fromJson(QByteArray::fromStdString(SolutionJson(SolveWorked(*chebyshev, linearOnly)))).object();
     EXPECT_FALSE(decimal["exact"].toBool());
     EXPECT_EQ(decimal["nodes"][0][0].toDouble(), chebyshev->X[0]);
 }
@@ -592,53 +589,131 @@ TEST(SolutionWriters, MarkdownShowsFractionsAndTheTriangle)
     EXPECT_NE(md.find("p(x) = 1 + \\frac{7}{2} x - \\frac{3}{2} x^{2}"), std::string::npos) << md;
     EXPECT_NE(md.find("S_{0}(x) &= 1 + \\frac{11}{4} x - \\frac{3}{4} x^{3}"), std::string::npos) << md;
     EXPECT_NE(md.find("\\ell_{1}(x) &= \\frac{x(x - 2)}{(1 - 0)(1 - 2)} = \\frac{x(x - 2)}{-1}"), std::string::npos) << md;
-    EXPECT_NE(md.find("| $0$ | $0$ | $1$ | $2$ | $-\\frac{3}{2}$ |"), std::string::npos) << md;
+    EXPECT_NE(md.find("| $0$ | $0$ | $1$ | $2$ | $-\\dfrac{3}{2} = {-1{,}5}$ |"), std::string::npos) << md;
     EXPECT_NE(md.find("| $2$ | $2$ | $2$ |  |  |"), std::string::npos) << md;
 }
 
-// Every kind of solution through pdflatex: fractions, daggers, decimals with
-// exponents, the widest matrix, the values at a point, a failing f.
-TEST(SolutionWriters, LatexCompilesWithPdflatex)
+// The texts as the code has them, for a reader of the other language: the
+// writers' own choices (babel, the decimal mark) follow the language.
+class TCzechWordsInEnglish final : public TTexts {
+public:
+    std::string Text(const char*, std::string_view source) const override { return std::string(source); }
+    TLanguage Language() const override { return TLanguage::English; }
+};
+
+// Node sets as the solution fuzzer reads them: the first line x*, then "x;y" a line.
+std::pair<TNodeSet, std::optional<TSolutionPoint>> FuzzInput(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : text + "\n") {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    std::vector<TNode> nodes;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const std::size_t at = lines[k].find(';');
+        if (at == std::string::npos) continue;
+        const std::string x = lines[k].substr(0, at), y = lines[k].substr(at + 1);
+        char* end = nullptr;
+        std::string xPoint = x, yPoint = y;
+        std::replace(xPoint.begin(), xPoint.end(), ',', '.');
+        std::replace(yPoint.begin(), yPoint.end(), ',', '.');
+        const double xv = std::strtod(xPoint.c_str(), &end);
+        if (*end) continue;
+        const double yv = std::strtod(yPoint.c_str(), &end);
+        if (*end) continue;
+        nodes.push_back({xv, yv, x, y});
+    }
+    std::optional<TSolutionPoint> at;
+    std::string point = lines[0];
+    std::replace(point.begin(), point.end(), ',', '.');
+    char* end = nullptr;
+    const double x = std::strtod(point.c_str(), &end);
+    if (!point.empty() && !*end) at = TSolutionPoint{x, lines[0]};
+    auto set = CustomNodes(nodes);
+    EXPECT_TRUE(set) << text;
+    return {*set, at};
+}
+
+// Every kind of solution, ordinary and hostile, in both languages through
+// pdflatex: it must compile, and nothing may run into the margin.
+TEST(SolutionWriters, LatexFitsThePageWhateverTheNodes)
 {
     const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
     if (pdflatex.isEmpty()) GTEST_SKIP() << "pdflatex is not installed (tools/setup.sh test installs it)";
-    const auto f = TLabFunction::Compile("ln(x)");
-    std::vector<std::pair<std::string, std::string>> twelve;
-    for (int i = 0; i < kSolutionMaxNodes; ++i) twelve.push_back({std::to_string(i * 37 - 200) + "e-2", std::to_string(i % 3)});
+    const auto ln = TLabFunction::Compile("ln(x)");
+    const auto sine = TLabFunction::Compile("sin(x)");
+    std::vector<std::pair<std::string, std::string>> twelve, twentyDigits, wide;
+    for (int i = 0; i < kSolutionMaxNodes; ++i) {
+        twelve.push_back({std::to_string(i * 37 - 200) + "e-2", std::to_string(i % 3)});
+        twentyDigits.push_back({"1." + std::to_string(10000000000000000000ull + 7919ull * static_cast<unsigned>(i + 1)).substr(1) + "e" + std::to_string(i - 21),
+                                "-3.1415926535897932384" + std::to_string(i % 10)});
+        wide.push_back({"1e" + std::to_string(-30 + 6 * i), i % 2 ? "-2.5" : "7"});
+    }
     auto thirteen = twelve;
     thirteen.push_back({"100", "0"});
     const auto chebyshev = FamilyNodes(*TLabFunction::Compile("0.0000001*x^3+1000000000"), TFamily::Chebyshev, {-1e-6, 1e-6}, 7, 1);
     ASSERT_TRUE(chebyshev) << chebyshev.Message().Text;
-    const std::vector<TSolution> solutions = {
-        Solve(Typed({{"0", "1"}, {"1", "3"}, {"2", "2"}}), &*f, TSolutionPoint{0.5, "0.5"}),
-        Solve(Typed({{"-0.5", "1"}, {"0.75", "-3"}}), &*f, TSolutionPoint{-1, "-1"}),
-        Solve(Typed(twelve), &*f, TSolutionPoint{1.25, "1.25"}),
-        Solve(Typed({{"0.123", "1"}, {"0.7", "0.001"}, {"1.9", "3"}, {"2.71", "-0.5"}})),
-        Solve(*chebyshev),
-        Solve(Typed(thirteen)),
-        SolveClamped(Typed(twelve), *TLabFunction::Compile("sin(x)"), TSolutionPoint{1.25, "1.25"}),
-        SolveClamped(Typed({{"0", "0"}, {"0.25", "0.5"}, {"1", "1"}}), *TLabFunction::Compile("sqrt(x)")),
+    const TMethod all[] = {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear, TMethod::Clamped};
+    struct TCase {
+        std::string Name;
+        TSolution Solution;
     };
+    std::vector<TCase> cases = {
+        {"exercise", Solve(Typed({{"0", "1"}, {"1", "3"}, {"2", "2"}}), &*ln, TSolutionPoint{0.5, "0.5"})},
+        {"two nodes", Solve(Typed({{"-0.5", "1"}, {"0.75", "-3"}}), &*ln, TSolutionPoint{-1, "-1"})},
+        {"twelve", SolveWorked(Typed(twelve), all, &*sine, TSolutionPoint{1.25, "1.25"})},
+        {"long fractions", Solve(Typed({{"0.123", "1"}, {"0.7", "0.001"}, {"1.9", "3"}, {"2.71", "-0.5"}}))},
+        {"chebyshev", Solve(*chebyshev)},
+        {"thirteen", Solve(Typed(thirteen))},
+        {"clamped sqrt", SolveClamped(Typed({{"0", "0"}, {"0.25", "0.5"}, {"1", "1"}}), *TLabFunction::Compile("sqrt(x)"))},
+        {"twenty digits", SolveWorked(Typed(twentyDigits), all, &*sine, TSolutionPoint{1e-20, "1e-20"})},
+        {"1e-30 to 1e30", SolveWorked(Typed(wide), all, &*sine, TSolutionPoint{1e29, "1e29"})},
+        {"beyond the doubles", SolveWorked(Typed({{"0", "0"}, {"1e-320", "1"}, {"2", "-1"}}), all, &*sine, TSolutionPoint{1e200, "1e200"})},
+        {"given order", SolveWorked(Typed({{"3", "1"}, {"-1", "2"}, {"0.5", "-4"}, {"2", "0"}}), all, &*sine, std::nullopt,
+                                    {TNewtonOrder::Given})},
+    };
+    for (const auto& entry : std::filesystem::directory_iterator(SOLUTION_CORPUS)) {
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const auto [nodes, at] = FuzzInput(text);
+        cases.push_back({"corpus " + entry.path().filename().string(), SolveWorked(nodes, all, &*sine, at)});
+    }
     QTemporaryDir dir;
-    for (std::size_t k = 0; k < solutions.size(); ++k) {
-        const QString name = QStringLiteral("solution%1.tex").arg(k);
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(SolutionLatex(solutions[k])));
-        file.close();
-        QProcess process;
-        process.setWorkingDirectory(dir.path());
-        process.start(pdflatex, {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"), name});
-        ASSERT_TRUE(process.waitForFinished(120000));
-        EXPECT_EQ(process.exitCode(), 0) << name.toStdString() << "\n" << process.readAllStandardOutput().right(3000).toStdString();
-        EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("solution%1.pdf").arg(k))));
-        // Nothing runs off the page: twelve nodes' sums and matrices are far wider.
-        QFile log(dir.filePath(QStringLiteral("solution%1.log").arg(k)));
-        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-        const std::string text = log.readAll().toStdString();
-        const std::regex overfull(R"(Overfull \\hbox \((\d+(\.\d+)?)pt too wide)");
-        for (auto match = std::sregex_iterator(text.begin(), text.end(), overfull); match != std::sregex_iterator(); ++match)
-            EXPECT_LT(std::stod((*match)[1].str()), 20.0) << name.toStdString() << ": " << match->str();
+    // KEEP_LATEX=1 keeps the documents and their logs, to read what ran over.
+    if (std::getenv("KEEP_LATEX")) {
+        dir.setAutoRemove(false);
+        std::fprintf(stderr, "%s\n", qPrintable(dir.path()));
+    }
+    const TCzechTexts czech;
+    const TCzechWordsInEnglish english;
+    std::size_t k = 0;
+    for (const TCase& c : cases) {
+        for (const TTexts* texts : {static_cast<const TTexts*>(&czech), static_cast<const TTexts*>(&english)}) {
+            const QString name = QStringLiteral("solution%1.tex").arg(k++);
+            const std::string what = c.Name + (texts == &czech ? " (cs)" : " (en)");
+            QFile file(dir.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::fromStdString(SolutionLatex(c.Solution, *texts)));
+            file.close();
+            QProcess process;
+            process.setWorkingDirectory(dir.path());
+            process.start(pdflatex, {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"), name});
+            ASSERT_TRUE(process.waitForFinished(120000));
+            EXPECT_EQ(process.exitCode(), 0) << what << "\n" << process.readAllStandardOutput().right(3000).toStdString();
+            QFile log(dir.filePath(QString(name).replace(QStringLiteral(".tex"), QStringLiteral(".log"))));
+            ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+            const std::string text = log.readAll().toStdString();
+            for (const char* fault : {"Overfull \\hbox", "Overfull \\vbox", "Missing character"}) {
+                const std::size_t at = text.find(fault);
+                EXPECT_EQ(at, std::string::npos) << what << ": " << text.substr(at == std::string::npos ? 0 : at, 400);
+            }
+        }
     }
 }
 

@@ -23,7 +23,8 @@ case "$level" in
       libgtest-dev libbenchmark-dev libmuparser-dev pkg-config
       xvfb xauth xdotool x11-utils imagemagick
       clang libclang-rt-14-dev
-      texlive-latex-base
+      # The worked solution's LaTeX: Czech hyphenation and babel, Latin Modern in T1.
+      texlive-latex-base texlive-lang-czechslovak lmodern
       python3-mpmath
     )
     ;;

@@ -191,10 +191,6 @@
         <translation>Not-a-knot cubic spline</translation>
     </message>
     <message>
-        <source>Neznámé jsou momenty M_i, druhé derivace splajnu v uzlech. Soustava A M = r:</source>
-        <translation>The unknowns are the moments M_i, the spline&apos;s second derivatives at the nodes. The system A M = r:</translation>
-    </message>
-    <message>
         <source>Řešení soustavy:</source>
         <translation>Solution of the system:</translation>
     </message>
@@ -248,7 +244,7 @@
     </message>
     <message>
         <source>sin, cos a tg argumentu nad 2^63 nejsou určeny</source>
-        <translation>sin, cos and tg of an argument above 2^63 are undetermined</translation>
+        <translation>sin, cos and tan of an argument above 2^63 are undetermined</translation>
     </message>
     <message>
         <source>Taylorův koeficient je mimo rozsah čísel</source>
@@ -288,11 +284,11 @@
     </message>
     <message>
         <source>Funkce nemá na D(f) žádnou hodnotu</source>
-        <translation>f has no value anywhere on D(f)</translation>
+        <translation>f has no value anywhere on its domain</translation>
     </message>
     <message>
         <source>Některé uzly leží mimo D(f)</source>
-        <translation>Some nodes lie outside D(f)</translation>
+        <translation>Some nodes lie outside the domain</translation>
     </message>
     <message>
         <source>chyba zahrnuje extrapolaci mimo rozpětí uzlů</source>
@@ -321,6 +317,22 @@
     <message>
         <source>Úplný splajn potřebuje derivaci f v krajních uzlech, a funkce f není zadaná</source>
         <translation>The clamped spline needs the derivative of f at the outer nodes, and no function f is given</translation>
+    </message>
+    <message>
+        <source>Neznámé jsou momenty %1, druhé derivace splajnu v uzlech. Soustava %2:</source>
+        <translation>The unknowns are the moments %1, the second derivatives of the spline at the nodes. The system %2:</translation>
+    </message>
+    <message>
+        <source>Zadané číslo %1 (%2) se nepočítá jako přesný zlomek: přesně se čtou desetinná čísla s nejvýše 20 platnými číslicemi a exponentem nejvýše 40 v absolutní hodnotě. Co na něm závisí, je desetinné číslo.</source>
+        <translation>The number %1 as typed (%2) is not taken as an exact fraction: decimals are read exactly with at most 20 significant digits and an exponent of at most 40 in magnitude. What depends on it is a decimal.</translation>
+    </message>
+    <message>
+        <source>Uzly jsou v Newtonově tvaru v pořadí, v jakém byly zadány.</source>
+        <translation>The Newton form takes the nodes in the order they were given.</translation>
+    </message>
+    <message>
+        <source>Definiční obor je příliš široký: jeho délka je mimo rozsah čísel (nejvýše asi 1.8e308)</source>
+        <translation>The domain is too wide: its length is out of the range of numbers (at most about 1.8e308)</translation>
     </message>
 </context>
 <context>
@@ -517,7 +529,7 @@
     </message>
     <message>
         <source>vpravo největší chyba max |f − s| na D(f)</source>
-        <translation>on the right, the largest error max |f − s| on D(f)</translation>
+        <translation>on the right, the largest error max |f − s| on the domain</translation>
     </message>
     <message>
         <source>Zobrazit</source>
@@ -709,7 +721,7 @@
     </message>
     <message>
         <source>%1 (%2 z %3); chyba se měří jen na D(f).</source>
-        <translation>%1 (%2 of %3); the error is measured on D(f) only.</translation>
+        <translation>%1 (%2 of %3); the error is measured on the domain only.</translation>
     </message>
     <message>
         <source>Porovnání (%1) chybí: %2</source>
@@ -730,6 +742,10 @@
     <message>
         <source>Soubor %1 už existuje. Chcete ho nahradit?</source>
         <translation>%1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>D(f):</source>
+        <translation>Domain:</translation>
     </message>
 </context>
 <context>
@@ -762,92 +778,20 @@
         <translation>No nodes, nothing to solve.</translation>
     </message>
     <message>
-        <source>Souřadnice všech uzlů jsou zadaná desetinná čísla, proto jsou všechny výsledky přesné zlomky.</source>
-        <translation>All node coordinates are decimals as typed, so every result is an exact fraction.</translation>
-    </message>
-    <message>
-        <source>Některé souřadnice uzlů nejsou zadaná desetinná čísla; co na nich závisí, je desetinné číslo zaokrouhlené na 10 platných číslic.</source>
-        <translation>Some node coordinates are not decimals as typed; whatever depends on them is a decimal rounded to 10 significant digits.</translation>
-    </message>
-    <message>
-        <source>Uzly</source>
-        <translation>Nodes</translation>
-    </message>
-    <message>
-        <source>Interpolační polynom</source>
-        <translation>Interpolating polynomial</translation>
-    </message>
-    <message>
-        <source>Lagrangeův tvar</source>
-        <translation>Lagrange form</translation>
-    </message>
-    <message>
-        <source>Newtonův tvar</source>
-        <translation>Newton form</translation>
-    </message>
-    <message>
-        <source>tabulka poměrných diferencí:</source>
-        <translation>table of divided differences:</translation>
-    </message>
-    <message>
-        <source>Mocninný tvar</source>
-        <translation>Power form</translation>
-    </message>
-    <message>
-        <source>Přirozený kubický splajn</source>
-        <translation>Natural cubic spline</translation>
-    </message>
-    <message>
-        <source>Kubický splajn not-a-knot</source>
-        <translation>Not-a-knot cubic spline</translation>
-    </message>
-    <message>
-        <source>Neznámé jsou momenty M&lt;sub&gt;i&lt;/sub&gt;, druhé derivace splajnu v uzlech. Soustava A M = r:</source>
-        <translation>The unknowns are the moments M&lt;sub&gt;i&lt;/sub&gt;, the spline&apos;s second derivatives at the nodes. The system A M = r:</translation>
-    </message>
-    <message>
-        <source>Řešení soustavy:</source>
-        <translation>Solution of the system:</translation>
-    </message>
-    <message>
-        <source>Lomená čára</source>
-        <translation>Piecewise linear</translation>
-    </message>
-    <message>
-        <source>Hodnoty v bodě</source>
-        <translation>Values at a point</translation>
-    </message>
-    <message>
-        <source>nemá hodnotu (%1)</source>
-        <translation>has no value (%1)</translation>
-    </message>
-    <message>
-        <source>metoda</source>
-        <translation>method</translation>
-    </message>
-    <message>
-        <source>hodnota</source>
-        <translation>value</translation>
-    </message>
-    <message>
-        <source>chyba f(x*) − s(x*)</source>
-        <translation>error f(x*) − s(x*)</translation>
-    </message>
-    <message>
-        <source>přesná hodnota je zlomek s více než 12 číslicemi, zde zaokrouhlený na 10 platných číslic</source>
-        <translation>the exact value is a fraction of more than 12 digits, rounded here to 10 significant digits</translation>
-    </message>
-    <message>
         <source>Řešení</source>
         <translation>Solution</translation>
     </message>
     <message>
-        <source>Úplný kubický splajn</source>
-        <translation>Clamped cubic spline</translation>
+        <source>Newtonův tvar v pořadí zadání uzlů</source>
+        <translation>Newton form in the order the nodes were given</translation>
     </message>
     <message>
-        <source>Okrajové podmínky: derivace f v krajních uzlech, spočtené ze vzorce, tedy desetinná čísla; co na nich závisí, je zaokrouhlené na 10 platných číslic:</source>
-        <translation>End conditions: the derivatives of f at the outer nodes, computed from the formula and so decimals; whatever depends on them is rounded to 10 significant digits:</translation>
+        <source>Poměrné diference a Newtonův tvar berou uzly v pořadí, v jakém byly zadány, ne podle velikosti x</source>
+        <translation>The divided differences and the Newton form take the nodes in the order they were given, not by the size of x</translation>
+    </message>
+    <message>
+        <source>x* je mimo rozsah čísel (nejvýše asi 1.8e308)</source>
+        <translation>x* is out of the range of numbers (at most about 1.8e308)</translation>
     </message>
 </context>
 <context>
@@ -914,6 +858,131 @@
     <message>
         <source>a (2/π)·ln n + 0,96</source>
         <translation>and (2/π)·ln n + 0.96</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>Použití: interpolace [--export SOUBOR.png] [--csv SOUBOR] [volby]
+Nakreslí jednu konstrukci bez okna, tak jak ji kreslí „Konstrukce“.
+Bez argumentů program otevře svá okna.
+
+  --export SOUBOR.png    zapíše obrázek 500 x 500: .png, .bmp nebo .jpg podle jména (bez přípony PNG)
+  --csv SOUBOR           zapíše body každé nakreslené křivky (curve,x,y)
+  --preset JMÉNO         puvodni, odmocnina nebo runge: příklady panelu
+  --formula TEXT         f(x) v jazyce vzorců panelu
+  --domain A B           definiční obor f
+  --window X1 X2 Y1 Y2   okno světa
+  --nodes &quot;x,y;x,y;...&quot;  2 až 10 uzlů
+  --draw SEZNAM          cokoli z nodes,function,lagrange,spline (výchozí nodes,function)
+  --help, -h             tento text
+  --version              verze programu
+  --lang cs|en           okna a zprávy česky nebo anglicky (výchozí: jazyk prostředí, čeština
+                         pro češtinu, slovenštinu a žádný jazyk; platí v obou režimech)
+
+Výchozí hodnoty jsou hodnoty panelu po spuštění; hodnoty příkladu se vezmou před ostatními volbami.
+SOUBOR - je standardní výstup. Soubor se nahradí, až když je celý jeho nový obsah zapsán;
+existující soubor, který není obyčejný soubor (zařízení, roura), se nikdy nezapisuje.
+Návratový kód: 0 hotovo, 1 zpráva nebo chyba v konstrukci (soubory se přesto zapíší)
+nebo soubor, který nelze zapsat, 2 chybné volby (mezi nimi dva výstupy do jednoho souboru).
+</source>
+        <translation>Usage: interpolace [--export FILE.png] [--csv FILE] [options]
+Draws one construction without a window, as &quot;Konstrukce&quot; draws it.
+With no arguments the program opens its windows.
+
+  --export FILE.png      write the 500 x 500 picture: .png, .bmp or .jpg by the name (PNG without one)
+  --csv FILE             write the sampled points of every curve drawn (curve,x,y)
+  --preset NAME          puvodni, odmocnina or runge: the panel&apos;s examples
+  --formula TEXT         f(x), in the formula language of the panel
+  --domain A B           the domain of f
+  --window X1 X2 Y1 Y2   the world window
+  --nodes &quot;x,y;x,y;...&quot;  2 to 10 nodes
+  --draw LIST            any of nodes,function,lagrange,spline (default nodes,function)
+  --help, -h             this text
+  --version              the program&apos;s version
+  --lang cs|en           Czech or English windows and messages (default: the desktop&apos;s language,
+                         Czech for Czech, Slovak and none; works in both modes)
+
+Defaults are the panel&apos;s start-up values; a preset&apos;s values come before the other options.
+A FILE of - means standard output. A file is replaced only once its new content is all written;
+an existing file that is no regular file (a device, a pipe) is never written.
+Exit status: 0 done, 1 a message or fault in the construction (the files are still written)
+or a file that cannot be written, 2 bad options (two outputs naming one file among them).
+</translation>
+    </message>
+    <message>
+        <source>
+Laboratoř uzlů: interpolační uzly podle rodin, až 100 uzlů, s naměřenými chybami.
+  --lab                    bez volby souboru níže otevře okno laboratoře nastavené volbami
+  --formula TEXT           f(x) (výchozí 1/(1+25*x^2), Rungeova funkce)
+  --domain A B             definiční obor f (výchozí -1 1)
+  --family JMÉNO           equidistant, chebyshev, lobatto (extrémy Čebyševova polynomu), random nebo custom
+  --count N                2 až 100 uzlů (výchozí 11)
+  --nodes &quot;x,y;x,y;...&quot;    zadané uzly v libovolném pořadí (znamená --family custom)
+  --methods SEZNAM         z lagrange,spline,notaknot,linear,clamped (výchozí lagrange,spline)
+  --seed S                 semínko náhodné rodiny (výchozí 1)
+  --compare JMÉNO          navíc generovaná rodina se stejným počtem uzlů, v obrázku čárkovaně
+  --table SOUBOR.csv       tabulka konvergence: n,family,method,max_error,rounding_floor
+  --max-count N            její největší n (výchozí 40)
+  --families SEZNAM        její rodiny (výchozí equidistant,chebyshev)
+  --errors SOUBOR.csv      chyba každé metody ve 2001 vzorcích a v uzlech uvnitř oboru:
+                           t,f,method,value,error,rounding_floor
+                           (chyba do stonásobku rounding_floor je šum zaokrouhlení)
+  --theory SOUBOR.csv      ve stejných vzorcích: t,omega,lebesgue,bound (uzlový polynom,
+                           Lebesgueova funkce a max|f^(n)|/n! |omega| přes vzorky, prázdné,
+                           kde f nemá n-tou derivaci)
+  --lebesgue SOUBOR.csv    Lebesgueovy konstanty n,family,lebesgue pro n = 2 .. --max-count, --families
+  --export SOUBOR          obrázek jako .png, .svg nebo .pdf
+  --format JMÉNO           png, svg nebo pdf bez ohledu na jméno souboru (- je bez ní PNG)
+  --size Š V               jeho velikost v pixelech (výchozí 1200 800)
+  --show SEZNAM            z function,nodes,errors,convergence,omega,lebesgue,bound
+                           (výchozí function,nodes,errors)
+  --linear-errors          graf chyb v lineárním měřítku (výchozí logaritmické)
+  --solution SOUBOR        řešení pro nejvýše 12 uzlů, přesné zlomky, kde jsou uzly zadaná
+                           desetinná čísla: .tex (LaTeX), .md (Markdown), .json; - je Markdown
+  --at X                   přidá k němu hodnoty f a každé metody v x = X
+  --newton-order POŘADÍ    uzly Newtonova tvaru podle x (sorted, výchozí) nebo v pořadí zadání (given)
+SOUBOR - je standardní výstup. Návratový kód: 0 hotovo, 1 zpráva (f není definována v uzlu
+některé rodiny nebo na celém oboru, prázdný obor, vzorec, který stroj odmítne) nebo soubor,
+který nelze zapsat, 2 chybné volby. Ostatní soubory se přesto zapíší, kde to jde.
+Uzly mimo definiční obor zůstanou, s varováním na standardní chybový výstup.
+</source>
+        <translation>
+The node lab: interpolation nodes by family, up to 100 of them, with measured errors.
+  --lab                    with no file option below, opens the lab window, set up by the options
+  --formula TEXT           f(x) (default 1/(1+25*x^2), the Runge function)
+  --domain A B             the domain of f (default -1 1)
+  --family NAME            equidistant, chebyshev, lobatto (Chebyshev extrema), random or custom
+  --count N                2 to 100 nodes (default 11)
+  --nodes &quot;x,y;x,y;...&quot;    given nodes, in any order (implies --family custom)
+  --methods LIST           of lagrange,spline,notaknot,linear,clamped (default lagrange,spline)
+  --seed S                 the random family&apos;s seed (default 1)
+  --compare NAME           also a generated family with as many nodes, dashed in the figure
+  --table FILE.csv         the convergence table: n,family,method,max_error,rounding_floor
+  --max-count N            its largest n (default 40)
+  --families LIST          its families (default equidistant,chebyshev)
+  --errors FILE.csv        each method&apos;s error at the 2001 samples and at the nodes in the domain:
+                           t,f,method,value,error,rounding_floor
+                           (an error within 100 times its rounding_floor is rounding noise)
+  --theory FILE.csv        on the same samples: t,omega,lebesgue,bound (the node polynomial, the
+                           Lebesgue function, and max|f^(n)|/n! |omega| over the samples, empty
+                           where f has no n-th derivative)
+  --lebesgue FILE.csv      Lebesgue constants n,family,lebesgue for n = 2 .. --max-count, --families
+  --export FILE            the figure as .png, .svg or .pdf
+  --format NAME            png, svg or pdf, whatever the file&apos;s name (- is PNG without it)
+  --size W H               its size in pixels (default 1200 800)
+  --show LIST              of function,nodes,errors,convergence,omega,lebesgue,bound
+                           (default function,nodes,errors)
+  --linear-errors          the error plot on a linear scale (default logarithmic)
+  --solution FILE          the worked solution for up to 12 nodes, exact fractions where the nodes
+                           are typed decimals: .tex (LaTeX), .md (Markdown), .json; - is Markdown
+  --at X                   add to it the values of f and of each method at x = X
+  --newton-order ORDER     the Newton form&apos;s nodes sorted by x (default) or in the order given
+A FILE of - means standard output. Exit status: 0 done, 1 a message (f undefined at a node of
+either family or on the whole domain, an empty domain, a formula the engine rejects) or a file
+that cannot be written, 2 bad options. The other files are still written where they can be.
+Nodes outside the domain are kept, with a warning on standard error.
+</translation>
     </message>
 </context>
 </TS>

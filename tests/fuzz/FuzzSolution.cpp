@@ -27,20 +27,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<TSolutionPoint> at;
     if (const auto x = CompleteNumber(lines[0])) at = TSolutionPoint{*x, lines[0]};
     const auto f = TLabFunction::Compile("sin(x)");
-    const auto solution = SolveWorked(*nodes, kAllMethods, &*f, at);
-    if (!solution) {
-        if (solution.Message().Text.empty()) std::abort();
-        return 0;
-    }
-    if (solution->Exact && solution->Lagrange) {
-        for (std::size_t i = 0; i < solution->X.size(); ++i) {
+    const TSolutionOptions options{lines.size() % 2 ? TNewtonOrder::Given : TNewtonOrder::Sorted};
+    const TSolution solution = SolveWorked(*nodes, kAllMethods, &*f, at, options);
+    if (solution.Exact && solution.Lagrange) {
+        for (std::size_t i = 0; i < solution.X.size(); ++i) {
             mpq_class value = 0;
-            const auto& power = solution->Lagrange->Power;
-            for (std::size_t j = power.size(); j-- > 0;) value = value * solution->X[i].Value + power[j].Value;
-            if (value != solution->Y[i].Value) std::abort();
+            const auto& power = solution.Lagrange->Power;
+            for (std::size_t j = power.size(); j-- > 0;) value = value * solution.X[i].Value + power[j].Value;
+            if (value != solution.Y[i].Value) std::abort();
         }
     }
-    if (SolutionLatex(*solution).empty() || SolutionMarkdown(*solution).empty() || SolutionJson(*solution).empty())
+    if (SolutionLatex(solution).empty() || SolutionMarkdown(solution).empty() || SolutionJson(solution).empty() ||
+        SolutionHtml(solution).empty())
         std::abort();
     return 0;
 }
