@@ -59,6 +59,21 @@ TEST_F(CommandLine, FilesAreReplacedWholeOrNotAtAll)
          [&](const TRun&) { EXPECT_EQ(ReadFileText(dir / "old.png"), "old"); }},
         {"the lab's one file twice", {"--lab", "--table", "t.csv", "--errors", "./t.csv"}, {}, 2, "are the same file",
          [&](const TRun&) { EXPECT_FALSE(fs::exists(dir / "t.csv")); }},
+        {"a dangling link to the other output", {"--lab", "--nodes", "0,1;0.5,3;1,2", "--table", "t.csv", "--solution", "sol.md"},
+         {}, 2, "are the same file",
+         [&](const TRun&) {
+             EXPECT_FALSE(fs::exists(dir / "t.csv"));
+             EXPECT_TRUE(fs::is_symlink(dir / "sol.md"));
+         }},
+        {"the other output through a dangling link", {"--lab", "--table", "a.csv", "--errors", "l.csv"}, {}, 2,
+         "are the same file", [&](const TRun&) { EXPECT_FALSE(fs::exists(dir / "a.csv")); }},
+        {"the classic outputs through a dangling link", {"--export", "p.png", "--csv", "p.csv"}, {}, 2,
+         "are the same file", [&](const TRun&) { EXPECT_FALSE(fs::exists(dir / "p.png")); }},
+        {"standard output named twice", {"--lab", "--table", "-", "--errors", "/dev/stdout"}, {}, 2,
+         "--table standard output and --errors '/dev/stdout' are the same file",
+         [&](const TRun& run) { EXPECT_EQ(run.out, ""); }},
+        {"the classic standard output named twice", {"--csv", "/dev/stdout", "--export", "-"}, {}, 2, "are the same file",
+         [&](const TRun& run) { EXPECT_EQ(run.out, ""); }},
         {"standard output twice", {"--export", "-", "--csv", "-"}, {}, 2, "cannot both write to standard output", {}},
         {"a CSV to standard output", {"--csv", "-"}, {}, 0, "",
          [&](const TRun& run) {
@@ -92,6 +107,10 @@ TEST_F(CommandLine, FilesAreReplacedWholeOrNotAtAll)
         WriteFileText(dir / "old.png", "old");
         WriteFileText(dir / "old.csv", "old");
         fs::create_symlink("old.png", dir / "link.png");
+        // Links to files that do not exist yet, which another output creates.
+        fs::create_symlink("t.csv", dir / "sol.md");
+        fs::create_symlink("a.csv", dir / "l.csv");
+        fs::create_symlink(dir / "p.png", dir / "p.csv");
         ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
         const TRun run = Run(c.args, c.setting);
         EXPECT_EQ(run.status, c.status) << run.err;
