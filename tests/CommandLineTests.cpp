@@ -8,6 +8,7 @@
 #include <sys/sysmacros.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -17,10 +18,10 @@ class CommandLine : public TempFolderTest {
 protected:
     CommandLine() : TempFolderTest("command-line") {}
 
-    TRun Run(const std::vector<std::string>& args, TRunSetting setting = {})
+    TRun Run(const std::vector<std::string>& args, TRunSetting setting = {}, std::vector<std::string> environment = {})
     {
         setting.folder = dir;
-        return RunProgram(args, setting);
+        return RunProgram(args, setting, std::move(environment));
     }
 };
 
@@ -190,6 +191,24 @@ TEST_F(CommandLine, ArgumentsAreReadOnceInOrder)
         EXPECT_EQ(run.err.find("\x9b"), std::string::npos) << "a raw C1 control reached standard error";
     }
     EXPECT_FALSE(fs::exists(dir / "o.png")) << "help wrote a file";
+}
+
+// A display that is named but that nobody serves: Qt alone would abort the
+// program (exit 134); the user gets the reason and exit status 1 instead.
+TEST_F(CommandLine, ADisplayNobodyServesIsAMessage)
+{
+    int number = 7919;
+    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) || fs::exists("/tmp/.X" + std::to_string(number) + "-lock"))
+        ++number;
+    const std::string display = ":" + std::to_string(number);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"--lab"}, {"--lab", "--count", "20"}}) {
+        const TRun run = Run(args, {}, {"DISPLAY=" + display});
+        SCOPED_TRACE(args.empty() ? "the classic windows" : "the lab");
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.err.find("interpolace: cannot open the windows: "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(display), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("Reinstalling"), std::string::npos) << run.err;
+    }
 }
 
 TEST_F(CommandLine, AFailedAnswerOnStandardOutputIsAFailure)
