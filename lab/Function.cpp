@@ -163,6 +163,7 @@ std::string TaylorProblemText(TTaylorOutcome outcome)
     case TTaylorStatus::PowerOfNonPositive: return LabMsg::PowerOfNonPositive;
     case TTaylorStatus::SineOutOfRange: return LabMsg::SineOutOfRange;
     case TTaylorStatus::CoefficientOverflow: return LabMsg::CoefficientOverflow;
+    case TTaylorStatus::Undecided: return LabMsg::DerivativeUndecided;
     }
     return {};
 }

@@ -99,6 +99,8 @@ inline constexpr const char* ArcsinAtEdge = QT_TRANSLATE_NOOP("Messages", "arcsi
 inline constexpr const char* PowerOfNonPositive = QT_TRANSLATE_NOOP("Messages", "mocnina s proměnným exponentem potřebuje kladný základ");
 inline constexpr const char* SineOutOfRange = QT_TRANSLATE_NOOP("Messages", "sin, cos a tg argumentu nad 2^63 nejsou určeny");
 inline constexpr const char* CoefficientOverflow = QT_TRANSLATE_NOOP("Messages", "Taylorův koeficient je mimo rozsah čísel");
+inline constexpr const char* DerivativeUndecided = QT_TRANSLATE_NOOP("Messages",
+    "nelze rozhodnout, zda derivace existuje: argument sqrt, arcsin nebo arccos dosahuje krajní hodnoty příliš vysokým řádem");
 // Why the error bound is missing; %1 the sample, %2 the order or the reason, %3 the reason.
 inline constexpr const char* NoValueForBound = QT_TRANSLATE_NOOP("Messages", "Odhad chyby chybí: f nemá v x = %1 hodnotu (%2)");
 inline constexpr const char* NoDerivativeForBound = QT_TRANSLATE_NOOP("Messages", "Odhad chyby chybí: f nemá v x = %1 derivaci řádu %2 (%3)");

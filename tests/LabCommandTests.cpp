@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -357,6 +358,20 @@ TEST(LabCommand, TheClampedSplineIsAMethodLikeTheOthers)
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.toStdString().find("Úplný splajn: f nemá v krajním uzlu x = 0 derivaci"), std::string::npos)
         << missing.err.toStdString();
+    // A kink inside a composition is no slope of 0.
+    const std::pair<const char*, const char*> kinks[] = {
+        {"sqrt(x^2)", "sqrt nemá v nule derivaci"},
+        {"sqrt(sqr(x))", "sqrt nemá v nule derivaci"},
+        {"arcsin(1-x^2)", "arcsin a arccos nemají v ±1 derivaci"},
+    };
+    for (const auto& [formula, reason] : kinks) {
+        const TRun kink = RunLab({"--formula", formula, "--domain", "0", "1", "--nodes", "0,0;0.5,0.5;1,1", "--methods",
+                                  "clamped", "--solution", "-"});
+        EXPECT_EQ(kink.status, 1) << formula;
+        EXPECT_NE(kink.err.toStdString().find(std::string("f nemá v krajním uzlu x = 0 derivaci (") + reason + ")"),
+                  std::string::npos)
+            << formula << ": " << kink.err.toStdString();
+    }
 }
 
 // Each requested file is written or its failure said; no result is dropped

@@ -322,6 +322,10 @@
         <source>Úplný splajn potřebuje derivaci f v krajních uzlech, a funkce f není zadaná</source>
         <translation>The clamped spline needs the derivative of f at the outer nodes, and no function f is given</translation>
     </message>
+    <message>
+        <source>nelze rozhodnout, zda derivace existuje: argument sqrt, arcsin nebo arccos dosahuje krajní hodnoty příliš vysokým řádem</source>
+        <translation>cannot tell whether the derivative exists: the argument of sqrt, arcsin or arccos reaches its edge value at too high an order</translation>
+    </message>
 </context>
 <context>
     <name>Names</name>
