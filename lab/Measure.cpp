@@ -63,7 +63,23 @@ TSampledFunction WithNodeSamples(const TSampledFunction& sampled, const TLabFunc
     return merged;
 }
 
-bool IsRoundingNoise(double error, double floor) { return error <= 100 * floor; }
+TErrorReading ReadError(double error, double floor)
+{
+    if (std::isnan(error)) return TErrorReading::None;
+    if (!std::isfinite(error) || !std::isfinite(floor)) return TErrorReading::Overflow;
+    return error <= kNoiseFloors * floor ? TErrorReading::Noise : TErrorReading::Measured;
+}
+
+std::string_view ErrorReadingName(TErrorReading reading)
+{
+    switch (reading) {
+    case TErrorReading::Measured: return "measured";
+    case TErrorReading::Noise: return "noise";
+    case TErrorReading::Overflow: return "overflow";
+    case TErrorReading::None: break;
+    }
+    return "";
+}
 
 TLabResult<TEndSlopes> EndSlopes(const TLabFunction& f, const TNodeSet& nodes)
 {

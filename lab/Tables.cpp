@@ -2,9 +2,10 @@
 
 #include "lab/Text.h"
 
+
 std::string ConvergenceCsv(const std::vector<TConvergenceRow>& rows)
 {
-    std::string csv = "n,family,method,max_error,rounding_floor\n";
+    std::string csv = "n,family,method,max_error,rounding_floor,reading\n";
     for (const TConvergenceRow& row : rows) {
         csv += std::to_string(row.Count);
         csv += ',';
@@ -15,6 +16,8 @@ std::string ConvergenceCsv(const std::vector<TConvergenceRow>& rows)
         csv += RoundTripText(row.MaxError);
         csv += ',';
         csv += RoundTripText(row.RoundingFloor);
+        csv += ',';
+        csv += ErrorReadingName(ReadError(row.MaxError, row.RoundingFloor));
         csv += '\n';
     }
     return csv;
@@ -22,7 +25,7 @@ std::string ConvergenceCsv(const std::vector<TConvergenceRow>& rows)
 
 std::string ErrorSamplesCsv(const std::vector<TMethodCurve>& curves)
 {
-    std::string csv = "t,f,method,value,error,rounding_floor\n";
+    std::string csv = "t,f,method,value,error,rounding_floor,reading\n";
     for (const TMethodCurve& curve : curves) {
         const std::string_view method = MethodName(curve.Interpolant.Method());
         for (std::size_t k = 0; k < curve.Error.T.size(); ++k) {
@@ -37,6 +40,8 @@ std::string ErrorSamplesCsv(const std::vector<TMethodCurve>& curves)
             csv += RoundTripText(curve.Error.Error[k]);
             csv += ',';
             csv += RoundTripText(curve.Error.Floor[k]);
+            csv += ',';
+            csv += ErrorReadingName(ReadError(curve.Error.Error[k], curve.Error.Floor[k]));
             csv += '\n';
         }
     }

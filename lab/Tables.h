@@ -10,10 +10,11 @@
 // The lab's tables as CSV text, "." decimals, every number in the shortest
 // form that reads back to the same double ("nan" where there is none).
 
-// n,family,method,max_error,rounding_floor
+// n,family,method,max_error,rounding_floor,reading: reading as ReadError
+// tells it ("measured", "noise", "overflow"; empty where there is no error).
 std::string ConvergenceCsv(const std::vector<TConvergenceRow>& rows);
 
-// t,f,method,value,error,rounding_floor: the samples of every curve (the
+// t,f,method,value,error,rounding_floor,reading: the samples of every curve (the
 // grid and the nodes), method after method.
 std::string ErrorSamplesCsv(const std::vector<TMethodCurve>& curves);
 

@@ -174,7 +174,7 @@ TEST_F(CommandLine, ArgumentsAreReadOnceInOrder)
         // The modes keep to their own options.
         {{"--csv", "-", "--family", "chebyshev"}, 2, "--family belongs to the node lab", ""},
         {{"--lab", "--table", "-", "--csv", "x.csv"}, 2, "--csv is not an option of the node lab", ""},
-        {{"--table", "-", "--max-count", "2", "--lab"}, 0, "", "n,family,method,max_error,rounding_floor\n"},
+        {{"--table", "-", "--max-count", "2", "--lab"}, 0, "", "n,family,method,max_error,rounding_floor,reading\n"},
         // What the user typed is shown, never acted on by the terminal.
         {{"--preset", "\x1b]0;T\a"}, 2, "unknown example '\\x1B]0;T\\x07'", ""},
         {{"--export", "-", "--csv", "\x1b[2J/x.csv", "--formula", "\x9b"}, 1, "cannot write '\\x1B[2J/x.csv'", "\x89PNG"},

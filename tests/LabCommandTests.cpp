@@ -65,8 +65,8 @@ TEST(LabCommand, TableReadsBackToTheCoreNumbers)
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const auto rows = CsvRows(run.out);
     ASSERT_EQ(rows.size(), 1u + 39 * 2 * 2);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"n", "family", "method", "max_error", "rounding_floor"}));
-    EXPECT_EQ(rows[1], (std::vector<std::string>{"2", "chebyshev", "lagrange", rows[1][3], rows[1][4]}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"n", "family", "method", "max_error", "rounding_floor", "reading"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"2", "chebyshev", "lagrange", rows[1][3], rows[1][4], "measured"}));
     EXPECT_EQ(rows[4][1], "lobatto");
     EXPECT_EQ(rows[4][2], "notaknot");
     EXPECT_EQ(rows.back()[0], "40");
@@ -78,6 +78,8 @@ TEST(LabCommand, TableReadsBackToTheCoreNumbers)
     for (std::size_t k = 0; k < expected.size(); ++k) {
         EXPECT_EQ(std::strtod(rows[k + 1][3].c_str(), nullptr), expected[k].MaxError) << "row " << k + 1;
         EXPECT_EQ(std::strtod(rows[k + 1][4].c_str(), nullptr), expected[k].RoundingFloor) << "row " << k + 1;
+        EXPECT_EQ(rows[k + 1][5], ErrorReadingName(ReadError(expected[k].MaxError, expected[k].RoundingFloor)))
+            << "row " << k + 1;
     }
 }
 
@@ -96,7 +98,7 @@ TEST(LabCommand, ErrorSamplesOfEveryMethod)
     const auto nodes = FamilyNodes(*f, TFamily::Chebyshev, {0, 3}, 6, 1);
     constexpr std::size_t kSamples = 2001 + 6;
     ASSERT_EQ(rows.size(), 1u + 2 * kSamples);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"t", "f", "method", "value", "error", "rounding_floor"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"t", "f", "method", "value", "error", "rounding_floor", "reading"}));
     EXPECT_EQ(rows[1][0], "0");
     EXPECT_EQ(rows[kSamples][0], "3");
     EXPECT_EQ(rows[kSamples + 1][2], "linear");
@@ -153,7 +155,7 @@ TEST(LabCommand, StandardOutputTakesAnyOutput)
     EXPECT_TRUE(QSvgRenderer(svg.out).isValid());
     const TRun errors = RunLab({"--errors", "-", "--count", "3"});
     ASSERT_EQ(errors.status, 0);
-    EXPECT_TRUE(errors.out.startsWith("t,f,method,value,error,rounding_floor\n"));
+    EXPECT_TRUE(errors.out.startsWith("t,f,method,value,error,rounding_floor,reading\n"));
 }
 
 TEST(LabCommand, BadOptionsExitWithOneLine)

@@ -429,7 +429,7 @@ TEST(LabSession, TheErrorsFileHasTheNodesRowsInOrderAndTheirFloors)
     settings.CustomNodes = {{-1, 1}, {0.00025, 0}, {1, 1}};
     settings.Methods = {TMethod::Lagrange};
     const std::string csv = ErrorSamplesCsv(TLabSession(settings).Curves());
-    EXPECT_EQ(csv.substr(0, csv.find('\n')), "t,f,method,value,error,rounding_floor");
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), "t,f,method,value,error,rounding_floor,reading");
     const std::size_t node = csv.find("\n0.00025,6.25e-08,lagrange,0,6.25e-08,");
     ASSERT_NE(node, std::string::npos);
     EXPECT_LT(csv.find("\n0,0,lagrange,"), node);

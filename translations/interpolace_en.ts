@@ -39,6 +39,10 @@
         <source> (vč. extrapolace)</source>
         <translation> (incl. extrapolation)</translation>
     </message>
+    <message>
+        <source>přetečení</source>
+        <translation>overflow</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -688,10 +692,6 @@
         <translation>f has no value at %1 of %2 samples; they do not count in the error.</translation>
     </message>
     <message>
-        <source>≈ šum zaokrouhlení: chyba je nanejvýš stonásobkem odhadu %1 toho, co v ní mohou způsobit zaokrouhlovací chyby; o interpolaci nic neříká.</source>
-        <translation>≈ rounding noise: the error is at most a hundred times the estimate %1 of what rounding errors can cause in it; it says nothing about the interpolation.</translation>
-    </message>
-    <message>
         <source>Uloženo: %1</source>
         <translation>Saved: %1</translation>
     </message>
@@ -734,6 +734,18 @@
     <message>
         <source>Soubor %1 už existuje. Chcete ho nahradit?</source>
         <translation>%1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>≈ šum zaokrouhlení: chyba je nanejvýš desetinásobkem odhadu %1 toho, co v ní mohou způsobit zaokrouhlovací chyby; o interpolaci nic neříká.</source>
+        <translation>≈ rounding noise: the error is at most ten times the estimate %1 of what rounding errors can cause in it; it says nothing about the interpolation.</translation>
+    </message>
+    <message>
+        <source>Přetečení: hodnoty interpolantu nebo odhad jejich zaokrouhlení jsou mimo rozsah čísel.</source>
+        <translation>Overflow: the interpolant&apos;s values or the estimate of their rounding are beyond the range of numbers.</translation>
+    </message>
+    <message>
+        <source>přetečení</source>
+        <translation>overflow</translation>
     </message>
 </context>
 <context>
