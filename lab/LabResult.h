@@ -104,7 +104,12 @@ inline constexpr const char* DerivativeUndecided = QT_TRANSLATE_NOOP("Messages",
 // Why the error bound is missing; %1 the sample, %2 the order or the reason, %3 the reason.
 inline constexpr const char* NoValueForBound = QT_TRANSLATE_NOOP("Messages", "Odhad chyby chybí: f nemá v x = %1 hodnotu (%2)");
 inline constexpr const char* NoDerivativeForBound = QT_TRANSLATE_NOOP("Messages", "Odhad chyby chybí: f nemá v x = %1 derivaci řádu %2 (%3)");
-inline constexpr const char* NodesOffFunction = QT_TRANSLATE_NOOP("Messages", "Odhad chyby chybí: uzly neleží na grafu f");
+// %1 the node's x, %2 |y - f(x)| there.
+inline constexpr const char* NodesOffFunction = QT_TRANSLATE_NOOP("Messages",
+    "Odhad chyby chybí: uzly leží daleko od grafu f (|y − f(x)| = %2 v x = %1); podíl dat by převýšil odhad pro f");
+// The bound's readout where the data add their part; %1 n, %2 max|y_i - f(x_i)|.
+inline constexpr const char* BoundWithDataPart = QT_TRANSLATE_NOOP("Messages",
+    "odhad chyby max|f⁽ⁿ⁾|/n!·|ω(x)| + λ(x)·max|yᵢ − f(xᵢ)|, n = %1, max|yᵢ − f(xᵢ)| = %2: maximum přes vzorky, ne důkaz");
 inline constexpr const char* BoundOverflow = QT_TRANSLATE_NOOP("Messages", "Odhad chyby chybí: derivace řádu %2 v x = %1 je mimo rozsah čísel");
 // The clamped spline's end slope; %1 the node, %2 the reason.
 inline constexpr const char* NoEndSlope = QT_TRANSLATE_NOOP("Messages", "Úplný splajn: f nemá v krajním uzlu x = %1 derivaci (%2)");
@@ -117,5 +122,6 @@ inline constexpr const char* NodesOutside = QT_TRANSLATE_NOOP("Messages", "Někt
 inline constexpr const char* Extrapolation = QT_TRANSLATE_NOOP("Messages", "chyba zahrnuje extrapolaci mimo rozpětí uzlů");
 
 inline constexpr const char* Patterns[] = {SameXAt, UndefinedNodeAt, SolutionTooMany, NoValueForBound,
-                                           NoDerivativeForBound, BoundOverflow, NoEndSlope};
+                                           NoDerivativeForBound, BoundOverflow, NoEndSlope, NodesOffFunction,
+                                           BoundWithDataPart};
 } // namespace LabMsg

@@ -311,7 +311,7 @@ TEST(LabCommand, TheoryAndLebesgueFilesReadBackToTheCore)
     ASSERT_EQ(theory.status, 0) << theory.err.toStdString();
     const auto rows = CsvRows(theory.out);
     ASSERT_EQ(rows.size(), 1u + 2001);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"t", "omega", "lebesgue", "bound"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"t", "omega", "lebesgue", "bound", "data_part"}));
     TLabSettings settings;
     settings.Family = TFamily::Chebyshev;
     settings.Count = 9;
@@ -320,10 +320,28 @@ TEST(LabCommand, TheoryAndLebesgueFilesReadBackToTheCore)
     const TTheory* expected = cache.Update(session, true);
     ASSERT_TRUE(expected && !expected->Bound.empty());
     for (std::size_t k = 0; k < 2001; ++k) {
-        ASSERT_EQ(rows[k + 1].size(), 4u);
+        ASSERT_EQ(rows[k + 1].size(), 5u);
         EXPECT_EQ(std::strtod(rows[k + 1][1].c_str(), nullptr), expected->Omega[k]);
         EXPECT_EQ(std::strtod(rows[k + 1][2].c_str(), nullptr), expected->Lebesgue[k]);
         EXPECT_EQ(std::strtod(rows[k + 1][3].c_str(), nullptr), expected->Bound[k]);
+        EXPECT_EQ(rows[k + 1][4], "0") << "nodes on f add no part";
+    }
+    // ω is 0 at the equidistant nodes, from whichever side: a plain 0.
+    const TRun equidistant = RunLab({"--theory", "-"});
+    for (const auto& row : CsvRows(equidistant.out)) {
+        for (const std::string& cell : row) ASSERT_NE(cell, "-0");
+    }
+
+    // Typed y that round f's values: the bound of f and the data's part.
+    const TRun typed = RunLab({"--formula", "x^2", "--nodes", "0.1,0.01;1,1;0.5,0.25", "--theory", "-"});
+    EXPECT_EQ(typed.status, 0) << typed.err.toStdString();
+    const auto typedRows = CsvRows(typed.out);
+    ASSERT_EQ(typedRows.size(), 1u + 2001);
+    for (std::size_t k = 1; k < typedRows.size(); ++k) {
+        ASSERT_EQ(typedRows[k].size(), 5u) << "row " << k;
+        // x^2 has no third derivative but 0: the bound is the data's part.
+        EXPECT_EQ(typedRows[k][3], typedRows[k][4]) << "row " << k;
+        EXPECT_GT(std::strtod(typedRows[k][4].c_str(), nullptr), 0) << "row " << k;
     }
 
     const TRun lebesgue = RunLab({"--lebesgue", "-", "--max-count", "5", "--families", "equidistant,lobatto"});

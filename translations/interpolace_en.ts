@@ -267,10 +267,6 @@
         <translation>No error bound: f has no derivative of order %2 at x = %1 (%3)</translation>
     </message>
     <message>
-        <source>Odhad chyby chybí: uzly neleží na grafu f</source>
-        <translation>No error bound: the nodes are not on the graph of f</translation>
-    </message>
-    <message>
         <source>Odhad chyby chybí: derivace řádu %2 v x = %1 je mimo rozsah čísel</source>
         <translation>No error bound: the derivative of order %2 at x = %1 is out of the range of numbers</translation>
     </message>
@@ -329,6 +325,14 @@
     <message>
         <source>nelze rozhodnout, zda derivace existuje: argument sqrt, arcsin nebo arccos dosahuje krajní hodnoty příliš vysokým řádem</source>
         <translation>cannot tell whether the derivative exists: the argument of sqrt, arcsin or arccos reaches its edge value at too high an order</translation>
+    </message>
+    <message>
+        <source>Odhad chyby chybí: uzly leží daleko od grafu f (|y − f(x)| = %2 v x = %1); podíl dat by převýšil odhad pro f</source>
+        <translation>No error bound: the nodes lie far from the graph of f (|y − f(x)| = %2 at x = %1); the data&apos;s part would exceed the bound for f</translation>
+    </message>
+    <message>
+        <source>odhad chyby max|f⁽ⁿ⁾|/n!·|ω(x)| + λ(x)·max|yᵢ − f(xᵢ)|, n = %1, max|yᵢ − f(xᵢ)| = %2: maximum přes vzorky, ne důkaz</source>
+        <translation>error bound max|f⁽ⁿ⁾|/n!·|ω(x)| + λ(x)·max|yᵢ − f(xᵢ)|, n = %1, max|yᵢ − f(xᵢ)| = %2: a maximum over the samples, not a proof</translation>
     </message>
 </context>
 <context>
