@@ -114,7 +114,7 @@ std::vector<TMethod> Methods(const std::string& list)
 
 void Parse(const TArguments& arguments, TLabCommand& command)
 {
-    bool familyGiven = false, nodesGiven = false;
+    bool familyGiven = false, nodesGiven = false, countGiven = false;
     for (const TArgument& argument : arguments.Options) {
         const std::string& option = argument.Option;
         const std::vector<std::string>& values = argument.Values;
@@ -131,6 +131,7 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             familyGiven = true;
         } else if (option == "--count") {
             settings.Count = static_cast<int>(Whole(value(), option, kLabMinNodes, kLabMaxNodes));
+            countGiven = true;
         } else if (option == "--nodes") {
             settings.CustomNodes.clear();
             for (const std::string& node : Split(value(), ';')) {
@@ -211,6 +212,12 @@ void Parse(const TArguments& arguments, TLabCommand& command)
     if (nodesGiven) command.Settings.Family = TFamily::Custom;
     if (command.Settings.Family == TFamily::Custom && !nodesGiven)
         throw TUsageError{"--family custom needs --nodes \"x,y;x,y;...\""};
+    if (countGiven && nodesGiven)
+        command.Warnings.push_back("--count is left out: the " + std::to_string(command.Settings.CustomNodes.size()) +
+                                   " nodes of --nodes are the count");
+    if (command.Settings.CompareFamily && *command.Settings.CompareFamily == command.Settings.Family)
+        throw TUsageError{"--compare: the nodes are " + std::string(FamilyName(command.Settings.Family)) +
+                          " already; give another family"};
     if (command.At && command.Solution.empty()) throw TUsageError{"--at gives the point of --solution"};
     if (!command.Export.empty() && !command.Format) {
         command.Format = command.Export == "-" ? TFigureFormat::Png : FigureFormatOf(QFile::decodeName(command.Export.c_str()));
@@ -249,10 +256,12 @@ int RunLabCommand(const TLabCommand& command, char** argv)
     }
     if (!session.Sampled()) return 1;
     const TSampledFunction& sampled = *session.Sampled();
-    // Every error would be "nan": nothing worth writing.
-    if (sampled.Undefined == static_cast<int>(sampled.T.size())) {
+    // Every error would be "nan": only what needs no f is written, the
+    // worked solution of the nodes and the Lebesgue constants.
+    const bool nowhere = sampled.Undefined == static_cast<int>(sampled.T.size());
+    if (nowhere) {
         std::fprintf(stderr, "%s\n", Printable(MessageText(LabMsg::NowhereDefined).toStdString()).c_str());
-        return 1;
+        failed = true;
     }
     if (const auto& compare = session.CompareMessage(); compare && session.CompareFamily()) {
         std::fprintf(stderr, "--compare %s: %s\n", std::string(FamilyName(*session.CompareFamily())).c_str(),
@@ -271,7 +280,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
                              .c_str());
     }
 
-    if (!command.Table.empty()) {
+    if (!command.Table.empty() && !nowhere) {
         const auto rows = ConvergenceTable(*session.Function(), *session.Sampled(), command.Families,
                                            session.Methods(), command.MaxCount, command.Settings.Seed);
         for (const TConvergenceRow& row : rows) {
@@ -283,7 +292,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         }
         failed |= !WriteOutput(command.Table, ConvergenceCsv(rows));
     }
-    if (!command.Errors.empty()) {
+    if (!command.Errors.empty() && !nowhere) {
         if (session.Nodes()) {
             failed |= !WriteOutput(command.Errors, ErrorSamplesCsv(session.Curves()));
         } else {
@@ -291,7 +300,10 @@ int RunLabCommand(const TLabCommand& command, char** argv)
             failed = true;
         }
     }
-    if (!command.Solution.empty() && session.Nodes()) {
+    if (!command.Solution.empty() && !session.Nodes()) {
+        Complain("--solution: '" + command.Solution + "' not written: there are no nodes to solve for");
+        failed = true;
+    } else if (!command.Solution.empty()) {
         const auto solution = SolveWorked(*session.Nodes(), session.Methods(), session.Function(), command.At);
         if (!solution) {
             Complain(MessageText(solution.Message().Text, LabMsg::Patterns).toStdString());
@@ -316,9 +328,9 @@ int RunLabCommand(const TLabCommand& command, char** argv)
     }
     // The theory only where a file or the figure shows it: the bound's
     // Taylor series are the costly part.
-    const bool boundWanted = !command.Theory.empty() || (!command.Export.empty() && command.Figure.ShowBound);
-    const bool theoryWanted =
-        boundWanted || (!command.Export.empty() && (command.Figure.ShowOmega || command.Figure.ShowLebesgue));
+    const bool boundWanted = !nowhere && (!command.Theory.empty() || (!command.Export.empty() && command.Figure.ShowBound));
+    const bool theoryWanted = boundWanted || (!nowhere && !command.Export.empty() &&
+                                              (command.Figure.ShowOmega || command.Figure.ShowLebesgue));
     TTheoryCache theoryCache;
     const TTheory* theory = theoryWanted ? theoryCache.Update(session, boundWanted) : nullptr;
     if (theory && boundWanted && !theory->BoundProblem.empty()) {
@@ -326,7 +338,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         failed = true;
     }
     if (!command.Theory.empty() && theory) failed |= !WriteOutput(command.Theory, TheoryCsv(*session.Sampled(), *theory));
-    if (!command.Export.empty()) {
+    if (!command.Export.empty() && !nowhere) {
         TFigureOptions figure = command.Figure;
         figure.Theory = theory;
         const auto application = HeadlessApplication(argv); // for the figure's text

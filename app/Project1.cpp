@@ -93,6 +93,7 @@ int RunLab(const TArguments& arguments, char** argv)
         Complain(reason + " (see interpolace --help)");
         return 2;
     }
+    for (const std::string& warning : command.Warnings) Complain(warning);
     if (command.HasOutput()) return RunLabCommand(command, argv);
     if (!CanOpenWindows()) return 1;
 

@@ -119,6 +119,7 @@ inline constexpr const char* BadNumber = QT_TRANSLATE_NOOP("Messages", "Chybné 
 inline constexpr const char* OnlyX = QT_TRANSLATE_NOOP("Messages", "Proměnná je jen x");
 inline constexpr const char* NowhereDefined = QT_TRANSLATE_NOOP("Messages", "Funkce nemá na D(f) žádnou hodnotu");
 inline constexpr const char* NodesOutside = QT_TRANSLATE_NOOP("Messages", "Některé uzly leží mimo D(f)");
+inline constexpr const char* CompareSameFamily = QT_TRANSLATE_NOOP("Messages", "uzly jsou už z této rodiny");
 inline constexpr const char* Extrapolation = QT_TRANSLATE_NOOP("Messages", "chyba zahrnuje extrapolaci mimo rozpětí uzlů");
 
 inline constexpr const char* Patterns[] = {SameXAt, UndefinedNodeAt, SolutionTooMany, NoValueForBound,

@@ -37,6 +37,7 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -741,6 +742,11 @@ void TLabWindow::Refresh()
     ExtrapolationLabel->setVisible(!extrapolation.isEmpty());
 
     FamilyBox->setCurrentIndex(FamilyBox->findData(static_cast<int>(session.Family())));
+    // The nodes' own family is no comparison.
+    if (auto* choices = qobject_cast<QStandardItemModel*>(CompareBox->model())) {
+        for (int row = 0; row < choices->rowCount(); ++row)
+            choices->item(row)->setEnabled(CompareBox->itemData(row).toInt() != static_cast<int>(session.Family()));
+    }
     const bool generated = session.Family() != TFamily::Custom;
     CountSlider->setEnabled(generated);
     CountBox->setEnabled(generated);

@@ -183,6 +183,8 @@ TEST(LabCommand, BadOptionsExitWithOneLine)
         {{"--theory"}, "--theory needs a value"},
         {{"--theory", "-", "--lebesgue", "-"}, "cannot both write to standard output"},
         {{"--lebesgue", "-", "--families", "custom"}, "--families"},
+        {{"--table", "-", "--compare", "equidistant"}, "--compare: the nodes are equidistant already"},
+        {{"--table", "-", "--family", "lobatto", "--compare", "lobatto"}, "--compare: the nodes are lobatto already"},
     };
     for (const auto& [args, reason] : cases) {
         const TRun run = RunLab(args);
@@ -421,6 +423,17 @@ TEST(LabCommand, NoResultIsSilentlyMissing)
         {"errors without nodes",
          {"--formula", "ln(x)", "--domain", "0", "1", "--errors", "FILE"}, 1, "--errors: 'FILE' not written", false},
         {"nodes outside D(f)", {"--nodes", "5,1;6,2;7,0", "--errors", "FILE"}, 0, "Některé uzly leží mimo D(f) (3 z 3)", true},
+        // Neither the worked solution of given nodes nor the Lebesgue constants need f.
+        {"the solution where f is nowhere defined",
+         {"--formula", "sqrt(x-5)", "--nodes", "0,1;1,2", "--solution", "FILE.md"}, 1, "Funkce nemá na D(f) žádnou hodnotu",
+         true},
+        {"the Lebesgue constants where f is nowhere defined",
+         {"--formula", "sqrt(x-5)", "--max-count", "4", "--lebesgue", "FILE"}, 1, "Funkce nemá na D(f) žádnou hodnotu",
+         true},
+        {"a solution without nodes", {"--formula", "ln(x)", "--domain", "0", "1", "--solution", "FILE.md"}, 1,
+         "--solution: 'FILE.md' not written: there are no nodes", false},
+        {"a count beside the nodes", {"--nodes", "0,1;1,2;2,0", "--count", "5", "--errors", "FILE"}, 0,
+         "interpolace: --count is left out: the 3 nodes of --nodes are the count\n", true},
         {"a formula too long", {"--formula", longFormula, "--table", "FILE"}, 1, tooLong, false},
     };
     for (const TCase& c : cases) {

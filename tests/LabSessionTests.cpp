@@ -161,6 +161,17 @@ TEST(LabSession, TheComparedFamilyFollowsTheCount)
     EXPECT_FALSE(session.CompareFamily());
     EXPECT_EQ(session.CompareNodes(), nullptr);
     EXPECT_TRUE(session.CompareCurves().empty());
+    // The nodes' own family is the same nodes again: a message, not a second drawing.
+    session.SetFamily(TFamily::Chebyshev);
+    session.SetCompareFamily(TFamily::Chebyshev);
+    EXPECT_EQ(session.CompareNodes(), nullptr);
+    EXPECT_TRUE(session.CompareCurves().empty());
+    ASSERT_TRUE(session.CompareMessage());
+    EXPECT_EQ(session.CompareMessage()->Text, LabMsg::CompareSameFamily);
+    session.SetFamily(TFamily::Lobatto);
+    EXPECT_FALSE(session.CompareMessage());
+    ASSERT_TRUE(session.CompareNodes());
+    EXPECT_EQ(session.CompareNodes()->Family, TFamily::Chebyshev);
 }
 
 // Every result derived from f, the domain or the count, after a change of

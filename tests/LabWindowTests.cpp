@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QSvgRenderer>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -152,6 +153,20 @@ private slots:
         Open(settings);
         QCOMPARE(Readout(TMethod::Linear), QStringLiteral("přetečení"));
         QVERIFY(window->MaxErrorLabels[TMethod::Linear]->toolTip().startsWith(QStringLiteral("Přetečení")));
+    }
+
+    void theNodesOwnFamilyIsNoComparison()
+    {
+        Open();
+        const auto enabled = [this](TFamily family) {
+            const auto* choices = qobject_cast<QStandardItemModel*>(window->CompareBox->model());
+            return choices->item(window->CompareBox->findData(static_cast<int>(family)))->isEnabled();
+        };
+        QVERIFY(!enabled(TFamily::Equidistant));
+        QVERIFY(enabled(TFamily::Chebyshev));
+        window->FamilyBox->setCurrentIndex(window->FamilyBox->findData(static_cast<int>(TFamily::Chebyshev)));
+        QVERIFY(enabled(TFamily::Equidistant));
+        QVERIFY(!enabled(TFamily::Chebyshev));
     }
 
     void eachControlChangesThePicture_data()

@@ -332,7 +332,11 @@
     </message>
     <message>
         <source>odhad chyby max|f⁽ⁿ⁾|/n!·|ω(x)| + λ(x)·max|yᵢ − f(xᵢ)|, n = %1, max|yᵢ − f(xᵢ)| = %2: maximum přes vzorky, ne důkaz</source>
-        <translation>error bound max|f⁽ⁿ⁾|/n!·|ω(x)| + λ(x)·max|yᵢ − f(xᵢ)|, n = %1, max|yᵢ − f(xᵢ)| = %2: a maximum over the samples, not a proof</translation>
+        <translation>error bound max|f⁽ⁿ⁾|/n!·|ω(x)| + λ(x)·max|yᵢ − f(xᵢ)|, n = %1, max|yᵢ − f(xᵢ)| = %2: maximum over the samples, not a proof</translation>
+    </message>
+    <message>
+        <source>uzly jsou už z této rodiny</source>
+        <translation>the nodes are of this family already</translation>
     </message>
 </context>
 <context>
