@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -51,8 +52,12 @@ struct TSeries {
 
 class TTaylorRun {
 public:
-    // side is +1 or -1: the side of x whose branch an edge takes.
-    TTaylorRun(TTaylorWorkspace& workspace, int width, double side) : workspace_(workspace), width_(width), side_(side) {}
+    // side is +1 or -1: the side of x whose branch an edge takes; jiggle
+    // turns on moving each result as rounding could (see Jiggle).
+    TTaylorRun(TTaylorWorkspace& workspace, int width, double side, bool jiggle)
+        : workspace_(workspace), width_(width), side_(side), jiggle_(jiggle ? 1 : 0)
+    {
+    }
 
     // The first reason for missing derivatives; from then on the run goes on
     // at order 0 only, so that a later failure of the engine still wins.
@@ -81,6 +86,20 @@ public:
         narrow = true;
         wanted = std::max(wanted, PlusOrders(zeros.precision, width_ + 1));
         width_ = 1;
+    }
+
+    // Moves each coefficient of order 1 and up by two units in its last
+    // place, up or down as a fixed pseudo-random sequence says: a run so
+    // moved differs from the plain one about as far as rounding carries.
+    // The values of order 0, the engine's, stay: the run takes its branches
+    // on them.
+    void Jiggle(TSeries& r)
+    {
+        if (jiggle_ == 0) return;
+        for (int k = 1; k < r.length; ++k) {
+            jiggle_ = jiggle_ * 1664525u + 1013904223u;
+            r.c[k] *= jiggle_ & 0x80000000u ? 1 + 0x1p-51 : 1 - 0x1p-51;
+        }
     }
 
     // Lengths beyond the current width are cut; trailing zeros are dropped,
@@ -437,6 +456,7 @@ private:
     TTaylorWorkspace& workspace_;
     int width_;
     double side_;
+    std::uint32_t jiggle_;
 };
 
 bool IsVariable(unsigned char tag)
@@ -454,10 +474,10 @@ struct TSideRun {
 
 // One run for one side, into coefficients; faults of the order-0
 // operations propagate.
-TSideRun Run(const TPostfixProgram& program, double x, int order, int width, double side,
+TSideRun Run(const TPostfixProgram& program, double x, int order, int width, double side, bool jiggle,
              std::span<double> coefficients, TTaylorWorkspace& workspace)
 {
-    TTaylorRun run(workspace, width, side);
+    TTaylorRun run(workspace, width, side, jiggle);
     std::vector<TSeries> stack;
     stack.reserve(kProgramSlots);
     const auto undefined = [](const char* failure) {
@@ -485,6 +505,7 @@ TSideRun Run(const TPostfixProgram& program, double x, int order, int width, dou
             if (top < 0) return undefined(Msg::BadEvaluation);
             TSeries result{workspace.Row(kProgramSlots + kScratchRows), 1};
             if (const char* failure = run.Unary(tag, stack[top], result)) return undefined(failure);
+            run.Jiggle(result);
             std::copy(result.c, result.c + result.length, stack[top].c);
             stack[top].length = run.Trim(stack[top].c, result.length);
             stack[top].precision = result.precision;
@@ -525,6 +546,7 @@ TSideRun Run(const TPostfixProgram& program, double x, int order, int width, dou
             result.length = 1;
             result.precision = kExact;
         }
+        run.Jiggle(result);
         stack.pop_back();
         std::copy(result.c, result.c + result.length, stack[top - 1].c);
         stack[top - 1].length = run.Trim(stack[top - 1].c, result.length);
@@ -564,15 +586,17 @@ void TTaylorWorkspace::Reserve(int width)
     rows_.resize(width_ * (kProgramSlots + kScratchRows + 1));
 }
 
-TTaylorOutcome TaylorCoefficients(const TPostfixProgram& program, double x, int order, std::span<double> coefficients,
-                                  TTaylorWorkspace& workspace)
+namespace {
+
+TTaylorOutcome Coefficients(const TPostfixProgram& program, double x, int order, std::span<double> coefficients,
+                            TTaylorWorkspace& workspace, bool jiggle)
 {
     order = std::clamp(order, 0, kTaylorMaxOrder);
     try {
         int width = order + 1;
         for (int attempt = 0; attempt < 2; ++attempt) {
             workspace.Reserve(width);
-            const TSideRun right = Run(program, x, order, width, 1, coefficients, workspace);
+            const TSideRun right = Run(program, x, order, width, 1, jiggle, coefficients, workspace);
             if (right.Outcome.Status != TTaylorStatus::Value) return right.Outcome;
             if (right.Narrow) {
                 width = WiderRun(order, right.Wanted);
@@ -580,7 +604,7 @@ TTaylorOutcome TaylorCoefficients(const TPostfixProgram& program, double x, int 
             }
             std::span<double> left = workspace.Left(order);
             if (right.Kink != TTaylorStatus::Value) {
-                const TSideRun other = Run(program, x, order, width, -1, left, workspace);
+                const TSideRun other = Run(program, x, order, width, -1, jiggle, left, workspace);
                 if (other.Outcome.Status != TTaylorStatus::Value || other.Narrow) return {right.Kink};
             }
             for (int k = 0; k <= order; ++k) {
@@ -593,6 +617,27 @@ TTaylorOutcome TaylorCoefficients(const TPostfixProgram& program, double x, int 
         return {TTaylorStatus::Undefined, FaultStatus(fault.Kind())};
     }
     return {TTaylorStatus::Undecided};
+}
+
+} // namespace
+
+TTaylorOutcome TaylorCoefficients(const TPostfixProgram& program, double x, int order, std::span<double> coefficients,
+                                  TTaylorWorkspace& workspace)
+{
+    return Coefficients(program, x, order, coefficients, workspace, false);
+}
+
+double TaylorRoundingSpread(const TPostfixProgram& program, double x, int order, TTaylorWorkspace& workspace)
+{
+    order = std::clamp(order, 0, kTaylorMaxOrder);
+    std::vector<double> plain(static_cast<std::size_t>(order) + 1), moved(plain.size());
+    if (Coefficients(program, x, order, plain, workspace, false).Status != TTaylorStatus::Value)
+        return std::numeric_limits<double>::quiet_NaN();
+    if (Coefficients(program, x, order, moved, workspace, true).Status != TTaylorStatus::Value)
+        return std::numeric_limits<double>::infinity();
+    const double c = plain.back(), d = moved.back();
+    if (c == d) return 0;
+    return c == 0 ? std::numeric_limits<double>::infinity() : std::fabs(d - c) / std::fabs(c);
 }
 
 void TaylorCoefficientsBatch(const TPostfixProgram& program, std::span<const double> xs, int order,

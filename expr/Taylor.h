@@ -63,6 +63,13 @@ private:
 TTaylorOutcome TaylorCoefficients(const TPostfixProgram& program, double x, int order, std::span<double> coefficients,
                                   TTaylorWorkspace& workspace);
 
+// How far rounding may have carried c_order at x: the relative change of it
+// in a run whose every coefficient above order 0 is moved by two units in
+// its last place, as rounding moves them. Near 1e-16 where the series is
+// computed stably; large where the recurrences cancel, as the series of
+// sqrt(sin(x)^2) does next to pi. NaN where there is no series.
+double TaylorRoundingSpread(const TPostfixProgram& program, double x, int order, TTaylorWorkspace& workspace);
+
 // The same at every x of xs: coefficients row i (order + 1 wide) for xs[i].
 void TaylorCoefficientsBatch(const TPostfixProgram& program, std::span<const double> xs, int order,
                              std::span<double> coefficients, std::span<TTaylorOutcome> outcomes);

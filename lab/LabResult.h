@@ -99,6 +99,8 @@ inline constexpr const char* ArcsinAtEdge = QT_TRANSLATE_NOOP("Messages", "arcsi
 inline constexpr const char* PowerOfNonPositive = QT_TRANSLATE_NOOP("Messages", "mocnina s proměnným exponentem potřebuje kladný základ");
 inline constexpr const char* SineOutOfRange = QT_TRANSLATE_NOOP("Messages", "sin, cos a tg argumentu nad 2^63 nejsou určeny");
 inline constexpr const char* CoefficientOverflow = QT_TRANSLATE_NOOP("Messages", "Taylorův koeficient je mimo rozsah čísel");
+inline constexpr const char* DerivativeLostToRounding = QT_TRANSLATE_NOOP("Messages",
+    "derivaci nelze kvůli zaokrouhlování spočítat přesně");
 inline constexpr const char* DerivativeUndecided = QT_TRANSLATE_NOOP("Messages",
     "nelze rozhodnout, zda derivace existuje: argument sqrt, arcsin nebo arccos dosahuje krajní hodnoty příliš vysokým řádem");
 // Why the error bound is missing; %1 the sample, %2 the order or the reason, %3 the reason.
@@ -111,8 +113,12 @@ inline constexpr const char* NodesOffFunction = QT_TRANSLATE_NOOP("Messages",
 inline constexpr const char* BoundWithDataPart = QT_TRANSLATE_NOOP("Messages",
     "odhad chyby max|f⁽ⁿ⁾|/n!·|ω(x)| + λ(x)·max|yᵢ − f(xᵢ)|, n = %1, max|yᵢ − f(xᵢ)| = %2: maximum přes vzorky, ne důkaz");
 inline constexpr const char* BoundOverflow = QT_TRANSLATE_NOOP("Messages", "Odhad chyby chybí: derivace řádu %2 v x = %1 je mimo rozsah čísel");
+inline constexpr const char* BoundLostToRounding = QT_TRANSLATE_NOOP("Messages",
+    "Odhad chyby chybí: derivaci řádu %2 v x = %1 nelze kvůli zaokrouhlování spočítat přesně");
 // The clamped spline's end slope; %1 the node, %2 the reason.
 inline constexpr const char* NoEndSlope = QT_TRANSLATE_NOOP("Messages", "Úplný splajn: f nemá v krajním uzlu x = %1 derivaci (%2)");
+inline constexpr const char* EndSlopeLostToRounding = QT_TRANSLATE_NOOP("Messages",
+    "Úplný splajn: derivaci f v krajním uzlu x = %1 nelze kvůli zaokrouhlování spočítat přesně");
 // The lab's formula and node messages.
 inline constexpr const char* BadFormula = QT_TRANSLATE_NOOP("Messages", "Chybný výraz");
 inline constexpr const char* BadNumber = QT_TRANSLATE_NOOP("Messages", "Chybné číslo");
@@ -124,5 +130,5 @@ inline constexpr const char* Extrapolation = QT_TRANSLATE_NOOP("Messages", "chyb
 
 inline constexpr const char* Patterns[] = {SameXAt, UndefinedNodeAt, SolutionTooMany, NoValueForBound,
                                            NoDerivativeForBound, BoundOverflow, NoEndSlope, NodesOffFunction,
-                                           BoundWithDataPart};
+                                           BoundWithDataPart, BoundLostToRounding, EndSlopeLostToRounding};
 } // namespace LabMsg

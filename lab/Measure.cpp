@@ -88,9 +88,10 @@ TLabResult<TEndSlopes> EndSlopes(const TLabFunction& f, const TNodeSet& nodes)
         const double x = first ? nodes.X.front() : nodes.X.back();
         const auto slope = f.SlopeAt(x);
         if (!slope) {
-            std::string text = LabMsg::NoEndSlope;
+            const bool lost = slope.Message().Text == LabMsg::DerivativeLostToRounding;
+            std::string text = lost ? LabMsg::EndSlopeLostToRounding : LabMsg::NoEndSlope;
             text.replace(text.find("%1"), 2, ShortText(x, 6));
-            text.replace(text.find("%2"), 2, slope.Message().Text);
+            if (!lost) text.replace(text.find("%2"), 2, slope.Message().Text);
             return TLabMessage{TLabField::Methods, text};
         }
         (first ? slopes.First : slopes.Last) = *slope;

@@ -118,6 +118,12 @@ TTaylorMaximum MaxTaylorCoefficient(const TLabFunction& f, std::span<const doubl
         }
     }
     maximum.Value = largest < 0 ? kNaN : largest;
+    // Next to a kink the recurrences may cancel, and the largest coefficient
+    // is then rounding's: it stands for the rest.
+    if (largest > 0 && !(f.TaylorRoundingSpread(maximum.At, order) <= kTrustedTaylorSpread)) {
+        maximum.Problem = Filled(LabMsg::BoundLostToRounding, {ShortText(maximum.At), std::to_string(order)});
+        maximum.Value = kNaN;
+    }
     return maximum;
 }
 

@@ -130,6 +130,11 @@ TEST(LabTheory, TheBoundSaysWhyItIsMissing)
         {"sqrt(x)", {0, 1}, "Odhad chyby chybí: f nemá v x = 0 derivaci řádu 10 (sqrt nemá v nule derivaci)"},
         {"1/(x-0.5)", {0, 1}, "Odhad chyby chybí: f nemá v x = 0.5 hodnotu (Dělení nulou)"},
         {"exp(10^40*x)", {0, 1e-40}, "Odhad chyby chybí: derivace řádu 10 v x = 0 je mimo rozsah čísel"},
+        // |sin| next to pi: the series of sqrt cancel, and the largest
+        // coefficient over the samples is rounding's, 1e10 times too large.
+        {"sqrt(sqr(sin(x)))", {0.5, 4},
+         "Odhad chyby chybí: derivaci řádu 10 v x = 3.14075 nelze kvůli zaokrouhlování spočítat přesně"},
+        {"sqrt(x^2)", {-1, 1}, "Odhad chyby chybí: f nemá v x = 0 derivaci řádu 10 (sqrt nemá v nule derivaci)"},
     };
     for (const TCase& c : cases) {
         TLabSettings settings;

@@ -1,7 +1,8 @@
 // Prints the Taylor coefficients the lab takes its derivatives from, for
 // taylor_reference.py to check against 50-digit arithmetic. Reads lines
-// "formula x order" and answers each with "status c_0 c_1 ... c_order"
-// (status "value", or the reason there is no series).
+// "formula x order" and answers each with "status spread c_0 c_1 ... c_order"
+// (status "value", or the reason there is no series; spread how far
+// rounding may have carried c_order, TaylorRoundingSpread).
 #include "expr/Taylor.h"
 #include "lab/Text.h"
 
@@ -53,6 +54,7 @@ int main()
         const TTaylorOutcome outcome = TaylorCoefficients(program, x, order, c, workspace);
         std::printf("%s", StatusName(outcome.Status));
         if (outcome.Status == TTaylorStatus::Value) {
+            std::printf(" %s", RoundTripText(TaylorRoundingSpread(program, x, order, workspace)).c_str());
             for (double value : c) std::printf(" %s", RoundTripText(value).c_str());
         }
         std::printf("\n");

@@ -8,7 +8,10 @@ On each side of x the reference takes f's one-sided Taylor coefficients;
 the derivative of order k exists where both sides have all coefficients up
 to k and they agree. The program must give every coefficient up to the
 order asked where that derivative exists, and refuse, with the function to
-blame, where it does not. Usage: taylor_reference.py PROBE"""
+blame, where it does not. Next to an edge the recurrences may cancel and
+lose the coefficients to rounding: there the probe's rounding spread must
+say so (the lab then gives no bound), and nowhere else.
+Usage: taylor_reference.py PROBE"""
 import subprocess
 import sys
 
@@ -70,7 +73,20 @@ CASES = [
     ("abs(sin(x))", "fabs(sin(x))", "2", [4], None),
     ("sqrt(1-cos(x))", "sqrt(1-cos(x))", "1", [3], None),
     ("arccos(cos(x))", "acos(cos(x))", "1.2", [2], None),
+    # next to an edge, where the argument of sqrt has a double zero nearby
+    ("sqrt(sqr(sin(x)))", "sqrt(sin(x)**2)", "3.141592653589793", [1, 2, 4, 8], None),
+    ("sqrt(sqr(sin(x)))", "sqrt(sin(x)**2)", "0.001", [2, 6], None),
+    ("sqrt(x^2+x^3)", "sqrt(x**2+x**3)", "0.01", [3, 10], None),
+    ("abs(x-0.001)", "fabs(x-mpf(0.001))", "0.0015", [1, 5], None),
+    # stable series whose coefficients grow or alternate
+    ("1/(1+25*x^2)", "1/(1+25*x**2)", "0.9", [20, 60], None),
+    ("sqrt(x)", "sqrt(x)", "0.000001", [5, 20], None),
+    ("exp(-20*x)*sin(30*x)", "exp(-20*x)*sin(30*x)", "0.3", [15], None),
 ]
+
+# How far rounding may carry a coefficient before the lab refuses it, as
+# lab/Theory.cpp has it.
+TRUSTED_SPREAD = mpf(10) ** -6
 
 
 def one_side(f, x, order, direction):
@@ -113,9 +129,20 @@ def main():
             if status != "value":
                 failures.append(f"{where}: refused ({status}), but every derivative up to it exists")
                 continue
-            for k, (shown, true) in enumerate(zip(values, right)):
-                if fabs(mpf(float(shown)) - true) > mpf(10) ** -10 * max(1, fabs(true)):
-                    failures.append(f"{where}: c_{k} = {shown}, exact {mp.nstr(true, 17)}")
+            spread, values = mpf(float(values[0])), values[1:]
+            last = mpf(float(values[-1]))
+            lost = fabs(last - right[-1]) > TRUSTED_SPREAD * fabs(right[-1])
+            # A coefficient that is 0 moves infinitely far, relatively; the
+            # lab never takes the bound from one.
+            if fabs(right[-1]) > mpf(10) ** -30 and lost != (spread > TRUSTED_SPREAD):
+                failures.append(f"{where}: c_{order} = {values[-1]}, exact {mp.nstr(right[-1], 17)}, but the rounding "
+                                f"spread is {mp.nstr(spread, 3)}")
+            if spread > TRUSTED_SPREAD and fabs(right[-1]) > mpf(10) ** -30:
+                status = "rounding"
+            else:
+                for k, (shown, true) in enumerate(zip(values, right)):
+                    if fabs(mpf(float(shown)) - true) > mpf(10) ** -10 * max(1, fabs(true)):
+                        failures.append(f"{where}: c_{k} = {shown}, exact {mp.nstr(true, 17)}")
         elif status != reason:
             failures.append(f"{where}: {status} {' '.join(values[:4])}, but no derivative of order "
                             f"{exists + 1} exists ({reason} expected)")

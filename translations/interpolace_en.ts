@@ -338,6 +338,18 @@
         <source>uzly jsou už z této rodiny</source>
         <translation>the nodes are of this family already</translation>
     </message>
+    <message>
+        <source>derivaci nelze kvůli zaokrouhlování spočítat přesně</source>
+        <translation>rounding leaves the derivative inaccurate</translation>
+    </message>
+    <message>
+        <source>Odhad chyby chybí: derivaci řádu %2 v x = %1 nelze kvůli zaokrouhlování spočítat přesně</source>
+        <translation>No error bound: rounding leaves the derivative of order %2 at x = %1 inaccurate</translation>
+    </message>
+    <message>
+        <source>Úplný splajn: derivaci f v krajním uzlu x = %1 nelze kvůli zaokrouhlování spočítat přesně</source>
+        <translation>Clamped spline: rounding leaves the derivative of f at the end node x = %1 inaccurate</translation>
+    </message>
 </context>
 <context>
     <name>Names</name>
