@@ -146,6 +146,10 @@ TEST_F(OutputFile, IdentityOfTheFileANameWrites)
         {(dir / "dangling.csv").string(), (dir / "sub" / "new.csv").string()},
     };
     for (const auto& [one, other] : different) EXPECT_NE(OutputIdentity(one), OutputIdentity(other)) << one << " " << other;
+    // Links in a circle end where the system would give up too.
+    fs::create_symlink("loop-b", dir / "loop-a");
+    fs::create_symlink("loop-a", dir / "loop-b");
+    EXPECT_NE(OutputIdentity((dir / "loop-a").string()), OutputIdentity(a));
 }
 
 TEST(Printable, EscapesWhatATerminalWouldActOn)
