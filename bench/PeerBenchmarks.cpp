@@ -197,8 +197,8 @@ int main(int argc, char** argv)
         const double peerRun = at("muparser/Eval/" + name);
         if (batch > 0 && bulk > 0 && peerRun > 0 && threaded > 0)
             std::printf("  %-8s %5.2f ns a sample: %4.2fx the time of Eval, %4.2fx the time of muparser's bulk "
-                        "(%4.2fx of its threaded bulk)\n",
-                        f.name, batch, batch / peerRun, batch / bulk, batch / threaded);
+                        "(%.2f ns a sample; %.2f ns on its threads)\n",
+                        f.name, batch, batch / peerRun, batch / bulk, bulk, threaded);
     }
     return 0;
 }
