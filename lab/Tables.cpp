@@ -65,11 +65,9 @@ std::string TheoryCsv(const TSampledFunction& f, const TTheory& theory)
         csv += ',';
         csv += Number(theory.Lebesgue[k]);
         csv += ',';
-        if (!theory.Bound.empty()) {
-            csv += Number(theory.Bound[k]);
-            csv += ',';
-            csv += Number(theory.Lebesgue[k] * theory.DataDeviation);
-        }
+        if (!theory.Bound.empty()) csv += Number(theory.Bound[k]);
+        csv += ',';
+        if (!theory.Bound.empty()) csv += Number(theory.Lebesgue[k] * theory.DataDeviation);
         csv += '\n';
     }
     return csv;

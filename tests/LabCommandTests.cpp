@@ -362,7 +362,8 @@ TEST(LabCommand, TheoryAndLebesgueFilesReadBackToTheCore)
     EXPECT_EQ(kink.err.toStdString(), "Odhad chyby chybí: f nemá v x = 0 derivaci řádu 5 (abs má v nule zlom)\n");
     const auto kinkRows = CsvRows(kink.out);
     ASSERT_EQ(kinkRows.size(), 1u + 2001);
-    EXPECT_EQ(kinkRows[1].size(), 3u) << "t, omega, lebesgue and an empty bound";
+    EXPECT_EQ(kinkRows[1].size(), 4u) << "t, omega, lebesgue and an empty bound and data part";
+    EXPECT_EQ(kink.out.split('\n').at(1).count(','), 4) << "five cells, as the header has";
 }
 
 TEST(LabCommand, TheClampedSplineIsAMethodLikeTheOthers)
