@@ -29,6 +29,8 @@ struct TLabCommand {
     QSize Size{1200, 800};
     int MaxCount = 40;
     std::vector<TFamily> Families{TFamily::Equidistant, TFamily::Chebyshev};
+    // Options given but left out, said on standard error; the run goes on.
+    std::vector<std::string> Warnings;
 
     bool HasOutput() const
     {

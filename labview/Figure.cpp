@@ -514,13 +514,19 @@ std::string ErrorText(double error)
     return ShortText(error, 3);
 }
 
-// A maximum error that rounding alone could show is marked as such.
+// A maximum error that rounding alone could show is marked as such, and
+// one beyond the range of numbers is an overflow.
 QString MarkedErrorText(const TErrorCurve& curve)
 {
     const QString text = Q(ErrorText(curve.MaxError));
-    if (!IsRoundingNoise(curve.MaxError, curve.RoundingFloor)) return text;
-    return QStringLiteral("~") + text + QStringLiteral(" (") +
-           QCoreApplication::translate("Figure", "šum zaokrouhlení") + QStringLiteral(")");
+    switch (ReadError(curve.MaxError, curve.RoundingFloor)) {
+    case TErrorReading::Noise:
+        return QStringLiteral("~") + text + QStringLiteral(" (") +
+               QCoreApplication::translate("Figure", "šum zaokrouhlení") + QStringLiteral(")");
+    case TErrorReading::Overflow:
+        return text + QStringLiteral(" (") + QCoreApplication::translate("Figure", "přetečení") + QStringLiteral(")");
+    default: return text;
+    }
 }
 
 // Each node's abscissa within the columns' range joins them: a curve passes
@@ -977,7 +983,7 @@ void PaintConvergence(TPlotPainter& plot, QPainter& painter, TPlotFrame& frame, 
                 x.push_back(row.Count);
                 y.push_back(row.MaxError);
                 const QPointF point(frame.ToPixelX(row.Count), frame.ToPixelY(row.MaxError));
-                if (IsRoundingNoise(row.MaxError, row.RoundingFloor) && std::isfinite(point.y()))
+                if (ReadError(row.MaxError, row.RoundingFloor) == TErrorReading::Noise && std::isfinite(point.y()))
                     noise.emplace_back(point, MethodColour(method));
             }
             plot.Curve(frame, x, y, MethodPen(method, unit * 0.8, styleOf(index)));
