@@ -127,8 +127,9 @@ void CheckDistinctOutputs(const std::vector<std::pair<std::string, std::string>>
             if (nameA.empty() || nameB.empty() || OutputIdentity(nameA) != OutputIdentity(nameB)) continue;
             if (nameA == "-" && nameB == "-")
                 throw TUsageError{optionA + " and " + optionB + " cannot both write to standard output"};
-            throw TUsageError{optionA + " '" + nameA + "' and " + optionB + " '" + nameB +
-                              "' are the same file: one would overwrite the other"};
+            const auto shown = [](const std::string& name) { return name == "-" ? "standard output" : "'" + name + "'"; };
+            throw TUsageError{optionA + " " + shown(nameA) + " and " + optionB + " " + shown(nameB) +
+                              " are the same file: one would overwrite the other"};
         }
     }
 }

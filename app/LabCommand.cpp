@@ -26,19 +26,22 @@ const char* const kLabUsage = QT_TRANSLATE_NOOP("Usage",
     "  --domain A B             definiční obor f (výchozí -1 1)\n"
     "  --family JMÉNO           equidistant, chebyshev, lobatto (extrémy Čebyševova polynomu), random nebo custom\n"
     "  --count N                2 až 100 uzlů (výchozí 11)\n"
-    "  --nodes \"x,y;x,y;...\"    zadané uzly v libovolném pořadí (znamená --family custom)\n"
+    "  --nodes \"x,y;x,y;...\"    zadané uzly v libovolném pořadí (znamená --family custom; bez --count)\n"
     "  --methods SEZNAM         z lagrange,spline,notaknot,linear,clamped (výchozí lagrange,spline)\n"
     "  --seed S                 semínko náhodné rodiny (výchozí 1)\n"
-    "  --compare JMÉNO          navíc generovaná rodina se stejným počtem uzlů, v obrázku čárkovaně\n"
-    "  --table SOUBOR.csv       tabulka konvergence: n,family,method,max_error,rounding_floor\n"
+    "  --compare JMÉNO          navíc generovaná rodina se stejným počtem uzlů, v obrázku čárkovaně (jiná\n"
+    "                           než rodina uzlů)\n"
+    "  --table SOUBOR.csv       tabulka konvergence: n,family,method,max_error,rounding_floor,reading\n"
     "  --max-count N            její největší n (výchozí 40)\n"
     "  --families SEZNAM        její rodiny (výchozí equidistant,chebyshev)\n"
     "  --errors SOUBOR.csv      chyba každé metody ve 2001 vzorcích a v uzlech uvnitř oboru:\n"
-    "                           t,f,method,value,error,rounding_floor\n"
-    "                           (chyba do stonásobku rounding_floor je šum zaokrouhlení)\n"
-    "  --theory SOUBOR.csv      ve stejných vzorcích: t,omega,lebesgue,bound (uzlový polynom,\n"
-    "                           Lebesgueova funkce a max|f^(n)|/n! |omega| přes vzorky, prázdné,\n"
-    "                           kde f nemá n-tou derivaci)\n"
+    "                           t,f,method,value,error,rounding_floor,reading\n"
+    "                           (reading: measured, změřená; noise, do desetinásobku rounding_floor,\n"
+    "                           což může dát samo zaokrouhlení; overflow, mimo rozsah čísel)\n"
+    "  --theory SOUBOR.csv      ve stejných vzorcích: t,omega,lebesgue,bound,data_part (uzlový polynom,\n"
+    "                           Lebesgueova funkce a max|f^(n)|/n! |omega| přes vzorky + lebesgue\n"
+    "                           max|y_i - f(x_i)|, tato část je data_part; obojí prázdné, kde f nemá\n"
+    "                           n-tou derivaci nebo data leží daleko od f)\n"
     "  --lebesgue SOUBOR.csv    Lebesgueovy konstanty n,family,lebesgue pro n = 2 .. --max-count, --families\n"
     "  --export SOUBOR          obrázek jako .png, .svg nebo .pdf\n"
     "  --format JMÉNO           png, svg nebo pdf bez ohledu na jméno souboru (- je bez ní PNG)\n"
@@ -116,7 +119,7 @@ std::vector<TMethod> Methods(const std::string& list)
 
 void Parse(const TArguments& arguments, TLabCommand& command)
 {
-    bool familyGiven = false, nodesGiven = false;
+    bool familyGiven = false, nodesGiven = false, countGiven = false;
     for (const TArgument& argument : arguments.Options) {
         const std::string& option = argument.Option;
         const std::vector<std::string>& values = argument.Values;
@@ -133,6 +136,7 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             familyGiven = true;
         } else if (option == "--count") {
             settings.Count = static_cast<int>(Whole(value(), option, kLabMinNodes, kLabMaxNodes));
+            countGiven = true;
         } else if (option == "--nodes") {
             settings.CustomNodes.clear();
             for (const std::string& node : Split(value(), ';')) {
@@ -233,6 +237,12 @@ void Parse(const TArguments& arguments, TLabCommand& command)
     if (nodesGiven) command.Settings.Family = TFamily::Custom;
     if (command.Settings.Family == TFamily::Custom && !nodesGiven)
         throw TUsageError{"--family custom needs --nodes \"x,y;x,y;...\""};
+    if (countGiven && nodesGiven)
+        command.Warnings.push_back("--count is left out: the " + std::to_string(command.Settings.CustomNodes.size()) +
+                                   " nodes of --nodes are the count");
+    if (command.Settings.CompareFamily && *command.Settings.CompareFamily == command.Settings.Family)
+        throw TUsageError{"--compare: the nodes are " + std::string(FamilyName(command.Settings.Family)) +
+                          " already; give another family"};
     if (command.At && command.Solution.empty()) throw TUsageError{"--at gives the point of --solution"};
     if (!command.Export.empty() && !command.Format) {
         command.Format = command.Export == "-" ? TFigureFormat::Png : FigureFormatOf(QFile::decodeName(command.Export.c_str()));
@@ -271,10 +281,12 @@ int RunLabCommand(const TLabCommand& command, char** argv)
     }
     if (!session.Sampled()) return 1;
     const TSampledFunction& sampled = *session.Sampled();
-    // Every error would be "nan": nothing worth writing.
-    if (sampled.Undefined == static_cast<int>(sampled.T.size())) {
+    // Every error would be "nan": only what needs no f is written, the
+    // worked solution of the nodes and the Lebesgue constants.
+    const bool nowhere = sampled.Undefined == static_cast<int>(sampled.T.size());
+    if (nowhere) {
         std::fprintf(stderr, "%s\n", Printable(MessageText(LabMsg::NowhereDefined).toStdString()).c_str());
-        return 1;
+        failed = true;
     }
     if (const auto& compare = session.CompareMessage(); compare && session.CompareFamily()) {
         std::fprintf(stderr, "--compare %s: %s\n", std::string(FamilyName(*session.CompareFamily())).c_str(),
@@ -293,7 +305,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
                              .c_str());
     }
 
-    if (!command.Table.empty()) {
+    if (!command.Table.empty() && !nowhere) {
         const auto rows = ConvergenceTable(*session.Function(), *session.Sampled(), command.Families,
                                            session.Methods(), command.MaxCount, command.Settings.Seed);
         for (const TConvergenceRow& row : rows) {
@@ -305,7 +317,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         }
         failed |= !WriteOutput(command.Table, ConvergenceCsv(rows));
     }
-    if (!command.Errors.empty()) {
+    if (!command.Errors.empty() && !nowhere) {
         if (session.Nodes()) {
             failed |= !WriteOutput(command.Errors, ErrorSamplesCsv(session.Curves()));
         } else {
@@ -313,7 +325,10 @@ int RunLabCommand(const TLabCommand& command, char** argv)
             failed = true;
         }
     }
-    if (!command.Solution.empty() && session.Nodes()) {
+    if (!command.Solution.empty() && !session.Nodes()) {
+        Complain("--solution: '" + command.Solution + "' not written: there are no nodes to solve for");
+        failed = true;
+    } else if (!command.Solution.empty()) {
         const TProgramTexts texts;
         const TSolution solution = SolveWorked(*session.Nodes(), session.Methods(), session.Function(), command.At,
                                                command.SolutionOptions);
@@ -337,9 +352,9 @@ int RunLabCommand(const TLabCommand& command, char** argv)
     }
     // The theory only where a file or the figure shows it: the bound's
     // Taylor series are the costly part.
-    const bool boundWanted = !command.Theory.empty() || (!command.Export.empty() && command.Figure.ShowBound);
-    const bool theoryWanted =
-        boundWanted || (!command.Export.empty() && (command.Figure.ShowOmega || command.Figure.ShowLebesgue));
+    const bool boundWanted = !nowhere && (!command.Theory.empty() || (!command.Export.empty() && command.Figure.ShowBound));
+    const bool theoryWanted = boundWanted || (!nowhere && !command.Export.empty() &&
+                                              (command.Figure.ShowOmega || command.Figure.ShowLebesgue));
     TTheoryCache theoryCache;
     const TTheory* theory = theoryWanted ? theoryCache.Update(session, boundWanted) : nullptr;
     if (theory && boundWanted && !theory->BoundProblem.empty()) {
@@ -347,7 +362,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         failed = true;
     }
     if (!command.Theory.empty() && theory) failed |= !WriteOutput(command.Theory, TheoryCsv(*session.Sampled(), *theory));
-    if (!command.Export.empty()) {
+    if (!command.Export.empty() && !nowhere) {
         TFigureOptions figure = command.Figure;
         figure.Theory = theory;
         const auto application = HeadlessApplication(argv); // for the figure's text

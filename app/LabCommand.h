@@ -30,6 +30,8 @@ struct TLabCommand {
     bool SizeGiven = false; // a PDF is a page of notes otherwise
     int MaxCount = 40;
     std::vector<TFamily> Families{TFamily::Equidistant, TFamily::Chebyshev};
+    // Options given but left out, said on standard error; the run goes on.
+    std::vector<std::string> Warnings;
 
     bool HasOutput() const
     {

@@ -11,7 +11,12 @@
 #include <QApplication>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,12 +30,44 @@ bool CanOpenWindows()
     return false;
 }
 
+// What Qt says while its platform starts, kept back until it is known
+// whether the start failed.
+std::vector<std::pair<QtMsgType, QString>> startupMessages;
+QtMessageHandler qtHandler = nullptr;
+
+void StartupMessage(QtMsgType type, [[maybe_unused]] const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        startupMessages.emplace_back(type, message);
+        return;
+    }
+    // Qt would abort; its first warning names what failed ("could not
+    // connect to display :99"), its last one suggests reinstalling.
+    const QString reason = startupMessages.empty() ? message.section(QLatin1Char('\n'), 0, 0) : startupMessages.front().second;
+    Complain("cannot open the windows: " + reason.toStdString() + "; interpolace --help shows what runs without one");
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+// The application of the windows, or exit status 1 with a message where no
+// display answers: Qt itself would end the process with an abort.
+std::unique_ptr<QApplication> WindowApplication(char** argv)
+{
+    static int qtArgc = 1; // Qt keeps a reference to it
+    qtHandler = qInstallMessageHandler(StartupMessage);
+    auto application = std::make_unique<QApplication>(qtArgc, argv);
+    qInstallMessageHandler(qtHandler);
+    for (const auto& [type, message] : startupMessages) qt_message_output(type, QMessageLogContext(), message);
+    startupMessages.clear();
+    return application;
+}
+
 // The two windows of the program, as it starts with no options.
 int RunWindows(char** argv)
 {
     if (!CanOpenWindows()) return 1;
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
+    const auto window = WindowApplication(argv);
+    QApplication& application = *window;
     // The drawing window ends the program when it closes; the panel only hides.
     application.setQuitOnLastWindowClosed(false);
     TMessageBoxes messageBoxes;
@@ -56,11 +93,12 @@ int RunLab(const TArguments& arguments, char** argv)
         Complain(reason + " (see interpolace --help)");
         return 2;
     }
+    for (const std::string& warning : command.Warnings) Complain(warning);
     if (command.HasOutput()) return RunLabCommand(command, argv);
     if (!CanOpenWindows()) return 1;
 
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
+    const auto window = WindowApplication(argv);
+    QApplication& application = *window;
     TMessageBoxes messageBoxes;
     SetDialogSink(&messageBoxes);
     OpenLabWindow(command.Settings, command.Figure);

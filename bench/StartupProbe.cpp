@@ -1,11 +1,14 @@
-// Start-up to the first painted drawing window, for the start-up comparison:
-// "app" starts the program as its main does; "minimal" is the least Qt widget
-// program that shows a 500 x 500 image. Both print the milliseconds from the
-// launch time given as the second argument (nanoseconds since the epoch) to
-// that first paint, and quit.
+// Start-up to the first painted window, for the start-up comparison: "app"
+// starts the program as its main does, to the drawing window's first paint;
+// "lab" starts the lab as interpolace --lab does, to its figure's first
+// paint; "minimal" is the least Qt widget program that shows a 500 x 500
+// image. Each prints the milliseconds from the launch time given as the
+// second argument (nanoseconds since the epoch) to that first paint, and quits.
 #include "draw/Draw2DWindow.h"
 #include "kit/MessageBoxes.h"
 #include "kit/Translations.h"
+#include "labview/FigureView.h"
+#include "labview/LabWindow.h"
 #include "panel/ControlPanel.h"
 
 #include <QApplication>
@@ -60,9 +63,15 @@ int main(int argc, char** argv)
         label.show();
         return application.exec();
     }
-    application.setQuitOnLastWindowClosed(false);
     TMessageBoxes boxes;
     SetDialogSink(&boxes);
+    if (argc > 1 && std::strcmp(argv[1], "lab") == 0) {
+        TLabWindow window;
+        window.Figure()->installEventFilter(&quitter);
+        window.show();
+        return application.exec();
+    }
+    application.setQuitOnLastWindowClosed(false);
     Control_Panel = new TControl_Panel;
     Control_Panel->DrawWindow()->Image1->installEventFilter(&quitter);
     Control_Panel->show();

@@ -200,6 +200,12 @@ std::vector<TLegendEntry> ErrorLegend(const TFigureContext& context)
         if (theory->Bound.empty()) {
             const std::string text = MessageIn(context.Texts, theory->BoundProblem, LabMsg::Patterns);
             legend.push_back({TLegendSample::None, stroke, {}, text, text});
+        } else if (theory->HasDataPart()) {
+            // The nodes' y lie off f a little: the bound says what they add.
+            const std::string pattern = context.Texts.Text("Messages", LabMsg::BoundWithDataPart);
+            const std::string n = std::to_string(session.Nodes()->Size());
+            legend.push_back({TLegendSample::Line, stroke, {}, FillPattern(pattern, {n, context.Number(theory->DataDeviation)}),
+                              FillPattern(pattern, {n, context.Number(-8.88e-300)})});
         } else {
             const std::string text = FillPattern(
                 context.Tr(QT_TRANSLATE_NOOP("Figure", "odhad chyby max|f⁽ⁿ⁾|/n!·|ω(x)|, n = %1: maximum přes vzorky, ne důkaz")),

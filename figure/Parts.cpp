@@ -235,19 +235,22 @@ TStroke FunctionStroke(const TFigureContext& context, bool stale)
 std::string MaxErrorText(const TFigureContext& context, const TErrorCurve& curve)
 {
     const double error = curve.MaxError;
-    if (std::isinf(error)) return context.Number(error) + " " + context.Tr(QT_TRANSLATE_NOOP("Figure", "(přetečení)"));
-    if (!IsRoundingNoise(error, curve.RoundingFloor) || std::isnan(error)) return context.Number(error);
-    return "~" + context.Number(error) + " " + context.Tr(QT_TRANSLATE_NOOP("Figure", "(šum zaokrouhlení)"));
+    switch (ReadError(error, curve.RoundingFloor)) {
+    case TErrorReading::Measured:
+    case TErrorReading::None: return context.Number(error);
+    case TErrorReading::Noise: return "~" + context.Number(error) + " " + context.Tr(QT_TRANSLATE_NOOP("Figure", "(šum zaokrouhlení)"));
+    case TErrorReading::Overflow: return context.Tr(QT_TRANSLATE_NOOP("Figure", "přetečení"));
+    }
+    return context.Number(error);
 }
 
 std::string WidestMaxErrorText(const TFigureContext& context, const TErrorCurve& curve)
 {
-    std::string text = MaxErrorText(context, curve);
-    const std::string number = context.Number(curve.MaxError);
-    // The widest a number of three digits gets: "−8,88·10⁻³⁰⁰".
-    const std::size_t at = text.find(number);
-    if (at != std::string::npos) text.replace(at, number.size(), WithDecimalMark("8.88", context.Language()) + "·10⁻³⁰⁰");
-    return text;
+    // The widest a number of three digits gets, marked as noise: while a
+    // node moves, any error may become one.
+    (void)curve;
+    return "~" + WithDecimalMark("−8.88", context.Language()) + "·10⁻³⁰⁰ " +
+           context.Tr(QT_TRANSLATE_NOOP("Figure", "(šum zaokrouhlení)"));
 }
 
 std::string FamilyText(const TFigureContext& context, TFamily family) { return context.Name(FamilyCzechName(family)); }

@@ -128,7 +128,7 @@ void BuildConvergencePlot(const TFigureContext& context, TPlotItem& plot)
                 x.push_back(row.Count);
                 y.push_back(row.MaxError);
                 const TPoint point{frame.ToPixelX(row.Count), frame.ToPixelY(row.MaxError)};
-                if (IsRoundingNoise(row.MaxError, row.RoundingFloor) && std::isfinite(point.Y) && frame.Area.Contains(point))
+                if (ReadError(row.MaxError, row.RoundingFloor) == TErrorReading::Noise && std::isfinite(point.Y) && frame.Area.Contains(point))
                     noise.Centres.push_back(point);
             }
             AddCurve(plot, TCurveRole::Convergence, x, y, MethodStroke(context, method, styles[index], 0.8));
@@ -148,7 +148,7 @@ std::vector<TLegendEntry> ConvergenceLegend(const TFigureContext& context)
         legend.push_back({TLegendSample::Line, {FigureColour::Text, 2 * context.Unit(), styles[index]}, {}, text, text});
     }
     bool noise = false;
-    for (const TConvergenceRow& row : session.Convergence()) noise = noise || IsRoundingNoise(row.MaxError, row.RoundingFloor);
+    for (const TConvergenceRow& row : session.Convergence()) noise = noise || ReadError(row.MaxError, row.RoundingFloor) == TErrorReading::Noise;
     if (noise) {
         const std::string text = context.Tr(QT_TRANSLATE_NOOP("Figure", "šum zaokrouhlení"));
         legend.push_back({TLegendSample::NoiseRing, {FigureColour::Text, 1.2 * context.Unit()}, FigureColour::Plot, text, text});

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +46,29 @@ std::string RealPath(const std::string& path)
 {
     const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
     return real ? std::string(real.get()) : std::string();
+}
+
+// Where a chain of symbolic links ends, whether or not a file is there: a
+// dangling link names the file that writing through it would create. The
+// chain is bounded as the kernel bounds it; a longer one cannot be written.
+std::string LinkTarget(std::string path)
+{
+    constexpr int MaxLinks = 40;
+    for (int hop = 0; hop < MaxLinks; ++hop) {
+        struct stat link {};
+        if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+        std::string next(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.c_str(), next.data(), next.size());
+        if (length < 0) return path;
+        next.resize(static_cast<std::size_t>(length));
+        path = !next.empty() && next[0] == '/' ? next : Folder(path) + "/" + next;
+    }
+    return path;
+}
+
+std::string FileIdentity(const struct stat& file)
+{
+    return "file " + std::to_string(file.st_dev) + ":" + std::to_string(file.st_ino);
 }
 
 // The permissions a file created by this process gets.
@@ -124,10 +148,15 @@ std::string WriteStandardOutput(std::string_view bytes)
 
 std::string OutputIdentity(const std::string& path)
 {
-    if (path == "-") return path;
     struct stat file {};
-    if (::stat(path.c_str(), &file) == 0)
-        return "file " + std::to_string(file.st_dev) + ":" + std::to_string(file.st_ino);
-    const std::string folder = RealPath(Folder(path));
-    return folder.empty() ? "name " + path : "name " + folder + "/" + LastName(path);
+    if (path == "-") {
+        // Only a regular file can lose what was written to it: a pipe or a
+        // terminal takes both outputs in turn.
+        if (::fstat(STDOUT_FILENO, &file) == 0 && S_ISREG(file.st_mode)) return FileIdentity(file);
+        return path;
+    }
+    const std::string target = LinkTarget(path);
+    if (::stat(target.c_str(), &file) == 0) return FileIdentity(file);
+    const std::string folder = RealPath(Folder(target));
+    return folder.empty() ? "name " + target : "name " + folder + "/" + LastName(target);
 }

@@ -19,6 +19,8 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes);
 std::string WriteStandardOutput(std::string_view bytes);
 
 // A text that is equal for two names exactly when writing one would write
-// the other: the same file by any path, link or hard link, or the same new
-// name in the same folder. "-" stands for standard output.
+// the other: the same file by any path, link (dangling ones too, by the file
+// they would create) or hard link, or the same new name in the same folder.
+// "-" stands for standard output, which is the file it was opened on when
+// that is a regular file (as with "> out.txt" or a name like /dev/stdout).
 std::string OutputIdentity(const std::string& path);

@@ -142,12 +142,20 @@ void TLabFunction::Taylor(std::span<const double> xs, int order, std::span<doubl
     TaylorCoefficientsBatch(program_, xs, order, coefficients, outcomes);
 }
 
+double TLabFunction::TaylorRoundingSpread(double x, int order) const
+{
+    TTaylorWorkspace workspace;
+    return ::TaylorRoundingSpread(program_, x, order, workspace);
+}
+
 TLabResult<double> TLabFunction::SlopeAt(double x) const
 {
     double c[2] = {};
     TTaylorOutcome outcome;
     Taylor({&x, 1}, 1, c, {&outcome, 1});
     if (outcome.Status != TTaylorStatus::Value) return TLabMessage{TLabField::Formula, TaylorProblemText(outcome)};
+    if (c[1] != 0 && !(TaylorRoundingSpread(x, 1) <= kTrustedTaylorSpread))
+        return TLabMessage{TLabField::Formula, LabMsg::DerivativeLostToRounding};
     return c[1];
 }
 
@@ -163,6 +171,7 @@ std::string TaylorProblemText(TTaylorOutcome outcome)
     case TTaylorStatus::PowerOfNonPositive: return LabMsg::PowerOfNonPositive;
     case TTaylorStatus::SineOutOfRange: return LabMsg::SineOutOfRange;
     case TTaylorStatus::CoefficientOverflow: return LabMsg::CoefficientOverflow;
+    case TTaylorStatus::Undecided: return LabMsg::DerivativeUndecided;
     }
     return {};
 }

@@ -28,7 +28,11 @@ public:
     void Taylor(std::span<const double> xs, int order, std::span<double> coefficients,
                 std::span<TTaylorOutcome> outcomes) const;
 
-    // f'(x), or the text of why it has none.
+    // How far rounding may have carried the Taylor coefficient of the order
+    // at x (see TaylorRoundingSpread).
+    double TaylorRoundingSpread(double x, int order) const;
+
+    // f'(x), or the text of why it has none or why it cannot be trusted.
     TLabResult<double> SlopeAt(double x) const;
 
 private:
@@ -43,3 +47,7 @@ std::string SampleProblemText(TSampleStatus status);
 
 // Why a Taylor run gave no coefficients; empty for a Value.
 std::string TaylorProblemText(TTaylorOutcome outcome);
+
+// The largest TaylorRoundingSpread of a coefficient the lab uses: beyond it
+// rounding may have moved the derivative in its sixth digit.
+constexpr double kTrustedTaylorSpread = 1e-6;

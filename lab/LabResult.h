@@ -108,21 +108,36 @@ inline constexpr const char* ArcsinAtEdge = QT_TRANSLATE_NOOP("Messages", "arcsi
 inline constexpr const char* PowerOfNonPositive = QT_TRANSLATE_NOOP("Messages", "mocnina s proměnným exponentem potřebuje kladný základ");
 inline constexpr const char* SineOutOfRange = QT_TRANSLATE_NOOP("Messages", "sin, cos a tg argumentu nad 2^63 nejsou určeny");
 inline constexpr const char* CoefficientOverflow = QT_TRANSLATE_NOOP("Messages", "Taylorův koeficient je mimo rozsah čísel");
+inline constexpr const char* DerivativeLostToRounding = QT_TRANSLATE_NOOP("Messages",
+    "derivaci nelze kvůli zaokrouhlování spočítat přesně");
+inline constexpr const char* DerivativeUndecided = QT_TRANSLATE_NOOP("Messages",
+    "nelze rozhodnout, zda derivace existuje: argument sqrt, arcsin nebo arccos dosahuje krajní hodnoty příliš vysokým řádem");
 // Why the error bound is missing; %1 the sample, %2 the order or the reason, %3 the reason.
 inline constexpr const char* NoValueForBound = QT_TRANSLATE_NOOP("Messages", "Odhad chyby chybí: f nemá v x = %1 hodnotu (%2)");
 inline constexpr const char* NoDerivativeForBound = QT_TRANSLATE_NOOP("Messages", "Odhad chyby chybí: f nemá v x = %1 derivaci řádu %2 (%3)");
-inline constexpr const char* NodesOffFunction = QT_TRANSLATE_NOOP("Messages", "Odhad chyby chybí: uzly neleží na grafu f");
+// %1 the node's x, %2 |y - f(x)| there.
+inline constexpr const char* NodesOffFunction = QT_TRANSLATE_NOOP("Messages",
+    "Odhad chyby chybí: uzly leží daleko od grafu f (|y − f(x)| = %2 v x = %1); podíl dat by převýšil odhad pro f");
+// The bound's readout where the data add their part; %1 n, %2 max|y_i - f(x_i)|.
+inline constexpr const char* BoundWithDataPart = QT_TRANSLATE_NOOP("Messages",
+    "odhad chyby max|f⁽ⁿ⁾|/n!·|ω(x)| + λ(x)·max|yᵢ − f(xᵢ)|, n = %1, max|yᵢ − f(xᵢ)| = %2: maximum přes vzorky, ne důkaz");
 inline constexpr const char* BoundOverflow = QT_TRANSLATE_NOOP("Messages", "Odhad chyby chybí: derivace řádu %2 v x = %1 je mimo rozsah čísel");
+inline constexpr const char* BoundLostToRounding = QT_TRANSLATE_NOOP("Messages",
+    "Odhad chyby chybí: derivaci řádu %2 v x = %1 nelze kvůli zaokrouhlování spočítat přesně");
 // The clamped spline's end slope; %1 the node, %2 the reason.
 inline constexpr const char* NoEndSlope = QT_TRANSLATE_NOOP("Messages", "Úplný splajn: f nemá v krajním uzlu x = %1 derivaci (%2)");
+inline constexpr const char* EndSlopeLostToRounding = QT_TRANSLATE_NOOP("Messages",
+    "Úplný splajn: derivaci f v krajním uzlu x = %1 nelze kvůli zaokrouhlování spočítat přesně");
 // The lab's formula and node messages.
 inline constexpr const char* BadFormula = QT_TRANSLATE_NOOP("Messages", "Chybný výraz");
 inline constexpr const char* BadNumber = QT_TRANSLATE_NOOP("Messages", "Chybné číslo");
 inline constexpr const char* OnlyX = QT_TRANSLATE_NOOP("Messages", "Proměnná je jen x");
 inline constexpr const char* NowhereDefined = QT_TRANSLATE_NOOP("Messages", "Funkce nemá na D(f) žádnou hodnotu");
 inline constexpr const char* NodesOutside = QT_TRANSLATE_NOOP("Messages", "Některé uzly leží mimo D(f)");
+inline constexpr const char* CompareSameFamily = QT_TRANSLATE_NOOP("Messages", "uzly jsou už z této rodiny");
 inline constexpr const char* Extrapolation = QT_TRANSLATE_NOOP("Messages", "chyba zahrnuje extrapolaci mimo rozpětí uzlů");
 
 inline constexpr const char* Patterns[] = {SameXAt, UndefinedNodeAt, SolutionTooMany, NoValueForBound,
-                                           NoDerivativeForBound, BoundOverflow, NoEndSlope};
+                                           NoDerivativeForBound, BoundOverflow, NoEndSlope, NodesOffFunction,
+                                           BoundWithDataPart, BoundLostToRounding, EndSlopeLostToRounding};
 } // namespace LabMsg

@@ -63,7 +63,23 @@ TSampledFunction WithNodeSamples(const TSampledFunction& sampled, const TLabFunc
     return merged;
 }
 
-bool IsRoundingNoise(double error, double floor) { return error <= 100 * floor; }
+TErrorReading ReadError(double error, double floor)
+{
+    if (std::isnan(error)) return TErrorReading::None;
+    if (!std::isfinite(error) || !std::isfinite(floor)) return TErrorReading::Overflow;
+    return error <= kNoiseFloors * floor ? TErrorReading::Noise : TErrorReading::Measured;
+}
+
+std::string_view ErrorReadingName(TErrorReading reading)
+{
+    switch (reading) {
+    case TErrorReading::Measured: return "measured";
+    case TErrorReading::Noise: return "noise";
+    case TErrorReading::Overflow: return "overflow";
+    case TErrorReading::None: break;
+    }
+    return "";
+}
 
 TLabResult<TEndSlopes> EndSlopes(const TLabFunction& f, const TNodeSet& nodes)
 {
@@ -72,9 +88,10 @@ TLabResult<TEndSlopes> EndSlopes(const TLabFunction& f, const TNodeSet& nodes)
         const double x = first ? nodes.X.front() : nodes.X.back();
         const auto slope = f.SlopeAt(x);
         if (!slope) {
-            std::string text = LabMsg::NoEndSlope;
+            const bool lost = slope.Message().Text == LabMsg::DerivativeLostToRounding;
+            std::string text = lost ? LabMsg::EndSlopeLostToRounding : LabMsg::NoEndSlope;
             text.replace(text.find("%1"), 2, ShortText(x, 6));
-            text.replace(text.find("%2"), 2, slope.Message().Text);
+            if (!lost) text.replace(text.find("%2"), 2, slope.Message().Text);
             return TLabMessage{TLabField::Methods, text};
         }
         (first ? slopes.First : slopes.Last) = *slope;

@@ -6,6 +6,7 @@
 #include "lab/Nodes.h"
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 // The samples on which errors are measured: 2001 equally spaced points of
@@ -32,8 +33,22 @@ TSampledFunction SampleFunction(const TLabFunction& f, TDomain domain, int count
 // order, f computed at those: an error at a node between two samples counts.
 TSampledFunction WithNodeSamples(const TSampledFunction& sampled, const TLabFunction& f, const TNodeSet& nodes);
 
-// Whether an error is rounding noise: within a factor of 100 of its floor.
-bool IsRoundingNoise(double error, double floor);
+// What a shown error says, the one reading every view gives it.
+enum class TErrorReading {
+    Measured, // the interpolation's error
+    Noise,    // within kNoiseFloors of its rounding floor: rounding alone could show it
+    Overflow, // beyond the double range (the interpolant's values or their floor are not finite)
+    None,     // no error: f has no value at any sample (NaN)
+};
+
+// Within 10 floors the floor's estimate may hide a rounding error of more
+// than 1 %; beyond that, against 50-digit arithmetic on n = 2..100 nodes of
+// three families for four functions (tests/lab_noise.py), none does.
+constexpr double kNoiseFloors = 10;
+
+TErrorReading ReadError(double error, double floor);
+// "measured", "noise", "overflow" or "" for None, as the CSV files write it.
+std::string_view ErrorReadingName(TErrorReading reading);
 
 // f' at the outer nodes, for the clamped spline; a message where f has none.
 TLabResult<TEndSlopes> EndSlopes(const TLabFunction& f, const TNodeSet& nodes);
@@ -54,7 +69,7 @@ struct TErrorCurve {
     int Undefined = 0;         // samples left out because f has no value there
     // How far rounding alone may move each error (the interpolant's floor
     // and f's own), and the largest of them where f has a value: no error
-    // within 100 times it says anything about the interpolation.
+    // within kNoiseFloors times it says anything about the interpolation.
     std::vector<double> Floor;
     double RoundingFloor = 0;
     // The polynomial's Lebesgue function and node polynomial at T, where

@@ -193,7 +193,10 @@ void TLabSession::Recompute(int stages)
     if (stale_ & kCompare) {
         compareNodes_.reset();
         compareMessage_.reset();
-        if (compareFamily_ && nodes_) {
+        if (compareFamily_ && *compareFamily_ == family_) {
+            // The same nodes again, drawn twice.
+            compareMessage_ = TLabMessage{TLabField::Nodes, LabMsg::CompareSameFamily};
+        } else if (compareFamily_ && nodes_) {
             auto compare = FamilyNodes(*function_, *compareFamily_, domain_, nodes_->Size(), seed_);
             if (compare) compareNodes_ = std::make_unique<TNodeSet>(std::move(*compare));
             else compareMessage_ = compare.Message();

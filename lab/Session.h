@@ -24,6 +24,7 @@ struct TLabSettings {
     std::vector<TNode> CustomNodes; // the nodes of the custom family
     // A generated family shown beside the nodes, with as many nodes: the
     // classic lesson of equidistant against Chebyshev nodes in one picture.
+    // The nodes' own family is no comparison: it only gives a message.
     std::optional<TFamily> CompareFamily;
 };
 

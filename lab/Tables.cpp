@@ -2,9 +2,17 @@
 
 #include "lab/Text.h"
 
+namespace {
+
+// A number as it reads back, without the sign of a zero, which only says
+// from which side rounding reached it.
+std::string Number(double value) { return RoundTripText(value == 0 ? 0.0 : value); }
+
+} // namespace
+
 std::string ConvergenceCsv(const std::vector<TConvergenceRow>& rows)
 {
-    std::string csv = "n,family,method,max_error,rounding_floor\n";
+    std::string csv = "n,family,method,max_error,rounding_floor,reading\n";
     for (const TConvergenceRow& row : rows) {
         csv += std::to_string(row.Count);
         csv += ',';
@@ -12,9 +20,11 @@ std::string ConvergenceCsv(const std::vector<TConvergenceRow>& rows)
         csv += ',';
         csv += MethodName(row.Method);
         csv += ',';
-        csv += RoundTripText(row.MaxError);
+        csv += Number(row.MaxError);
         csv += ',';
-        csv += RoundTripText(row.RoundingFloor);
+        csv += Number(row.RoundingFloor);
+        csv += ',';
+        csv += ErrorReadingName(ReadError(row.MaxError, row.RoundingFloor));
         csv += '\n';
     }
     return csv;
@@ -22,21 +32,23 @@ std::string ConvergenceCsv(const std::vector<TConvergenceRow>& rows)
 
 std::string ErrorSamplesCsv(const std::vector<TMethodCurve>& curves)
 {
-    std::string csv = "t,f,method,value,error,rounding_floor\n";
+    std::string csv = "t,f,method,value,error,rounding_floor,reading\n";
     for (const TMethodCurve& curve : curves) {
         const std::string_view method = MethodName(curve.Interpolant.Method());
         for (std::size_t k = 0; k < curve.Error.T.size(); ++k) {
-            csv += RoundTripText(curve.Error.T[k]);
+            csv += Number(curve.Error.T[k]);
             csv += ',';
-            csv += RoundTripText(curve.Error.F[k]);
+            csv += Number(curve.Error.F[k]);
             csv += ',';
             csv += method;
             csv += ',';
-            csv += RoundTripText(curve.Error.S[k]);
+            csv += Number(curve.Error.S[k]);
             csv += ',';
-            csv += RoundTripText(curve.Error.Error[k]);
+            csv += Number(curve.Error.Error[k]);
             csv += ',';
-            csv += RoundTripText(curve.Error.Floor[k]);
+            csv += Number(curve.Error.Floor[k]);
+            csv += ',';
+            csv += ErrorReadingName(ReadError(curve.Error.Error[k], curve.Error.Floor[k]));
             csv += '\n';
         }
     }
@@ -45,15 +57,17 @@ std::string ErrorSamplesCsv(const std::vector<TMethodCurve>& curves)
 
 std::string TheoryCsv(const TSampledFunction& f, const TTheory& theory)
 {
-    std::string csv = "t,omega,lebesgue,bound\n";
+    std::string csv = "t,omega,lebesgue,bound,data_part\n";
     for (std::size_t k = 0; k < f.T.size(); ++k) {
-        csv += RoundTripText(f.T[k]);
+        csv += Number(f.T[k]);
         csv += ',';
-        csv += RoundTripText(theory.Omega[k]);
+        csv += Number(theory.Omega[k]);
         csv += ',';
-        csv += RoundTripText(theory.Lebesgue[k]);
+        csv += Number(theory.Lebesgue[k]);
         csv += ',';
-        if (!theory.Bound.empty()) csv += RoundTripText(theory.Bound[k]);
+        if (!theory.Bound.empty()) csv += Number(theory.Bound[k]);
+        csv += ',';
+        if (!theory.Bound.empty()) csv += Number(theory.Lebesgue[k] * theory.DataDeviation);
         csv += '\n';
     }
     return csv;
@@ -67,7 +81,7 @@ std::string LebesgueCsv(const std::vector<TLebesgueRow>& rows)
         csv += ',';
         csv += FamilyName(row.Family);
         csv += ',';
-        csv += RoundTripText(row.Lebesgue);
+        csv += Number(row.Lebesgue);
         csv += '\n';
     }
     return csv;

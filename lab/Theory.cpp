@@ -4,8 +4,11 @@
 #include "lab/Text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -34,16 +37,52 @@ TNodeSet AbscissaeOnly(TFamily family, std::vector<double> x)
     return nodes;
 }
 
-// Whether the nodes lie on f, as the bound's theorem needs: generated ones
-// do by construction, custom ones only where their y is f's value.
-bool NodesOnFunction(const TLabFunction& f, const TNodeSet& nodes)
+// Half a unit in the last digit of a typed decimal ("0.25" gives 0.005,
+// "1.5e-3" 0.00005), or 0 where y was not typed or cannot be read so.
+double TypedHalfUnit(std::string_view text)
 {
-    if (nodes.Generated()) return true;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+    const std::size_t e = text.find_first_of("eE");
+    int exponent = 0;
+    if (e != std::string_view::npos) {
+        const std::string_view digits = text.substr(e + 1);
+        const auto [end, error] = std::from_chars(digits.data() + (digits.starts_with('+') ? 1 : 0),
+                                                  digits.data() + digits.size(), exponent);
+        if (error != std::errc() || end != digits.data() + digits.size()) return 0;
+        text = text.substr(0, e);
+    }
+    const std::size_t point = text.find_first_of(".,");
+    const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    if (text.empty() || std::abs(exponent - decimals) > 300) return 0;
+    return 0.5 * std::pow(10.0, exponent - decimals);
+}
+
+// How far the data lie from f: the largest |y_i - f(x_i)|, and whether
+// every deviation is only the rounding of y to the digits it was typed
+// with (or to the double it is). A message where f has no value at a node.
+struct TDeviation {
+    double Largest = 0;
+    double At = 0;
+    bool Rounding = true;
+};
+
+TLabResult<TDeviation> DataDeviation(const TLabFunction& f, const TNodeSet& nodes)
+{
+    constexpr double kUnitRoundoff = 0x1p-53;
+    TDeviation deviation;
     for (int k = 0; k < nodes.Size(); ++k) {
         const auto y = f.At(nodes.X[k]);
-        if (!y || *y != nodes.Y[k]) return false;
+        if (!y) return TLabMessage{TLabField::Nodes, Filled(LabMsg::NoValueForBound, {ShortText(nodes.X[k]), y.Message().Text})};
+        const double difference = std::fabs(nodes.Y[k] - *y);
+        const std::string typed = k < static_cast<int>(nodes.YText.size()) ? nodes.YText[k] : std::string();
+        const double allowed = TypedHalfUnit(typed) + 4 * kUnitRoundoff * std::max(std::fabs(nodes.Y[k]), std::fabs(*y));
+        deviation.Rounding = deviation.Rounding && difference <= allowed;
+        if (difference > deviation.Largest) {
+            deviation.Largest = difference;
+            deviation.At = nodes.X[k];
+        }
     }
-    return true;
+    return deviation;
 }
 
 } // namespace
@@ -79,6 +118,12 @@ TTaylorMaximum MaxTaylorCoefficient(const TLabFunction& f, std::span<const doubl
         }
     }
     maximum.Value = largest < 0 ? kNaN : largest;
+    // Next to a kink the recurrences may cancel, and the largest coefficient
+    // is then rounding's: it stands for the rest.
+    if (largest > 0 && !(f.TaylorRoundingSpread(maximum.At, order) <= kTrustedTaylorSpread)) {
+        maximum.Problem = Filled(LabMsg::BoundLostToRounding, {ShortText(maximum.At), std::to_string(order)});
+        maximum.Value = kNaN;
+    }
     return maximum;
 }
 
@@ -206,13 +251,31 @@ const TTheory* TTheoryCache::Update(const TLabSession& session, bool withBound)
         taylorOrder_ = n;
         ++work_.TaylorRuns;
     }
+    theory_.DataDeviation = theory_.DataDeviationAt = theory_.FunctionPartMax = theory_.DataPartMax = 0;
     if (!theory_.Taylor.Problem.empty()) {
         theory_.BoundProblem = theory_.Taylor.Problem;
-    } else if (!NodesOnFunction(*f, *nodes)) {
-        theory_.BoundProblem = LabMsg::NodesOffFunction;
-    } else {
-        theory_.Bound.resize(theory_.Omega.size());
-        for (std::size_t k = 0; k < theory_.Omega.size(); ++k) theory_.Bound[k] = theory_.Taylor.Value * std::fabs(theory_.Omega[k]);
+        return &theory_;
+    }
+    const auto deviation = DataDeviation(*f, *nodes);
+    if (!deviation) {
+        theory_.BoundProblem = deviation.Message().Text;
+        return &theory_;
+    }
+    theory_.DataDeviation = deviation->Largest;
+    theory_.DataDeviationAt = deviation->At;
+    theory_.Bound.resize(theory_.Omega.size());
+    for (std::size_t k = 0; k < theory_.Omega.size(); ++k) {
+        const double functionPart = theory_.Taylor.Value * std::fabs(theory_.Omega[k]);
+        const double dataPart = theory_.Lebesgue[k] * deviation->Largest;
+        theory_.Bound[k] = functionPart + dataPart;
+        theory_.FunctionPartMax = std::max(theory_.FunctionPartMax, functionPart);
+        theory_.DataPartMax = std::max(theory_.DataPartMax, dataPart);
+    }
+    // Data typed to fewer digits than f has keep their bound, whatever f's part;
+    // beyond that, a bound mostly of the data says little of interpolating f.
+    if (!deviation->Rounding && theory_.DataPartMax > theory_.FunctionPartMax) {
+        theory_.Bound.clear();
+        theory_.BoundProblem = Filled(LabMsg::NodesOffFunction, {ShortText(deviation->At), ShortText(deviation->Largest, 3)});
     }
     return &theory_;
 }

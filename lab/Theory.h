@@ -64,10 +64,19 @@ struct TTheory {
     double ChebyshevOmegaMax = 0; // the same for n Chebyshev nodes
     std::vector<double> Lebesgue; // λ(t)
     double LebesgueMax = 0;       // Λ on the samples
-    // The bound max|f^(n)|/n! · |ω(t)|: empty where BoundProblem says why.
+    // The bound max|f^(n)|/n! · |ω(t)| + λ(t) · max|y_i - f(x_i)|, f's part
+    // and the data's: the polynomial through the nodes is that through f's
+    // values plus that through the data's deviations. Empty where
+    // BoundProblem says why: f has no n-th derivative, or the data lie so
+    // far from f that their part would exceed f's.
     TTaylorMaximum Taylor;
     std::vector<double> Bound;
     std::string BoundProblem;
+    double DataDeviation = 0; // max|y_i - f(x_i)|: 0 for nodes on f, which add no part
+    double DataDeviationAt = 0; // the node's x where it is reached
+    double FunctionPartMax = 0; // max over the samples of f's part
+    double DataPartMax = 0;     // and of the data's
+    bool HasDataPart() const { return DataDeviation > 0; }
     // Λ for n = 2 .. max(40, n) of kLebesgueFamilies, and of each
     // of them at the current n.
     std::vector<TLebesgueRow> LebesgueByCount;

@@ -44,6 +44,7 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -850,18 +851,25 @@ void TLabWindow::Refresh()
         label->setText(QStringLiteral("–"));
         label->setToolTip(QString());
     }
-    // An error that rounding alone could show is marked "~" and says so in
-    // its tooltip; the sidebar has no room for more.
+    // An error that rounding alone could show is marked "~", one beyond the
+    // range of numbers says so; the tooltip tells why, as the sidebar has no
+    // room for more.
     QString noiseTip;
     const auto readout = [&noiseTip](const std::vector<TMethodCurve>& curves, TMethod method) -> QString {
         for (const TMethodCurve& curve : curves) {
             if (curve.Interpolant.Method() != method) continue;
             const QString text = QString::fromStdString(ShortText(curve.Error.MaxError, 3));
-            if (!IsRoundingNoise(curve.Error.MaxError, curve.Error.RoundingFloor)) return text;
-            noiseTip = tr("≈ šum zaokrouhlení: chyba je nanejvýš stonásobkem odhadu %1 toho, co v ní mohou "
-                          "způsobit zaokrouhlovací chyby; o interpolaci nic neříká.")
-                           .arg(QString::fromStdString(ShortText(curve.Error.RoundingFloor, 2)));
-            return QStringLiteral("~") + text;
+            switch (ReadError(curve.Error.MaxError, curve.Error.RoundingFloor)) {
+            case TErrorReading::Noise:
+                noiseTip = tr("≈ šum zaokrouhlení: chyba je nanejvýš desetinásobkem odhadu %1 toho, co v ní mohou "
+                              "způsobit zaokrouhlovací chyby; o interpolaci nic neříká.")
+                               .arg(QString::fromStdString(ShortText(curve.Error.RoundingFloor, 2)));
+                return QStringLiteral("~") + text;
+            case TErrorReading::Overflow:
+                noiseTip = tr("Přetečení: hodnoty interpolantu nebo odhad jejich zaokrouhlení jsou mimo rozsah čísel.");
+                return tr("přetečení");
+            default: return text;
+            }
         }
         return {};
     };
@@ -904,6 +912,11 @@ void TLabWindow::Refresh()
     ExtrapolationLabel->setVisible(!extrapolation.isEmpty());
 
     FamilyBox->setCurrentIndex(FamilyBox->findData(static_cast<int>(session.Family())));
+    // The nodes' own family is no comparison.
+    if (auto* choices = qobject_cast<QStandardItemModel*>(CompareBox->model())) {
+        for (int row = 0; row < choices->rowCount(); ++row)
+            choices->item(row)->setEnabled(CompareBox->itemData(row).toInt() != static_cast<int>(session.Family()));
+    }
     const bool generated = session.Family() != TFamily::Custom;
     CountSlider->setEnabled(generated);
     CountBox->setEnabled(generated);

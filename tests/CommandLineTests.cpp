@@ -8,6 +8,7 @@
 #include <sys/sysmacros.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -17,10 +18,10 @@ class CommandLine : public TempFolderTest {
 protected:
     CommandLine() : TempFolderTest("command-line") {}
 
-    TRun Run(const std::vector<std::string>& args, TRunSetting setting = {})
+    TRun Run(const std::vector<std::string>& args, TRunSetting setting = {}, std::vector<std::string> environment = {})
     {
         setting.folder = dir;
-        return RunProgram(args, setting);
+        return RunProgram(args, setting, std::move(environment));
     }
 };
 
@@ -59,6 +60,21 @@ TEST_F(CommandLine, FilesAreReplacedWholeOrNotAtAll)
          [&](const TRun&) { EXPECT_EQ(ReadFileText(dir / "old.png"), "old"); }},
         {"the lab's one file twice", {"--lab", "--table", "t.csv", "--errors", "./t.csv"}, {}, 2, "are the same file",
          [&](const TRun&) { EXPECT_FALSE(fs::exists(dir / "t.csv")); }},
+        {"a dangling link to the other output", {"--lab", "--nodes", "0,1;0.5,3;1,2", "--table", "t.csv", "--solution", "sol.md"},
+         {}, 2, "are the same file",
+         [&](const TRun&) {
+             EXPECT_FALSE(fs::exists(dir / "t.csv"));
+             EXPECT_TRUE(fs::is_symlink(dir / "sol.md"));
+         }},
+        {"the other output through a dangling link", {"--lab", "--table", "a.csv", "--errors", "l.csv"}, {}, 2,
+         "are the same file", [&](const TRun&) { EXPECT_FALSE(fs::exists(dir / "a.csv")); }},
+        {"the classic outputs through a dangling link", {"--export", "p.png", "--csv", "p.csv"}, {}, 2,
+         "are the same file", [&](const TRun&) { EXPECT_FALSE(fs::exists(dir / "p.png")); }},
+        {"standard output named twice", {"--lab", "--table", "-", "--errors", "/dev/stdout"}, {}, 2,
+         "--table standard output and --errors '/dev/stdout' are the same file",
+         [&](const TRun& run) { EXPECT_EQ(run.out, ""); }},
+        {"the classic standard output named twice", {"--csv", "/dev/stdout", "--export", "-"}, {}, 2, "are the same file",
+         [&](const TRun& run) { EXPECT_EQ(run.out, ""); }},
         {"standard output twice", {"--export", "-", "--csv", "-"}, {}, 2, "cannot both write to standard output", {}},
         {"a CSV to standard output", {"--csv", "-"}, {}, 0, "",
          [&](const TRun& run) {
@@ -92,6 +108,10 @@ TEST_F(CommandLine, FilesAreReplacedWholeOrNotAtAll)
         WriteFileText(dir / "old.png", "old");
         WriteFileText(dir / "old.csv", "old");
         fs::create_symlink("old.png", dir / "link.png");
+        // Links to files that do not exist yet, which another output creates.
+        fs::create_symlink("t.csv", dir / "sol.md");
+        fs::create_symlink("a.csv", dir / "l.csv");
+        fs::create_symlink(dir / "p.png", dir / "p.csv");
         ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
         const TRun run = Run(c.args, c.setting);
         EXPECT_EQ(run.status, c.status) << run.err;
@@ -154,7 +174,7 @@ TEST_F(CommandLine, ArgumentsAreReadOnceInOrder)
         // The modes keep to their own options.
         {{"--csv", "-", "--family", "chebyshev"}, 2, "--family belongs to the node lab", ""},
         {{"--lab", "--table", "-", "--csv", "x.csv"}, 2, "--csv is not an option of the node lab", ""},
-        {{"--table", "-", "--max-count", "2", "--lab"}, 0, "", "n,family,method,max_error,rounding_floor\n"},
+        {{"--table", "-", "--max-count", "2", "--lab"}, 0, "", "n,family,method,max_error,rounding_floor,reading\n"},
         // What the user typed is shown, never acted on by the terminal.
         {{"--preset", "\x1b]0;T\a"}, 2, "unknown example '\\x1B]0;T\\x07'", ""},
         {{"--export", "-", "--csv", "\x1b[2J/x.csv", "--formula", "\x9b"}, 1, "cannot write '\\x1B[2J/x.csv'", "\x89PNG"},
@@ -171,6 +191,24 @@ TEST_F(CommandLine, ArgumentsAreReadOnceInOrder)
         EXPECT_EQ(run.err.find("\x9b"), std::string::npos) << "a raw C1 control reached standard error";
     }
     EXPECT_FALSE(fs::exists(dir / "o.png")) << "help wrote a file";
+}
+
+// A display that is named but that nobody serves: Qt alone would abort the
+// program (exit 134); the user gets the reason and exit status 1 instead.
+TEST_F(CommandLine, ADisplayNobodyServesIsAMessage)
+{
+    int number = 7919;
+    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) || fs::exists("/tmp/.X" + std::to_string(number) + "-lock"))
+        ++number;
+    const std::string display = ":" + std::to_string(number);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"--lab"}, {"--lab", "--count", "20"}}) {
+        const TRun run = Run(args, {}, {"DISPLAY=" + display});
+        SCOPED_TRACE(args.empty() ? "the classic windows" : "the lab");
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.err.find("interpolace: cannot open the windows: "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(display), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("Reinstalling"), std::string::npos) << run.err;
+    }
 }
 
 TEST_F(CommandLine, AFailedAnswerOnStandardOutputIsAFailure)

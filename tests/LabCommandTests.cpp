@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -64,8 +65,8 @@ TEST(LabCommand, TableReadsBackToTheCoreNumbers)
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const auto rows = CsvRows(run.out);
     ASSERT_EQ(rows.size(), 1u + 39 * 2 * 2);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"n", "family", "method", "max_error", "rounding_floor"}));
-    EXPECT_EQ(rows[1], (std::vector<std::string>{"2", "chebyshev", "lagrange", rows[1][3], rows[1][4]}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"n", "family", "method", "max_error", "rounding_floor", "reading"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"2", "chebyshev", "lagrange", rows[1][3], rows[1][4], "measured"}));
     EXPECT_EQ(rows[4][1], "lobatto");
     EXPECT_EQ(rows[4][2], "notaknot");
     EXPECT_EQ(rows.back()[0], "40");
@@ -77,6 +78,8 @@ TEST(LabCommand, TableReadsBackToTheCoreNumbers)
     for (std::size_t k = 0; k < expected.size(); ++k) {
         EXPECT_EQ(std::strtod(rows[k + 1][3].c_str(), nullptr), expected[k].MaxError) << "row " << k + 1;
         EXPECT_EQ(std::strtod(rows[k + 1][4].c_str(), nullptr), expected[k].RoundingFloor) << "row " << k + 1;
+        EXPECT_EQ(rows[k + 1][5], ErrorReadingName(ReadError(expected[k].MaxError, expected[k].RoundingFloor)))
+            << "row " << k + 1;
     }
 }
 
@@ -95,7 +98,7 @@ TEST(LabCommand, ErrorSamplesOfEveryMethod)
     const auto nodes = FamilyNodes(*f, TFamily::Chebyshev, {0, 3}, 6, 1);
     constexpr std::size_t kSamples = 2001 + 6;
     ASSERT_EQ(rows.size(), 1u + 2 * kSamples);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"t", "f", "method", "value", "error", "rounding_floor"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"t", "f", "method", "value", "error", "rounding_floor", "reading"}));
     EXPECT_EQ(rows[1][0], "0");
     EXPECT_EQ(rows[kSamples][0], "3");
     EXPECT_EQ(rows[kSamples + 1][2], "linear");
@@ -152,7 +155,7 @@ TEST(LabCommand, StandardOutputTakesAnyOutput)
     EXPECT_TRUE(QSvgRenderer(svg.out).isValid());
     const TRun errors = RunLab({"--errors", "-", "--count", "3"});
     ASSERT_EQ(errors.status, 0);
-    EXPECT_TRUE(errors.out.startsWith("t,f,method,value,error,rounding_floor\n"));
+    EXPECT_TRUE(errors.out.startsWith("t,f,method,value,error,rounding_floor,reading\n"));
 }
 
 TEST(LabCommand, BadOptionsExitWithOneLine)
@@ -180,6 +183,8 @@ TEST(LabCommand, BadOptionsExitWithOneLine)
         {{"--theory"}, "--theory needs a value"},
         {{"--theory", "-", "--lebesgue", "-"}, "cannot both write to standard output"},
         {{"--lebesgue", "-", "--families", "custom"}, "--families"},
+        {{"--table", "-", "--compare", "equidistant"}, "--compare: the nodes are equidistant already"},
+        {{"--table", "-", "--family", "lobatto", "--compare", "lobatto"}, "--compare: the nodes are lobatto already"},
     };
     for (const auto& [args, reason] : cases) {
         const TRun run = RunLab(args);
@@ -308,7 +313,7 @@ TEST(LabCommand, TheoryAndLebesgueFilesReadBackToTheCore)
     ASSERT_EQ(theory.status, 0) << theory.err.toStdString();
     const auto rows = CsvRows(theory.out);
     ASSERT_EQ(rows.size(), 1u + 2001);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"t", "omega", "lebesgue", "bound"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"t", "omega", "lebesgue", "bound", "data_part"}));
     TLabSettings settings;
     settings.Family = TFamily::Chebyshev;
     settings.Count = 9;
@@ -317,10 +322,28 @@ TEST(LabCommand, TheoryAndLebesgueFilesReadBackToTheCore)
     const TTheory* expected = cache.Update(session, true);
     ASSERT_TRUE(expected && !expected->Bound.empty());
     for (std::size_t k = 0; k < 2001; ++k) {
-        ASSERT_EQ(rows[k + 1].size(), 4u);
+        ASSERT_EQ(rows[k + 1].size(), 5u);
         EXPECT_EQ(std::strtod(rows[k + 1][1].c_str(), nullptr), expected->Omega[k]);
         EXPECT_EQ(std::strtod(rows[k + 1][2].c_str(), nullptr), expected->Lebesgue[k]);
         EXPECT_EQ(std::strtod(rows[k + 1][3].c_str(), nullptr), expected->Bound[k]);
+        EXPECT_EQ(rows[k + 1][4], "0") << "nodes on f add no part";
+    }
+    // ω is 0 at the equidistant nodes, from whichever side: a plain 0.
+    const TRun equidistant = RunLab({"--theory", "-"});
+    for (const auto& row : CsvRows(equidistant.out)) {
+        for (const std::string& cell : row) ASSERT_NE(cell, "-0");
+    }
+
+    // Typed y that round f's values: the bound of f and the data's part.
+    const TRun typed = RunLab({"--formula", "x^2", "--nodes", "0.1,0.01;1,1;0.5,0.25", "--theory", "-"});
+    EXPECT_EQ(typed.status, 0) << typed.err.toStdString();
+    const auto typedRows = CsvRows(typed.out);
+    ASSERT_EQ(typedRows.size(), 1u + 2001);
+    for (std::size_t k = 1; k < typedRows.size(); ++k) {
+        ASSERT_EQ(typedRows[k].size(), 5u) << "row " << k;
+        // x^2 has no third derivative but 0: the bound is the data's part.
+        EXPECT_EQ(typedRows[k][3], typedRows[k][4]) << "row " << k;
+        EXPECT_GT(std::strtod(typedRows[k][4].c_str(), nullptr), 0) << "row " << k;
     }
 
     const TRun lebesgue = RunLab({"--lebesgue", "-", "--max-count", "5", "--families", "equidistant,lobatto"});
@@ -339,7 +362,8 @@ TEST(LabCommand, TheoryAndLebesgueFilesReadBackToTheCore)
     EXPECT_EQ(kink.err.toStdString(), "Odhad chyby chybí: f nemá v x = 0 derivaci řádu 5 (abs má v nule zlom)\n");
     const auto kinkRows = CsvRows(kink.out);
     ASSERT_EQ(kinkRows.size(), 1u + 2001);
-    EXPECT_EQ(kinkRows[1].size(), 3u) << "t, omega, lebesgue and an empty bound";
+    EXPECT_EQ(kinkRows[1].size(), 4u) << "t, omega, lebesgue and an empty bound and data part";
+    EXPECT_EQ(kink.out.split('\n').at(1).count(','), 4) << "five cells, as the header has";
 }
 
 TEST(LabCommand, TheClampedSplineIsAMethodLikeTheOthers)
@@ -357,6 +381,20 @@ TEST(LabCommand, TheClampedSplineIsAMethodLikeTheOthers)
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.toStdString().find("Úplný splajn: f nemá v krajním uzlu x = 0 derivaci"), std::string::npos)
         << missing.err.toStdString();
+    // A kink inside a composition is no slope of 0.
+    const std::pair<const char*, const char*> kinks[] = {
+        {"sqrt(x^2)", "sqrt nemá v nule derivaci"},
+        {"sqrt(sqr(x))", "sqrt nemá v nule derivaci"},
+        {"arcsin(1-x^2)", "arcsin a arccos nemají v ±1 derivaci"},
+    };
+    for (const auto& [formula, reason] : kinks) {
+        const TRun kink = RunLab({"--formula", formula, "--domain", "0", "1", "--nodes", "0,0;0.5,0.5;1,1", "--methods",
+                                  "clamped", "--solution", "-"});
+        EXPECT_EQ(kink.status, 1) << formula;
+        EXPECT_NE(kink.err.toStdString().find(std::string("f nemá v krajním uzlu x = 0 derivaci (") + reason + ")"),
+                  std::string::npos)
+            << formula << ": " << kink.err.toStdString();
+    }
 }
 
 // Each requested file is written or its failure said; no result is dropped
@@ -386,6 +424,17 @@ TEST(LabCommand, NoResultIsSilentlyMissing)
         {"errors without nodes",
          {"--formula", "ln(x)", "--domain", "0", "1", "--errors", "FILE"}, 1, "--errors: 'FILE' not written", false},
         {"nodes outside D(f)", {"--nodes", "5,1;6,2;7,0", "--errors", "FILE"}, 0, "Některé uzly leží mimo D(f) (3 z 3)", true},
+        // Neither the worked solution of given nodes nor the Lebesgue constants need f.
+        {"the solution where f is nowhere defined",
+         {"--formula", "sqrt(x-5)", "--nodes", "0,1;1,2", "--solution", "FILE.md"}, 1, "Funkce nemá na D(f) žádnou hodnotu",
+         true},
+        {"the Lebesgue constants where f is nowhere defined",
+         {"--formula", "sqrt(x-5)", "--max-count", "4", "--lebesgue", "FILE"}, 1, "Funkce nemá na D(f) žádnou hodnotu",
+         true},
+        {"a solution without nodes", {"--formula", "ln(x)", "--domain", "0", "1", "--solution", "FILE.md"}, 1,
+         "--solution: 'FILE.md' not written: there are no nodes", false},
+        {"a count beside the nodes", {"--nodes", "0,1;1,2;2,0", "--count", "5", "--errors", "FILE"}, 0,
+         "interpolace: --count is left out: the 3 nodes of --nodes are the count\n", true},
         {"a formula too long", {"--formula", longFormula, "--table", "FILE"}, 1, tooLong, false},
     };
     for (const TCase& c : cases) {

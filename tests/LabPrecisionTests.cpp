@@ -11,6 +11,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -191,6 +192,9 @@ TEST(LabRoundingFloor, MarksWhatRoundingAloneCanShow)
         {kRunge, TFamily::Equidistant, 11, TMethod::Spline, false},
         {"x^2", TFamily::Equidistant, 50, TMethod::Spline, false},      // the natural ends bend
         {"sin(x)", TFamily::Equidistant, 100, TMethod::Linear, false},
+        // Within 100 floors, but right to 0.2 %: 8.7708e-13 against 8.7558e-13.
+        {"sin(x)", TFamily::Equidistant, 12, TMethod::Lagrange, false},
+        {"sin(x)", TFamily::Chebyshev, 13, TMethod::Lagrange, false},
     };
     for (const Case& c : cases) {
         const auto f = TLabFunction::Compile(c.formula);
@@ -198,10 +202,40 @@ TEST(LabRoundingFloor, MarksWhatRoundingAloneCanShow)
         const auto nodes = FamilyNodes(*f, c.family, {-1, 1}, c.count, 1);
         ASSERT_TRUE(nodes);
         const TErrorCurve curve = MeasureError(WithNodeSamples(grid, *f, *nodes), TInterpolant(*nodes, c.method));
-        EXPECT_EQ(IsRoundingNoise(curve.MaxError, curve.RoundingFloor), c.noise)
+        EXPECT_EQ(ReadError(curve.MaxError, curve.RoundingFloor) == TErrorReading::Noise, c.noise)
             << c.formula << " " << FamilyName(c.family) << " " << c.count << " " << MethodName(c.method)
             << ": max error " << curve.MaxError << ", floor " << curve.RoundingFloor;
     }
+}
+
+// One reading of an error for every view: an error beyond the double range
+// is an overflow, never rounding noise.
+TEST(LabRoundingFloor, ReadsEachErrorOnce)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double error, floor;
+        TErrorReading reading;
+    } cases[] = {
+        {1e-15, 1e-15, TErrorReading::Noise},
+        {9.9e-15, 1e-15, TErrorReading::Noise},
+        {1.1e-14, 1e-15, TErrorReading::Measured},
+        {0, 0, TErrorReading::Noise},
+        {inf, inf, TErrorReading::Overflow},
+        {inf, 1e-16, TErrorReading::Overflow},
+        {1, inf, TErrorReading::Overflow},
+        {1, nan, TErrorReading::Overflow},
+        {nan, nan, TErrorReading::None},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadError(c.error, c.floor), c.reading) << c.error << " over " << c.floor;
+
+    // The broken line between y = ±1.7e308 leaves the double range.
+    std::vector<TNode> nodes = {{-1, 1.7e308}, {0, -1.7e308}, {1, 1.7e308}};
+    const auto f = TLabFunction::Compile("x");
+    const TErrorCurve curve = MeasureError(SampleFunction(*f, {-1, 1}), TInterpolant(*CustomNodes(nodes), TMethod::Linear));
+    EXPECT_EQ(ReadError(curve.MaxError, curve.RoundingFloor), TErrorReading::Overflow)
+        << curve.MaxError << " over " << curve.RoundingFloor;
 }
 
 } // namespace

@@ -161,6 +161,17 @@ TEST(LabSession, TheComparedFamilyFollowsTheCount)
     EXPECT_FALSE(session.CompareFamily());
     EXPECT_EQ(session.CompareNodes(), nullptr);
     EXPECT_TRUE(session.CompareCurves().empty());
+    // The nodes' own family is the same nodes again: a message, not a second drawing.
+    session.SetFamily(TFamily::Chebyshev);
+    session.SetCompareFamily(TFamily::Chebyshev);
+    EXPECT_EQ(session.CompareNodes(), nullptr);
+    EXPECT_TRUE(session.CompareCurves().empty());
+    ASSERT_TRUE(session.CompareMessage());
+    EXPECT_EQ(session.CompareMessage()->Text, LabMsg::CompareSameFamily);
+    session.SetFamily(TFamily::Lobatto);
+    EXPECT_FALSE(session.CompareMessage());
+    ASSERT_TRUE(session.CompareNodes());
+    EXPECT_EQ(session.CompareNodes()->Family, TFamily::Chebyshev);
 }
 
 // Every result derived from f, the domain or the count, after a change of
@@ -429,7 +440,7 @@ TEST(LabSession, TheErrorsFileHasTheNodesRowsInOrderAndTheirFloors)
     settings.CustomNodes = {{-1, 1}, {0.00025, 0}, {1, 1}};
     settings.Methods = {TMethod::Lagrange};
     const std::string csv = ErrorSamplesCsv(TLabSession(settings).Curves());
-    EXPECT_EQ(csv.substr(0, csv.find('\n')), "t,f,method,value,error,rounding_floor");
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), "t,f,method,value,error,rounding_floor,reading");
     const std::size_t node = csv.find("\n0.00025,6.25e-08,lagrange,0,6.25e-08,");
     ASSERT_NE(node, std::string::npos);
     EXPECT_LT(csv.find("\n0,0,lagrange,"), node);

@@ -8,9 +8,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -127,6 +130,11 @@ TEST(LabTheory, TheBoundSaysWhyItIsMissing)
         {"sqrt(x)", {0, 1}, "Odhad chyby chybí: f nemá v x = 0 derivaci řádu 10 (sqrt nemá v nule derivaci)"},
         {"1/(x-0.5)", {0, 1}, "Odhad chyby chybí: f nemá v x = 0.5 hodnotu (Dělení nulou)"},
         {"exp(10^40*x)", {0, 1e-40}, "Odhad chyby chybí: derivace řádu 10 v x = 0 je mimo rozsah čísel"},
+        // |sin| next to pi: the series of sqrt cancel, and the largest
+        // coefficient over the samples is rounding's, 1e10 times too large.
+        {"sqrt(sqr(sin(x)))", {0.5, 4},
+         "Odhad chyby chybí: derivaci řádu 10 v x = 3.14075 nelze kvůli zaokrouhlování spočítat přesně"},
+        {"sqrt(x^2)", {-1, 1}, "Odhad chyby chybí: f nemá v x = 0 derivaci řádu 10 (sqrt nemá v nule derivaci)"},
     };
     for (const TCase& c : cases) {
         TLabSettings settings;
@@ -141,15 +149,82 @@ TEST(LabTheory, TheBoundSaysWhyItIsMissing)
         EXPECT_EQ(theory->BoundProblem, c.problem);
         EXPECT_TRUE(theory->Bound.empty());
     }
-    // Custom nodes off the graph of f: the theorem does not apply.
+    // Custom nodes far off the graph of f, where their part would be the
+    // larger: the bound would say little of f.
     TLabSettings settings;
+    settings.Formula = "sin(x)";
     settings.Family = TFamily::Custom;
-    settings.CustomNodes = {{-1, 0}, {0, 2}, {1, 0}};
+    settings.CustomNodes = {{-1, 0}, {-0.5, 0}, {0, 1}, {0.5, 0}, {1, 0}};
     TLabSession session(settings);
     TTheoryCache cache;
-    EXPECT_EQ(cache.Update(session, true)->BoundProblem, "Odhad chyby chybí: uzly neleží na grafu f");
-    session.SetCustomNodes({{-1, 1.0 / 26}, {0, 1}, {1, 1.0 / 26}});
+    EXPECT_EQ(cache.Update(session, true)->BoundProblem,
+              "Odhad chyby chybí: uzly leží daleko od grafu f (|y − f(x)| = 1 v x = 0); podíl dat by převýšil odhad pro f");
+    EXPECT_TRUE(cache.Update(session, true)->Bound.empty());
+    session.SetCustomNodes({{-1, std::sin(-1.0)}, {-0.5, std::sin(-0.5)}, {0, 0}, {0.5, std::sin(0.5)}, {1, std::sin(1.0)}});
     EXPECT_EQ(cache.Update(session, true)->BoundProblem, "");
+    EXPECT_FALSE(cache.Update(session, true)->HasDataPart());
+    // A node where f has no value: no deviation to measure.
+    session.SetFormula("1/x");
+    session.SetDomain({0.5, 2});
+    session.SetCustomNodes({{0, 1}, {1, 1}, {2, 0.5}});
+    EXPECT_EQ(cache.Update(session, true)->BoundProblem, "Odhad chyby chybí: f nemá v x = 0 hodnotu (Dělení nulou)");
+}
+
+// Data near f: the polynomial through them is the one through f's values
+// plus the one through their deviations, so the bound of f plus
+// λ(t)·max|y_i - f(x_i)| bounds the error still, whichever part is larger
+// where the deviations are the rounding of typed digits.
+TEST(LabTheory, DataNearFAddTheirPartToTheBound)
+{
+    struct TCase {
+        const char* title;
+        const char* formula;
+        std::vector<TNode> nodes;
+        bool shown;
+    };
+    // The classic Runge example as Ctrl+L carries it: y to 5 decimals.
+    std::vector<TNode> runge;
+    for (int k = 0; k <= 8; ++k) {
+        const double x = -1 + k / 4.0;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.5f", 1 / (1 + 25 * x * x));
+        runge.push_back({x, std::strtod(text, nullptr), std::to_string(x), text});
+    }
+    const TCase cases[] = {
+        {"0.1 squared is no 0.01 in doubles", "x^2", {{0.1, 0.01, "0.1", "0.01"}, {1, 1, "1", "1"}, {0.5, 0.25, "0.5", "0.25"}},
+         true},
+        {"the same typed with an exponent", "x^2", {{0.1, 0.01, "0.1", "1e-2"}, {1, 1}, {0.5, 0.25}}, true},
+        {"the classic Runge example", "1/(1+25*x^2)", runge, true},
+        {"a y off by more than its last digit, f's part 0", "x^2", {{0.1, 0.02, "0.1", "0.02"}, {1, 1}, {0.5, 0.25}}, false},
+        {"a y off, but f's part the larger", "1/(1+25*x^2)", {{-1, 0}, {0, 2}, {1, 0}}, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        TLabSettings settings;
+        settings.Formula = c.formula;
+        settings.Family = TFamily::Custom;
+        settings.CustomNodes = c.nodes;
+        settings.Methods = {TMethod::Lagrange};
+        const TLabSession session(settings);
+        TTheoryCache cache;
+        const TTheory* theory = cache.Update(session, true);
+        ASSERT_TRUE(theory);
+        EXPECT_TRUE(theory->HasDataPart());
+        EXPECT_EQ(theory->Bound.empty(), !c.shown) << theory->BoundProblem;
+        if (!c.shown) continue;
+        const TSampledFunction& f = *session.Sampled();
+        std::vector<double> p(f.T.size());
+        session.Curves()[0].Interpolant.AtAscending(f.T, p);
+        double largest = 0;
+        for (std::size_t k = 0; k < f.T.size(); ++k) {
+            largest = std::max(largest, std::fabs(f.F[k]));
+            EXPECT_EQ(theory->Bound[k], theory->Taylor.Value * std::fabs(theory->Omega[k]) +
+                                            theory->Lebesgue[k] * theory->DataDeviation);
+        }
+        const double floor = 8 * theory->LebesgueMax * std::numeric_limits<double>::epsilon() * largest;
+        for (std::size_t k = 0; k < f.T.size(); ++k)
+            ASSERT_LE(std::fabs(f.F[k] - p[k]), theory->Bound[k] * (1 + 1e-9) + floor) << "t = " << f.T[k];
+    }
 }
 
 TEST(LabTheory, DraggingANodeLeavesTheTaylorMaximumAndTheTableAlone)

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QSvgRenderer>
 #include <QStatusBar>
 #include <QElapsedTimer>
@@ -123,6 +124,7 @@ private slots:
         QTest::newRow("Runge at 100, a real divergence") << "1/(1+25*x^2)" << 100 << static_cast<int>(TMethod::Lagrange) << false;
         QTest::newRow("a line by the broken line") << "2*x-1" << 11 << static_cast<int>(TMethod::Linear) << true;
         QTest::newRow("Runge by the spline") << "1/(1+25*x^2)" << 11 << static_cast<int>(TMethod::Spline) << false;
+        QTest::newRow("sin on 12 nodes, right to 0.2 %") << "sin(x)" << 12 << static_cast<int>(TMethod::Lagrange) << false;
     }
 
     void roundingNoiseIsMarkedInTheReadouts()
@@ -140,6 +142,32 @@ private slots:
         QCOMPARE(readout.startsWith(QStringLiteral("~")), noise);
         QCOMPARE(window->MaxErrorLabels[static_cast<TMethod>(method)]->toolTip().contains(QStringLiteral("šum zaokrouhlení")),
                  noise);
+    }
+
+    void anOverflowSaysSoAndIsNoNoise()
+    {
+        TLabSettings settings;
+        settings.Formula = "x";
+        settings.Family = TFamily::Custom;
+        settings.CustomNodes = {{-1, 1.7e308}, {0, -1.7e308}, {1, 1.7e308}};
+        settings.Methods = {TMethod::Linear};
+        Open(settings);
+        QCOMPARE(Readout(TMethod::Linear), QStringLiteral("přetečení"));
+        QVERIFY(window->MaxErrorLabels[TMethod::Linear]->toolTip().startsWith(QStringLiteral("Přetečení")));
+    }
+
+    void theNodesOwnFamilyIsNoComparison()
+    {
+        Open();
+        const auto enabled = [this](TFamily family) {
+            const auto* choices = qobject_cast<QStandardItemModel*>(window->CompareBox->model());
+            return choices->item(window->CompareBox->findData(static_cast<int>(family)))->isEnabled();
+        };
+        QVERIFY(!enabled(TFamily::Equidistant));
+        QVERIFY(enabled(TFamily::Chebyshev));
+        window->FamilyBox->setCurrentIndex(window->FamilyBox->findData(static_cast<int>(TFamily::Chebyshev)));
+        QVERIFY(enabled(TFamily::Equidistant));
+        QVERIFY(!enabled(TFamily::Chebyshev));
     }
 
     void eachControlChangesThePicture_data()

@@ -128,17 +128,28 @@ TEST_F(OutputFile, IdentityOfTheFileANameWrites)
         {a, (dir / "link.csv").string()},
         {a, (dir / "hard.csv").string()},
         {(dir / "new.csv").string(), (dir / "sub" / ".." / "new.csv").string()},
+        {(dir / "new.csv").string(), (dir / "dangling.csv").string()},
+        {(dir / "new.csv").string(), (dir / "chain.csv").string()},
+        {(dir / "sub" / "deep.csv").string(), (dir / "sub" / "up.csv").string()},
         {"-", "-"},
     };
     fs::create_directories(dir / "sub");
+    fs::create_symlink("new.csv", dir / "dangling.csv");
+    fs::create_symlink("dangling.csv", dir / "chain.csv");
+    fs::create_symlink("../sub/deep.csv", dir / "sub" / "up.csv");
     for (const auto& [one, other] : same) EXPECT_EQ(OutputIdentity(one), OutputIdentity(other)) << one << " " << other;
     const std::pair<std::string, std::string> different[] = {
         {a, (dir / "b.csv").string()},
         {(dir / "new.csv").string(), (dir / "sub" / "new.csv").string()},
         {(dir / "\xff.csv").string(), (dir / "\xfe.csv").string()},
         {"-", (dir / "-").string()},
+        {(dir / "dangling.csv").string(), (dir / "sub" / "new.csv").string()},
     };
     for (const auto& [one, other] : different) EXPECT_NE(OutputIdentity(one), OutputIdentity(other)) << one << " " << other;
+    // Links in a circle end where the system would give up too.
+    fs::create_symlink("loop-b", dir / "loop-a");
+    fs::create_symlink("loop-a", dir / "loop-b");
+    EXPECT_NE(OutputIdentity((dir / "loop-a").string()), OutputIdentity(a));
 }
 
 TEST(Printable, EscapesWhatATerminalWouldActOn)

@@ -29,7 +29,9 @@ struct TRunSetting {
     const char* stdoutPath = "";       // standard output to this file instead of capturing it
 };
 
-inline TRun RunProgram(const std::vector<std::string>& args, const TRunSetting& setting = {})
+// environment: NAME=value entries beside the caller's, as DISPLAY=:99.
+inline TRun RunProgram(const std::vector<std::string>& args, const TRunSetting& setting = {},
+                       std::vector<std::string> environment = {})
 {
     static int runs = 0;
     const std::string capture = "run-" + std::to_string(::getpid()) + "-" + std::to_string(++runs);
@@ -46,6 +48,7 @@ inline TRun RunProgram(const std::vector<std::string>& args, const TRunSetting& 
             std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
             envp.push_back(*e);
     }
+    for (auto& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
 
     const pid_t pid = ::fork();

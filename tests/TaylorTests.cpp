@@ -196,6 +196,19 @@ TEST(Taylor, SaysWhyThereIsNoSeries)
         {"abs(x^2)", 0, TTaylorStatus::Value},
         {"0^x", 1, TTaylorStatus::PowerOfNonPositive},
         {"x^3", 0, TTaylorStatus::Value},
+        // An edge inside a composition, met beyond the order asked.
+        {"sqrt(x^2)", 0, TTaylorStatus::RootAtZero},
+        {"exp(sqrt(sqr(x)))", 0, TTaylorStatus::RootAtZero},
+        {"arcsin(1-x^2)", 0, TTaylorStatus::ArcsinAtEdge},
+        {"abs(x)^3", 0, TTaylorStatus::AbsAtZero},
+        {"sqrt(x^2)^2+sqrt(x^4)", 0, TTaylorStatus::Value},
+        // A constant only as far as the order asked is no constant.
+        {"fa(3+x^9)", 0, TTaylorStatus::FactorialOfVariable},
+        {"sin(10^19+x^9)", 0, TTaylorStatus::SineOutOfRange},
+        {"x^(2+x^9)", 0, TTaylorStatus::PowerOfNonPositive},
+        // Where the first term of the argument lies beyond any run, the
+        // derivative is neither given nor denied.
+        {"sqrt(x^300)", 0, TTaylorStatus::Undecided},
     };
     for (const TReason& reason : cases) {
         const TRun run = Coefficients(reason.formula, reason.x, 5);
@@ -211,7 +224,9 @@ TEST(Taylor, TheLongestProgramsAtOrderHundredTakeBoundedTime)
     std::string nested = "x", powers = "x";
     for (int k = 0; k < 80; ++k) nested = "tan(" + nested + "/2)";
     for (int k = 0; k < 60; ++k) powers = "(1.5+" + powers + ")^x";
-    for (const std::string& formula : {nested, powers}) {
+    // At x = 0.25 an edge at 0 is met too: a wider run and a run for each side.
+    const std::string edges = "sqrt((x-0.25)^150)+abs(x-0.25)*" + nested;
+    for (const std::string& formula : {nested, powers, edges}) {
         TTaylorWorkspace workspace;
         std::vector<double> c(kTaylorMaxOrder + 1);
         const TPostfixProgram program = Compiled(formula);
@@ -220,6 +235,38 @@ TEST(Taylor, TheLongestProgramsAtOrderHundredTakeBoundedTime)
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_LT(seconds, 0.5) << formula.substr(0, 40);
     }
+}
+
+// Where an edge lies at 0 of an argument with a zero of order v, sqrt is
+// |h|^(v/2)-like: its derivatives exist below order v/2 when v/2 is odd, and
+// at every order when it is even, wherever the zero comes from.
+TEST(Taylor, AKinkDeepInsideAFormulaLimitsTheOrders)
+{
+    struct Case {
+        const char* formula;
+        int order;
+        TTaylorStatus status;
+    };
+    const Case cases[] = {
+        {"sqrt(x^150)", 74, TTaylorStatus::Value},
+        {"sqrt(x^150)", 75, TTaylorStatus::RootAtZero},
+        {"sqrt(sqr(x^25)*x^100)", 75, TTaylorStatus::RootAtZero},
+        {"sqrt(sqr(x^25)*x^100)", 60, TTaylorStatus::Value},
+        {"abs(sin(x)^7)", 6, TTaylorStatus::Value},
+        {"abs(sin(x)^7)", 7, TTaylorStatus::AbsAtZero},
+        {"arccos(cos(x^3))", 2, TTaylorStatus::Value},
+        {"arccos(cos(x^3))", 3, TTaylorStatus::ArcsinAtEdge},
+    };
+    for (const Case& c : cases) {
+        const TRun run = Coefficients(c.formula, 0, c.order);
+        EXPECT_EQ(run.outcome.Status, c.status) << c.formula << " to order " << c.order;
+        if (run.outcome.Status != TTaylorStatus::Value) continue;
+        for (double coefficient : run.c) EXPECT_EQ(coefficient, 0) << c.formula << " to order " << c.order;
+    }
+    // sqrt(x^148) = x^74 itself.
+    const TRun even = Coefficients("sqrt(x^148)", 0, 100);
+    ASSERT_EQ(even.outcome.Status, TTaylorStatus::Value);
+    for (int k = 0; k <= 100; ++k) EXPECT_EQ(even.c[k], k == 74 ? 1 : 0) << k;
 }
 
 TEST(Taylor, OrderZeroIsTheEnginesValueBitForBit)

@@ -37,7 +37,7 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 "$root/usr/bin/interpolace" --help | grep -q -- '--lab' || fail "interpolace --help from the package"
 header=$("$root/usr/bin/interpolace" --lab --table - --max-count 2 | head -n 1)
-[ "$header" = "n,family,method,max_error,rounding_floor" ] || fail "the lab's table from the package: $header"
+[ "$header" = "n,family,method,max_error,rounding_floor,reading" ] || fail "the lab's table from the package: $header"
 grep -qx 'Exec=interpolace' "$root/usr/share/applications/$id.desktop" || fail "the program's entry runs interpolace"
 grep -qx 'Exec=interpolace --lab' "$root/usr/share/applications/$id.Lab.desktop" || fail "the lab's entry runs interpolace --lab"
 desktop-file-validate "$root/usr/share/applications/"*.desktop || fail "desktop-file-validate"

@@ -68,10 +68,6 @@
         <translation>(incl. extrapolation)</translation>
     </message>
     <message>
-        <source>(přetečení)</source>
-        <translation>(overflow)</translation>
-    </message>
-    <message>
         <source>(šum zaokrouhlení)</source>
         <translation>(rounding noise)</translation>
     </message>
@@ -94,6 +90,10 @@
     <message>
         <source>šedě: 2ⁿ/(e·d·ln d), d = n − 1, a (2/π)·ln n + %1</source>
         <translation>grey: 2ⁿ/(e·d·ln d), d = n − 1, and (2/π)·ln n + %1</translation>
+    </message>
+    <message>
+        <source>přetečení</source>
+        <translation>overflow</translation>
     </message>
 </context>
 <context>
@@ -345,10 +345,6 @@
         <translation>No error bound: f has no derivative of order %2 at x = %1 (%3)</translation>
     </message>
     <message>
-        <source>Odhad chyby chybí: uzly neleží na grafu f</source>
-        <translation>No error bound: the nodes are not on the graph of f</translation>
-    </message>
-    <message>
         <source>Odhad chyby chybí: derivace řádu %2 v x = %1 je mimo rozsah čísel</source>
         <translation>No error bound: the derivative of order %2 at x = %1 is out of the range of numbers</translation>
     </message>
@@ -419,6 +415,34 @@
     <message>
         <source>Definiční obor je příliš široký: jeho délka je mimo rozsah čísel (nejvýše asi 1.8e308)</source>
         <translation>The domain is too wide: its length is out of the range of numbers (at most about 1.8e308)</translation>
+    </message>
+    <message>
+        <source>derivaci nelze kvůli zaokrouhlování spočítat přesně</source>
+        <translation>rounding leaves the derivative inaccurate</translation>
+    </message>
+    <message>
+        <source>nelze rozhodnout, zda derivace existuje: argument sqrt, arcsin nebo arccos dosahuje krajní hodnoty příliš vysokým řádem</source>
+        <translation>cannot tell whether the derivative exists: the argument of sqrt, arcsin or arccos reaches its edge value at too high an order</translation>
+    </message>
+    <message>
+        <source>Odhad chyby chybí: uzly leží daleko od grafu f (|y − f(x)| = %2 v x = %1); podíl dat by převýšil odhad pro f</source>
+        <translation>No error bound: the nodes lie far from the graph of f (|y − f(x)| = %2 at x = %1); the data&apos;s part would exceed the bound for f</translation>
+    </message>
+    <message>
+        <source>odhad chyby max|f⁽ⁿ⁾|/n!·|ω(x)| + λ(x)·max|yᵢ − f(xᵢ)|, n = %1, max|yᵢ − f(xᵢ)| = %2: maximum přes vzorky, ne důkaz</source>
+        <translation>error bound max|f⁽ⁿ⁾|/n!·|ω(x)| + λ(x)·max|yᵢ − f(xᵢ)|, n = %1, max|yᵢ − f(xᵢ)| = %2: maximum over the samples, not a proof</translation>
+    </message>
+    <message>
+        <source>Odhad chyby chybí: derivaci řádu %2 v x = %1 nelze kvůli zaokrouhlování spočítat přesně</source>
+        <translation>No error bound: rounding leaves the derivative of order %2 at x = %1 inaccurate</translation>
+    </message>
+    <message>
+        <source>Úplný splajn: derivaci f v krajním uzlu x = %1 nelze kvůli zaokrouhlování spočítat přesně</source>
+        <translation>Clamped spline: rounding leaves the derivative of f at the end node x = %1 inaccurate</translation>
+    </message>
+    <message>
+        <source>uzly jsou už z této rodiny</source>
+        <translation>the nodes are of this family already</translation>
     </message>
 </context>
 <context>
@@ -888,10 +912,6 @@
         <translation>f has no value at %1 of %2 samples; they do not count in the error.</translation>
     </message>
     <message>
-        <source>≈ šum zaokrouhlení: chyba je nanejvýš stonásobkem odhadu %1 toho, co v ní mohou způsobit zaokrouhlovací chyby; o interpolaci nic neříká.</source>
-        <translation>≈ rounding noise: the error is at most a hundred times the estimate %1 of what rounding errors can cause in it; it says nothing about the interpolation.</translation>
-    </message>
-    <message>
         <source>Uloženo: %1</source>
         <translation>Saved: %1</translation>
     </message>
@@ -974,6 +994,18 @@
     <message>
         <source>Uloženo: %1; bez grafů, pro které v obrázku %2 × %3 není místo: %4</source>
         <translation>Saved: %1; without the plots a figure of %2 × %3 has no room for: %4</translation>
+    </message>
+    <message>
+        <source>≈ šum zaokrouhlení: chyba je nanejvýš desetinásobkem odhadu %1 toho, co v ní mohou způsobit zaokrouhlovací chyby; o interpolaci nic neříká.</source>
+        <translation>≈ rounding noise: the error is at most ten times the estimate %1 of what rounding errors can cause in it; it says nothing about the interpolation.</translation>
+    </message>
+    <message>
+        <source>Přetečení: hodnoty interpolantu nebo odhad jejich zaokrouhlení jsou mimo rozsah čísel.</source>
+        <translation>Overflow: the interpolant&apos;s values or the estimate of their rounding are beyond the range of numbers.</translation>
+    </message>
+    <message>
+        <source>přetečení</source>
+        <translation>overflow</translation>
     </message>
 </context>
 <context>
@@ -1107,19 +1139,22 @@ Laboratoř uzlů: interpolační uzly podle rodin, až 100 uzlů, s naměřeným
   --domain A B             definiční obor f (výchozí -1 1)
   --family JMÉNO           equidistant, chebyshev, lobatto (extrémy Čebyševova polynomu), random nebo custom
   --count N                2 až 100 uzlů (výchozí 11)
-  --nodes &quot;x,y;x,y;...&quot;    zadané uzly v libovolném pořadí (znamená --family custom)
+  --nodes &quot;x,y;x,y;...&quot;    zadané uzly v libovolném pořadí (znamená --family custom; bez --count)
   --methods SEZNAM         z lagrange,spline,notaknot,linear,clamped (výchozí lagrange,spline)
   --seed S                 semínko náhodné rodiny (výchozí 1)
-  --compare JMÉNO          navíc generovaná rodina se stejným počtem uzlů, v obrázku čárkovaně
-  --table SOUBOR.csv       tabulka konvergence: n,family,method,max_error,rounding_floor
+  --compare JMÉNO          navíc generovaná rodina se stejným počtem uzlů, v obrázku čárkovaně (jiná
+                           než rodina uzlů)
+  --table SOUBOR.csv       tabulka konvergence: n,family,method,max_error,rounding_floor,reading
   --max-count N            její největší n (výchozí 40)
   --families SEZNAM        její rodiny (výchozí equidistant,chebyshev)
   --errors SOUBOR.csv      chyba každé metody ve 2001 vzorcích a v uzlech uvnitř oboru:
-                           t,f,method,value,error,rounding_floor
-                           (chyba do stonásobku rounding_floor je šum zaokrouhlení)
-  --theory SOUBOR.csv      ve stejných vzorcích: t,omega,lebesgue,bound (uzlový polynom,
-                           Lebesgueova funkce a max|f^(n)|/n! |omega| přes vzorky, prázdné,
-                           kde f nemá n-tou derivaci)
+                           t,f,method,value,error,rounding_floor,reading
+                           (reading: measured, změřená; noise, do desetinásobku rounding_floor,
+                           což může dát samo zaokrouhlení; overflow, mimo rozsah čísel)
+  --theory SOUBOR.csv      ve stejných vzorcích: t,omega,lebesgue,bound,data_part (uzlový polynom,
+                           Lebesgueova funkce a max|f^(n)|/n! |omega| přes vzorky + lebesgue
+                           max|y_i - f(x_i)|, tato část je data_part; obojí prázdné, kde f nemá
+                           n-tou derivaci nebo data leží daleko od f)
   --lebesgue SOUBOR.csv    Lebesgueovy konstanty n,family,lebesgue pro n = 2 .. --max-count, --families
   --export SOUBOR          obrázek jako .png, .svg nebo .pdf
   --format JMÉNO           png, svg nebo pdf bez ohledu na jméno souboru (- je bez ní PNG)
@@ -1147,19 +1182,22 @@ The node lab: interpolation nodes by family, up to 100 of them, with measured er
   --domain A B             the domain of f (default -1 1)
   --family NAME            equidistant, chebyshev, lobatto (Chebyshev extrema), random or custom
   --count N                2 to 100 nodes (default 11)
-  --nodes &quot;x,y;x,y;...&quot;    given nodes, in any order (implies --family custom)
+  --nodes &quot;x,y;x,y;...&quot;    given nodes, in any order (implies --family custom; no --count)
   --methods LIST           of lagrange,spline,notaknot,linear,clamped (default lagrange,spline)
   --seed S                 the random family&apos;s seed (default 1)
-  --compare NAME           also a generated family with as many nodes, dashed in the figure
-  --table FILE.csv         the convergence table: n,family,method,max_error,rounding_floor
+  --compare NAME           also a generated family with as many nodes, dashed in the figure (not
+                           the nodes&apos; own)
+  --table FILE.csv         the convergence table: n,family,method,max_error,rounding_floor,reading
   --max-count N            its largest n (default 40)
   --families LIST          its families (default equidistant,chebyshev)
   --errors FILE.csv        each method&apos;s error at the 2001 samples and at the nodes in the domain:
-                           t,f,method,value,error,rounding_floor
-                           (an error within 100 times its rounding_floor is rounding noise)
-  --theory FILE.csv        on the same samples: t,omega,lebesgue,bound (the node polynomial, the
-                           Lebesgue function, and max|f^(n)|/n! |omega| over the samples, empty
-                           where f has no n-th derivative)
+                           t,f,method,value,error,rounding_floor,reading
+                           (reading: measured; noise, within 10 times its rounding_floor, which
+                           rounding alone could give; overflow, beyond the range of numbers)
+  --theory FILE.csv        on the same samples: t,omega,lebesgue,bound,data_part (the node
+                           polynomial, the Lebesgue function, and max|f^(n)|/n! |omega| over the
+                           samples + lebesgue max|y_i - f(x_i)|, that part data_part; both empty
+                           where f has no n-th derivative or the data lie far from f)
   --lebesgue FILE.csv      Lebesgue constants n,family,lebesgue for n = 2 .. --max-count, --families
   --export FILE            the figure as .png, .svg or .pdf
   --format NAME            png, svg or pdf, whatever the file&apos;s name (- is PNG without it)
