@@ -383,9 +383,10 @@ TFigureLayout LayoutFigure(const TFigureInput& input)
     return layout;
 }
 
-TFigureModel BuildFigure(const TFigureInput& input, const TFigureLayout& layout, int page)
+TFigureModel BuildFigure(const TFigureInput& input, const TFigureLayout& layout, int page, TFigurePart part)
 {
-    const TFigureContext context = Context(input, layout.Font);
+    TFigureContext context = Context(input, layout.Font);
+    context.Part = part;
     TFigureModel model;
     model.Size = input.Size;
     model.FontPixels = layout.Font;
@@ -397,12 +398,19 @@ TFigureModel BuildFigure(const TFigureInput& input, const TFigureLayout& layout,
             model.OnOtherPages.push_back(place.Kind);
             continue;
         }
+        const bool moving = place.Kind != TPlotKind::Convergence && place.Kind != TPlotKind::LebesgueByCount;
+        if (!moving && !context.BuildsStill()) {
+            TPlotItem frame;
+            frame.Kind = place.Kind;
+            frame.Frame.Area = place.Area;
+            model.Plots.push_back(std::move(frame));
+            continue;
+        }
         TPlotItem plot = Content(context, input.View, place.Kind, place.Area);
         if (place.Kind != TPlotKind::Main) SetTitle(context, plot, PlotTitle(context, place.Kind));
         model.Plots.push_back(std::move(plot));
         if (place.Legend == TLegendPlacement::Hidden) continue;
         const bool inside = place.Legend != TLegendPlacement::OutsideRight && place.Legend != TLegendPlacement::OutsideBelow;
-        const bool moving = place.Kind != TPlotKind::Convergence && place.Kind != TPlotKind::LebesgueByCount;
         model.Legends.push_back(PlaceLegend(context, place.Kind, LegendOf(context, place.Kind), place.LegendBox,
                                             place.LegendColumns, inside, moving));
     }

@@ -25,6 +25,9 @@ struct TFigureContext {
     const TTextMeasure& Measure;
     double Font = 13;
     TSize Figure;
+    TFigurePart Part = TFigurePart::Whole; // what is built
+
+    bool BuildsStill() const { return Part != TFigurePart::Overlay; }
 
     double Unit() const { return Font / 13; }
     double Pixels(TTextRole role) const { return RolePixels(Font, role); }

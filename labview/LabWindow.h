@@ -27,6 +27,7 @@ class QTimer;
 class TFigurePane;
 class TFigureView;
 class TKeysOverlay;
+class TReadout;
 class TSolutionPanel;
 
 // The node lab's window: the controls on the left, the figure filling the
@@ -70,8 +71,8 @@ public:
     QComboBox* CompareBox = nullptr;
     QLabel* NodesMessage = nullptr;
     std::map<TMethod, QCheckBox*> MethodBoxes;
-    std::map<TMethod, QLabel*> MaxErrorLabels;
-    QLabel* ExtrapolationLabel = nullptr; // where the nodes do not span D(f)
+    std::map<TMethod, TReadout*> MaxErrorLabels;
+    TReadout* ExtrapolationLabel = nullptr; // where the nodes do not span D(f)
     QCheckBox* ShowFunctionBox = nullptr;
     QCheckBox* ShowNodesBox = nullptr;
     QCheckBox* ShowErrorsBox = nullptr;

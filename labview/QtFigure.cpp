@@ -1,6 +1,7 @@
 #include "labview/QtFigure.h"
 
 #include "figure/Polyline.h"
+#include "labview/CurveRaster.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -80,8 +81,15 @@ TQtFigurePainter::TQtFigurePainter(QPainter& painter)
 
 TQtFigurePainter::~TQtFigurePainter()
 {
-    while (clips_-- > 0) p_.restore();
+    for (std::size_t k = 0; k < clips_.size(); ++k) p_.restore();
     p_.restore();
+}
+
+QImage* TQtFigurePainter::DirectImage() const
+{
+    QPaintDevice* device = p_.device();
+    if (!raster_ || !device || device->devType() != QInternal::Image || !p_.transform().isIdentity()) return nullptr;
+    return static_cast<QImage*>(device);
 }
 
 QPen TQtFigurePainter::Pen(const TStroke& stroke) const
@@ -128,6 +136,18 @@ void TQtFigurePainter::Polyline(std::span<const TPoint> points, const TStroke& s
         for (std::size_t k = 0; k < points.size(); ++k) path[k] = P(points[k]);
         p_.drawPolyline(path.data(), static_cast<int>(path.size()));
         return;
+    }
+    // A solid curve straight into the pixels where it can be: the stroker's
+    // set-up for each of thousands of steep segments is most of a frame.
+    if (QImage* image = DirectImage(); image && stroke.Style == TLineStyle::Solid && stroke.Colour.A == 255) {
+        const double ratio = image->devicePixelRatio();
+        QRectF clip(0, 0, image->width() / ratio, image->height() / ratio);
+        for (const TRect& rect : clips_) clip = clip.intersected(R(rect));
+        const QRect pixels(static_cast<int>(std::floor(clip.left() * ratio)), static_cast<int>(std::floor(clip.top() * ratio)),
+                           static_cast<int>(std::ceil(clip.width() * ratio)), static_cast<int>(std::ceil(clip.height() * ratio)));
+        std::vector<TPoint> scaled(points.begin(), points.end());
+        for (TPoint& point : scaled) point = {point.X * ratio, point.Y * ratio};
+        if (StrokeCurve(*image, pixels, scaled, stroke.Width * ratio, ToQColor(stroke.Colour))) return;
     }
     // On pixels each segment is a quad of its own, many times faster than
     // the outline of a polyline; square caps close the joints. Dashes are cut
@@ -201,13 +221,13 @@ void TQtFigurePainter::Text(TPoint baselineStart, std::string_view text, double 
 void TQtFigurePainter::PushClip(const TRect& rect)
 {
     p_.save();
-    ++clips_;
+    clips_.push_back(rect);
     p_.setClipRect(R(rect), Qt::IntersectClip);
 }
 
 void TQtFigurePainter::PopClip()
 {
-    if (clips_ == 0) return;
-    --clips_;
+    if (clips_.empty()) return;
+    clips_.pop_back();
     p_.restore();
 }
