@@ -7,6 +7,7 @@
 #include "kit/Texts.h"
 #include "lab/Session.h"
 
+#include <optional>
 #include <vector>
 
 // The lab's figure: laid out by rules from the measured texts, built into a
@@ -34,6 +35,8 @@ struct TPlotPlace {
     TLegendPlacement Legend = TLegendPlacement::Hidden;
     TRect LegendBox;
     int LegendColumns = 1;
+    // The y range of a plot that follows the data, chosen with the layout.
+    std::optional<TYRange> Range;
 
     bool operator==(const TPlotPlace&) const = default;
 };

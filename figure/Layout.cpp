@@ -169,6 +169,12 @@ private:
         TPlotPlace place;
         place.Kind = kind;
         place.Area = area;
+        if (kind == TPlotKind::Errors || kind == TPlotKind::NodeCurves) {
+            TPlotFrame frame;
+            frame.Area = area;
+            SetLowerRange(context_, frame, kind);
+            place.Range = TYRange{frame.Y1, frame.Y2, frame.LogY};
+        }
         const std::vector<TLegendEntry> entries = LegendOf(context_, kind);
         TLegendPlacement wanted = main ? input_.Options.Legend : TLegendPlacement::Automatic;
         if (entries.empty() || wanted == TLegendPlacement::Hidden) return place;
@@ -387,6 +393,7 @@ TFigureModel BuildFigure(const TFigureInput& input, const TFigureLayout& layout,
 {
     TFigureContext context = Context(input, layout.Font);
     context.Part = part;
+    for (const TPlotPlace& place : layout.Places) context.Ranges[static_cast<std::size_t>(place.Kind)] = place.Range;
     TFigureModel model;
     model.Size = input.Size;
     model.FontPixels = layout.Font;

@@ -26,6 +26,8 @@ struct TSegment {
     TPoint A, B;
     double Ux = 0, Uy = 0, Length2 = 0;
     double Slope = 0, Half = 0; // of its band: the centre's rise per unit of x, the half height
+    double InverseUy = 0;
+    bool RoundA = true, RoundB = true; // ends capped by a half disc, else square
 };
 
 TSegment Segment(TPoint a, TPoint b, double r)
@@ -36,6 +38,7 @@ TSegment Segment(TPoint a, TPoint b, double r)
         s.Slope = s.Uy / s.Ux;
         s.Half = r * std::sqrt(s.Length2) / s.Ux;
     }
+    if (s.Uy != 0) s.InverseUy = 1 / s.Uy;
     return s;
 }
 
@@ -49,13 +52,15 @@ void MeetCapsule(const TSegment& s, double r, double x, TInterval& into)
         into.Add(centre - s.Half, centre + s.Half);
         return;
     }
-    for (const TPoint& end : {s.A, s.B}) {
+    const auto disc = [&](const TPoint& end) {
         const double dx = x - end.X;
         if (std::fabs(dx) <= r) {
             const double half = std::sqrt(r * r - dx * dx);
             into.Add(end.Y - half, end.Y + half);
         }
-    }
+    };
+    if (s.RoundA) disc(s.A);
+    if (s.RoundB) disc(s.B);
     if (!(s.Length2 > 0)) return;
     // The band of the segment: within r of its line ...
     double low = -std::numeric_limits<double>::infinity(), high = std::numeric_limits<double>::infinity();
@@ -69,7 +74,7 @@ void MeetCapsule(const TSegment& s, double r, double x, TInterval& into)
     // ... and between the perpendiculars at its ends.
     const double along = s.Ux * (x - s.A.X);
     if (s.Uy != 0) {
-        double first = s.A.Y + (0 - along) / s.Uy, second = s.A.Y + (s.Length2 - along) / s.Uy;
+        double first = s.A.Y - along * s.InverseUy, second = s.A.Y + (s.Length2 - along) * s.InverseUy;
         if (first > second) std::swap(first, second);
         low = std::max(low, first);
         high = std::min(high, second);
@@ -90,7 +95,7 @@ quint32 Blend(quint32 over, quint32 under, quint32 alpha)
 
 } // namespace
 
-bool StrokeCurve(QImage& image, const QRect& clip, std::span<const TPoint> points, double width, QColor colour)
+bool StrokeCurve(QImage& image, const QRect& clip, std::span<const TPoint> points, double width, QColor colour, bool flatEnds)
 {
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied) return false;
     for (std::size_t k = 1; k < points.size(); ++k) {
@@ -108,6 +113,10 @@ bool StrokeCurve(QImage& image, const QRect& clip, std::span<const TPoint> point
     std::vector<TSegment> segments;
     segments.reserve(points.size() - 1);
     for (std::size_t k = 1; k < points.size(); ++k) segments.push_back(Segment(points[k - 1], points[k], r));
+    if (flatEnds) {
+        segments.front().RoundA = false;
+        segments.back().RoundB = false;
+    }
 
     const quint32 source = QColor(colour.red(), colour.green(), colour.blue()).rgb();
     uchar* const bits = image.bits();
@@ -125,8 +134,9 @@ bool StrokeCurve(QImage& image, const QRect& clip, std::span<const TPoint> point
         for (int sub = 0; sub < kSubColumns; ++sub) {
             const double x = column + (sub + 0.5) / kSubColumns;
             TInterval interval;
-            for (std::size_t k = segment; k < segments.size() && segments[k].A.X - r <= x; ++k)
-                MeetCapsule(segments[k], r, x, interval);
+            for (std::size_t k = segment; k < segments.size() && segments[k].A.X - r <= x; ++k) {
+                if (segments[k].B.X + r >= x) MeetCapsule(segments[k], r, x, interval);
+            }
             if (interval.Empty()) continue;
             const double low = std::max(interval.Low, static_cast<double>(top));
             const double high = std::min(interval.High, static_cast<double>(bottom + 1));

@@ -20,4 +20,7 @@
 // ends the vertical. Each pixel is blended once per curve, so joins are not
 // darkened twice. Returns false, drawing nothing, where it does not apply:
 // x not ascending, an image format other than RGB32 and premultiplied ARGB32.
-bool StrokeCurve(QImage& image, const QRect& clip, std::span<const TPoint> points, double width, QColor colour);
+// With flatEnds the curve ends square at its first and last point, as a
+// dash of a dashed line does; its joins stay round.
+bool StrokeCurve(QImage& image, const QRect& clip, std::span<const TPoint> points, double width, QColor colour,
+                 bool flatEnds = false);

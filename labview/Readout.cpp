@@ -16,6 +16,7 @@ TReadout::TReadout(Qt::Alignment alignment, QWidget* parent) : QWidget(parent), 
 std::vector<QString> TReadout::Wrapped(int width) const
 {
     const QFontMetricsF metrics(font());
+    const double space = metrics.horizontalAdvance(QLatin1Char(' '));
     std::vector<QString> lines;
     for (std::size_t k = 0; k < paragraphs_.size(); ++k) {
         // Most readouts fit: measured once, when they were set.
@@ -23,14 +24,18 @@ std::vector<QString> TReadout::Wrapped(int width) const
             lines.push_back(paragraphs_[k]);
             continue;
         }
+        // Each word measured once; a line's width is its words' and spaces'.
         QString line;
+        double lineWidth = 0;
         for (const QString& word : paragraphs_[k].split(QLatin1Char(' '))) {
-            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            const double wordWidth = metrics.horizontalAdvance(word);
+            if (!line.isEmpty() && lineWidth + space + wordWidth > width) {
                 lines.push_back(line);
                 line = word;
+                lineWidth = wordWidth;
             } else {
-                line = longer;
+                lineWidth += (line.isEmpty() ? 0 : space) + wordWidth;
+                line = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
             }
         }
         lines.push_back(line);
