@@ -2,10 +2,16 @@
 // sidebar that fits any window from 800×600 up, and n played as a film.
 #include "RecordingDialogs.h"
 
+#include "figure/Model.h"
+#include "labview/FigurePane.h"
 #include "labview/FigureView.h"
 #include "labview/LabWindow.h"
+#include "labview/Presentation.h"
 
 #include <QAbstractButton>
+#include <QDockWidget>
+#include <QScreen>
+#include <QTabBar>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -277,6 +283,114 @@ private slots:
         QCOMPARE(window->Session().Count(), count);
         QCOMPARE(window->Session().Nodes()->Size(), count);
         QCOMPARE(window->CountBox->value(), count);
+    }
+
+    // The film keeps one range of the errors for its whole run, from the
+    // errors at every n it shows, and gives it back when it stops.
+    void theFilmKeepsOneErrorRange()
+    {
+        TLabSettings settings;
+        settings.Count = 12;
+        settings.CompareFamily = TFamily::Chebyshev;
+        Open(settings);
+        QVERIFY(!window->Figure()->Options().ErrorRange);
+        QTest::mouseClick(window->PlayButton, Qt::LeftButton);
+        const std::optional<TDecadeRange> range = window->Figure()->Options().ErrorRange;
+        QVERIFY(range);
+        QVERIFY(range->High > range->Low);
+        for (int k = 0; k < 6; ++k) {
+            window->FilmStep();
+            QCOMPARE(window->Figure()->Options().ErrorRange, range);
+            const TPlotPlace* errors = window->Figure()->Layout().Place(TPlotKind::Errors);
+            QVERIFY(errors && errors->Range);
+            QCOMPARE(errors->Range->Y1, double(range->Low));
+            QCOMPARE(errors->Range->Y2, double(range->High));
+        }
+        QTest::mouseClick(window->PlayButton, Qt::LeftButton);
+        QVERIFY(!window->Figure()->Options().ErrorRange);
+    }
+
+    // In front of a class the keys drive the lab without its sidebar; out of
+    // the presentation the same keys are the controls' own.
+    void keysDriveThePresentation()
+    {
+        TLabSettings settings;
+        settings.Count = 7;
+        Open(settings);
+        QTest::keyClick(window->Figure(), Qt::Key_Right);
+        QCOMPARE(window->Session().Count(), 7);
+        QTest::keyClick(window.get(), Qt::Key_F5);
+        QVERIFY(window->Presenting());
+        QTest::keyClick(window.get(), Qt::Key_Right);
+        QTest::keyClick(window.get(), Qt::Key_Up);
+        QCOMPARE(window->Session().Count(), 9);
+        QTest::keyClick(window.get(), Qt::Key_Down);
+        QCOMPARE(window->Session().Count(), 8);
+        const TFamily family = window->Session().Family();
+        QTest::keyClick(window.get(), Qt::Key_R);
+        QVERIFY(window->Session().Family() != family);
+        QVERIFY(window->Session().Family() != TFamily::Custom);
+        QVERIFY(!window->Session().CompareFamily());
+        QTest::keyClick(window.get(), Qt::Key_P);
+        QVERIFY(window->Session().CompareFamily());
+        QVERIFY(*window->Session().CompareFamily() != window->Session().Family());
+        const TLegendPlacement legend = window->Figure()->Options().Legend;
+        QTest::keyClick(window.get(), Qt::Key_L);
+        QVERIFY(window->Figure()->Options().Legend != legend);
+        QVERIFY(!window->KeysOverlay->isVisible());
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        QVERIFY(window->KeysOverlay->isVisible());
+        QVERIFY(window->KeysOverlay->text().contains(PresentationKeys().front().Does.toHtmlEscaped()));
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        QVERIFY(!window->KeysOverlay->isVisible());
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QVERIFY(!window->Presenting());
+    }
+
+    // The solution panel goes with the rest of the window in a presentation
+    // and comes back after it; it never makes the window wider than the
+    // screen, and floats where the figure would keep less than 60 %.
+    void theSolutionPanelLeavesTheFigureRoom()
+    {
+        Open();
+        QDockWidget* dock = window->findChild<QDockWidget*>(QStringLiteral("solution"));
+        QVERIFY(dock);
+        window->showNormal();
+        QTest::keyClick(window.get(), Qt::Key_F9);
+        QTRY_VERIFY(dock->isVisible());
+        const int room = window->screen()->availableGeometry().width();
+        QVERIFY2(window->width() <= room, qPrintable(QStringLiteral("%1 wider than %2").arg(window->width()).arg(room)));
+        // The offscreen screen is 800 pixels wide: the solution floats over the figure.
+        if (room < 1600) QVERIFY(dock->isFloating() || window->Figure()->width() >= 0.6 * window->width());
+        if (!dock->isFloating()) QVERIFY(window->Figure()->width() >= 0.6 * window->width() || room >= 1600);
+        QTest::keyClick(window.get(), Qt::Key_F5);
+        QTRY_VERIFY(!dock->isVisible());
+        QTest::keyClick(window.get(), Qt::Key_F5);
+        QTRY_VERIFY(dock->isVisible());
+    }
+
+    // A figure with more plots than room has them on pages, each a tab, and
+    // the presentation's Page Down turns to the next.
+    void plotsWithoutRoomGoToPages()
+    {
+        TLabSettings settings;
+        settings.Count = 15;
+        settings.CompareFamily = TFamily::Chebyshev;
+        settings.Methods = {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear, TMethod::Clamped};
+        TFigureOptions options;
+        options.ShowConvergence = options.ShowOmega = options.ShowLebesgue = options.ShowBound = true;
+        options.Scale = 2;
+        Open(settings, options);
+        QTRY_VERIFY(window->FigurePane->Tabs()->isVisible());
+        const int pages = window->Figure()->Layout().Pages;
+        QVERIFY(pages > 1);
+        QCOMPARE(window->FigurePane->Tabs()->count(), pages);
+        QTest::keyClick(window.get(), Qt::Key_F5);
+        QTest::keyClick(window.get(), Qt::Key_PageDown);
+        QCOMPARE(window->Figure()->Page(), 1);
+        QCOMPARE(window->FigurePane->Tabs()->currentIndex(), 1);
+        QTest::keyClick(window.get(), Qt::Key_PageUp);
+        QCOMPARE(window->Figure()->Page(), 0);
     }
 
     void customNodesHaveNoFilm()
