@@ -45,7 +45,11 @@ const char* const kLabUsage = QT_TRANSLATE_NOOP("Usage",
     "  --lebesgue SOUBOR.csv    Lebesgueovy konstanty n,family,lebesgue pro n = 2 .. --max-count, --families\n"
     "  --export SOUBOR          obrázek jako .png, .svg nebo .pdf\n"
     "  --format JMÉNO           png, svg nebo pdf bez ohledu na jméno souboru (- je bez ní PNG)\n"
-    "  --size Š V               jeho velikost v pixelech (výchozí 1200 800)\n"
+    "  --size Š V               jeho velikost v pixelech (výchozí 1200 800; PDF je stránka A4 na šířku,\n"
+    "                           842 595 bodů, stránka pro každou stranu obrázku)\n"
+    "  --scale S                písmo, čáry a značky obrázku 0,5krát až 4krát větší (výchozí 1)\n"
+    "  --legend MÍSTO           auto, right, below, top-left, top-right, bottom-left, bottom-right nebo none\n"
+    "                           (výchozí auto: roh, který nezakryje křivku, jinak vedle, jinak pod grafem)\n"
     "  --show SEZNAM            z function,nodes,errors,convergence,omega,lebesgue,bound\n"
     "                           (výchozí function,nodes,errors)\n"
     "  --linear-errors          graf chyb v lineárním měřítku (výchozí logaritmické)\n"
@@ -182,6 +186,22 @@ void Parse(const TArguments& arguments, TLabCommand& command)
         } else if (option == "--size") {
             command.Size = QSize(static_cast<int>(Whole(value(1), option, 200, 10000)),
                                  static_cast<int>(Whole(value(2), option, 200, 10000)));
+            command.SizeGiven = true;
+        } else if (option == "--scale") {
+            const double scale = Number(value(), option);
+            if (!(scale >= 0.5 && scale <= 4)) throw TUsageError{"--scale: give a number from 0.5 to 4, not '" + value() + "'"};
+            command.Figure.Scale = scale;
+        } else if (option == "--legend") {
+            static constexpr std::pair<const char*, TLegendPlacement> kPlaces[] = {
+                {"auto", TLegendPlacement::Automatic},         {"right", TLegendPlacement::OutsideRight},
+                {"below", TLegendPlacement::OutsideBelow},     {"top-left", TLegendPlacement::TopLeft},
+                {"top-right", TLegendPlacement::TopRight},     {"bottom-left", TLegendPlacement::BottomLeft},
+                {"bottom-right", TLegendPlacement::BottomRight}, {"none", TLegendPlacement::Hidden}};
+            const std::string name = value();
+            const auto found = std::find_if(std::begin(kPlaces), std::end(kPlaces), [&](const auto& place) { return name == place.first; });
+            if (found == std::end(kPlaces))
+                throw TUsageError{"--legend: give auto, right, below, top-left, top-right, bottom-left, bottom-right or none, not '" + name + "'"};
+            command.Figure.Legend = found->second;
         } else if (option == "--show") {
             TFigureOptions& figure = command.Figure;
             figure.ShowFunction = figure.ShowNodes = figure.ShowErrors = figure.ShowConvergence = false;
@@ -256,7 +276,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
     bool failed = false;
     // The formula and the domain first: without them there is nothing to write.
     for (const TLabMessage& message : session.Messages()) {
-        std::fprintf(stderr, "%s\n", Printable(ShownMessage(message, session.FormulaText()).toStdString()).c_str());
+        std::fprintf(stderr, "%s\n", Printable(ShownMessage(TProgramTexts(), message, session.FormulaText())).c_str());
         failed = true;
     }
     if (!session.Sampled()) return 1;
@@ -349,8 +369,20 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (WriteFigure(buffer, *command.Format, command.Size, session, DefaultView(session), figure)) {
+        const QSize size = command.Format == TFigureFormat::Pdf && !command.SizeGiven ? kPdfPage : command.Size;
+        const TFigureWritten written = WriteFigure(buffer, *command.Format, size, session, DefaultView(session), figure);
+        if (written.Done) {
             failed |= !WriteOutput(command.Export, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            // A warning: the figure is written, without what has no room in it.
+            if (!written.Left.empty())
+                std::fprintf(stderr, "%s\n",
+                             Printable(QCoreApplication::translate("LabCommand", "--export: bez grafů, pro které v obrázku %1 × %2 "
+                                                                                  "není místo: %3 (zvětšete --size nebo zmenšete --scale)")
+                                           .arg(size.width())
+                                           .arg(size.height())
+                                           .arg(QString::fromStdString(written.LeftNames))
+                                           .toStdString())
+                                 .c_str());
         } else {
             Complain("cannot write '" + command.Export + "': the figure could not be encoded");
             failed = true;

@@ -27,6 +27,7 @@ struct TLabCommand {
     std::optional<TSolutionPoint> At; // --at: the solution's values at a point
     TSolutionOptions SolutionOptions; // --newton-order
     QSize Size{1200, 800};
+    bool SizeGiven = false; // a PDF is a page of notes otherwise
     int MaxCount = 40;
     std::vector<TFamily> Families{TFamily::Equidistant, TFamily::Chebyshev};
     // Options given but left out, said on standard error; the run goes on.

@@ -3,6 +3,7 @@
 #include "bench/DragSession.h"
 #include "labview/Figure.h"
 #include "labview/FigureLayers.h"
+#include "labview/QtFigure.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -35,12 +36,20 @@ void Drag(benchmark::State& state, bool theory, bool keptBackdrop)
     TFigureOptions options = EveryPlot();
     options.ShowOmega = options.ShowLebesgue = theory;
     TNodeWiggle wiggle{25};
+    if (theory) options.Theory = cache.Update(session, false);
+    // Laid out once, as the window keeps its layout while a node is dragged.
+    const TFigureLayout layout = LayoutFigure(FigureInput(session, view, options, QSizeF(kWindow), 4));
     for (auto _ : state) {
         wiggle.Step(session);
         if (theory) options.Theory = cache.Update(session, false);
+        const TFigureInput input = FigureInput(session, view, options, QSizeF(kWindow), 4);
         QPainter painter(&image);
-        if (keptBackdrop) layers.Paint(painter, QSizeF(kWindow), session, view, options, true);
-        else PaintFigure(painter, QSizeF(kWindow), session, view, options);
+        if (keptBackdrop) {
+            layers.Paint(painter, BuildFigure(input, layout), true);
+        } else {
+            TQtFigurePainter qt(painter);
+            PaintFigure(BuildFigure(input, LayoutFigure(input)), qt);
+        }
     }
 }
 

@@ -151,6 +151,7 @@ std::vector<TMethodCurve> TLabSession::MeasureCurves(const TNodeSet* nodes, std:
 
 void TLabSession::Recompute(int stages)
 {
+    ++revision_;
     stale_ |= stages;
     // Nothing changes until the formula and the domain are both good: the
     // results stay those of the last inputs that were.

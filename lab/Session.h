@@ -104,6 +104,10 @@ public:
     std::vector<TLabMessage> Messages() const;
     std::optional<TLabMessage> MessageFor(TLabField field) const;
 
+    // Grows with every change of the inputs: a view that keeps what it made
+    // from the session knows when to make it anew.
+    std::uint64_t Revision() const { return revision_; }
+
     // How many times each stage ran, for tests of what a change recomputes.
     struct TWork {
         int Samplings = 0;
@@ -146,4 +150,5 @@ private:
     int stale_ = 0;
     std::optional<TLabMessage> formulaMessage_, domainMessage_, nodesMessage_, methodsMessage_, compareMessage_;
     mutable TWork work_;
+    std::uint64_t revision_ = 0;
 };

@@ -1,5 +1,9 @@
 #include "lab/Text.h"
 
+#include "kit/TextPattern.h"
+#include "kit/Texts.h"
+#include "kit/TranslatableText.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -18,6 +22,37 @@ std::string ShortText(double value, int digits)
     return std::string(buffer, result.ptr);
 }
 
+std::string ReaderText(double value, int digits, TLanguage language)
+{
+    if (std::isnan(value)) return "–";
+    if (std::isinf(value)) return value > 0 ? "∞" : "−∞";
+    std::string text = WithDecimalMark(ShortText(value, digits), language);
+    if (text.front() == '-') text.replace(0, 1, "−");
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos) return text;
+    static const char* const kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string exponent;
+    std::size_t k = e + 1;
+    if (k < text.size() && (text[k] == '-' || text[k] == '+')) {
+        if (text[k] == '-') exponent += "⁻";
+        ++k;
+    }
+    while (k + 1 < text.size() && text[k] == '0') ++k; // "e-05"
+    for (; k < text.size(); ++k) exponent += kDigits[text[k] - '0'];
+    const std::string mantissa = text.substr(0, e);
+    if (mantissa == "1") return "10" + exponent;
+    if (mantissa == "−1") return "−10" + exponent;
+    return mantissa + "·10" + exponent;
+}
+
+std::string FixedText(double value, int decimals)
+{
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc()) return ShortText(value, 17);
+    return std::string(buffer, result.ptr);
+}
+
 std::optional<TFormulaPlace> FormulaPlace(const TLabMessage& message, std::string_view formula)
 {
     if (message.Position < 0) return std::nullopt;
@@ -31,4 +66,16 @@ std::optional<TFormulaPlace> FormulaPlace(const TLabMessage& message, std::strin
         place.Text = std::string(formula.substr(at, end - at));
     }
     return place;
+}
+
+std::string ShownMessage(const TTexts& texts, const TLabMessage& message, std::string_view formula)
+{
+    std::string text = MessageIn(texts, message.Text, LabMsg::Patterns);
+    if (const auto place = FormulaPlace(message, formula)) {
+        const std::string character = std::to_string(place->Character);
+        text += place->Text.empty()
+                    ? FillPattern(texts.Text("Messages", QT_TRANSLATE_NOOP("Messages", " (znak %1)")), {character})
+                    : FillPattern(texts.Text("Messages", QT_TRANSLATE_NOOP("Messages", " (znak %1: „%2“)")), {character, place->Text});
+    }
+    return text;
 }

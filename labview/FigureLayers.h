@@ -1,27 +1,32 @@
 #pragma once
 
-#include "labview/Figure.h"
+#include "figure/Figure.h"
 
 #include <QImage>
 
-// The figure painted for a window that follows the mouse: the backdrop is
-// kept as pixels and reused while only the nodes change, so that the
-// interpolants can be drawn with real pens and the drag still keeps up.
+class QPainter;
+
+// The figure painted for a window that follows the mouse: the items that
+// stay while a node is dragged are kept as pixels and reused, so that the
+// moving ones can be drawn with real pens and the drag still keeps up.
 class TFigureLayers {
 public:
-    // Paints the whole figure. With reuseBackdrop the kept backdrop is used
-    // if it was painted for the same size, pixel ratio, view, options and plot area;
-    // the caller promises that nothing else it shows has changed since.
-    void Paint(QPainter& painter, QSizeF size, const TLabSession& session, const TPlotView& view,
-               const TFigureOptions& options, bool reuseBackdrop);
+    // Paints the model. With reuseBackdrop the kept backdrop is used if it
+    // was painted at the same size and pixel ratio; the caller promises that
+    // nothing of it has changed since. A model built for the overlay alone
+    // needs a kept backdrop.
+    void Paint(QPainter& painter, const TFigureModel& model, bool reuseBackdrop);
+
+    // Whether Paint would use the kept backdrop for a figure of this size.
+    bool Keeps(TSize size, double ratio) const;
 
     // The next Paint paints the backdrop anew.
     void Forget() { backdrop_ = QImage(); }
 
 private:
     QImage backdrop_;
-    QSizeF size_;
-    TPlotView view_;
-    TFigureOptions options_;
-    QRectF mainArea_; // the legend placed by the nodes can move the plot
+    // The backdrop with the overlay over it: painted as pixels, so that the
+    // curves go straight into them, then shown at once.
+    QImage frame_;
+    TSize size_;
 };

@@ -1,6 +1,6 @@
 #include "labview/FigureView.h"
 
-#include "labview/TheoryPaint.h"
+#include "labview/QtFigure.h"
 
 #include "kit/Dialogs.h"
 
@@ -11,6 +11,9 @@
 #include <cmath>
 
 namespace {
+
+// The figure's pages, shown as tabs above it.
+constexpr int kMaxPages = 4;
 
 // A press that moves less than this is a click.
 constexpr double kClickSlack = 4;
@@ -48,7 +51,31 @@ void TFigureView::SetOptions(const TFigureOptions& options)
     update();
 }
 
-TFigureLayout TFigureView::Layout() const { return LayoutFigure(QSizeF(size()), PaintOptions(), view_, &session_); }
+const TFigureLayout& TFigureView::Layout() const
+{
+    const TFigureOptions options = PaintOptions();
+    // While a node is dragged the plots and legends stay where they are.
+    const bool same = laidOut_ && layoutSize_ == size() && layoutOptions_ == options && layoutView_ == view_ &&
+                      (layoutRevision_ == session_.Revision() || Dragging());
+    if (same) return layout_;
+    layout_ = LayoutFigure(FigureInput(session_, view_, options, QSizeF(size()), kMaxPages));
+    laidOut_ = true;
+    layoutSize_ = size();
+    layoutOptions_ = options;
+    layoutView_ = view_;
+    layoutRevision_ = session_.Revision();
+    ++layouts_;
+    // Queued: the pane's tabs change the figure's size, which a paint must not.
+    QMetaObject::invokeMethod(const_cast<TFigureView*>(this), &TFigureView::LaidOut, Qt::QueuedConnection);
+    return layout_;
+}
+
+void TFigureView::SetPage(int page)
+{
+    if (page == page_) return;
+    page_ = page;
+    update();
+}
 
 TFigureOptions TFigureView::PaintOptions() const
 {
@@ -69,15 +96,40 @@ QImage TFigureView::Render(QSize size) const
 void TFigureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // While a node is dragged only what depends on the nodes changes.
-    layers_.Paint(painter, QSizeF(size()), session_, view_, PaintOptions(), drag_ == TDrag::Node && moved_);
+    const TFigureLayout& layout = Layout();
+    const int page = std::min(page_, layout.Pages - 1);
+    // While a node is dragged only what depends on the nodes changes: the
+    // rest is kept as pixels, and not built again either.
+    const bool keep = Dragging() && layers_.Keeps({size().width(), size().height()}, devicePixelRatioF());
+    const TFigureModel model = BuildFigure(FigureInput(session_, view_, PaintOptions(), QSizeF(size()), kMaxPages), layout,
+                                           page, keep ? TFigurePart::Overlay : TFigurePart::Whole);
+    layers_.Paint(painter, model, keep);
+}
+
+TPlotFrame TFigureView::MainFrame() const
+{
+    TPlotFrame frame;
+    if (const TPlotPlace* place = Layout().Place(TPlotKind::Main); place && place->Page == page_) frame.Area = place->Area;
+    frame.X1 = view_.X1;
+    frame.X2 = view_.X2;
+    frame.Y1 = view_.Y1;
+    frame.Y2 = view_.Y2;
+    return frame;
+}
+
+std::optional<TRect> TFigureView::ErrorArea() const
+{
+    const TPlotPlace* place = Layout().Place(TPlotKind::Errors);
+    if (!place || place->Page != page_) return std::nullopt;
+    return place->Area;
 }
 
 int TFigureView::NodeAt(QPointF point) const
 {
     const TNodeSet* nodes = session_.Nodes();
     if (!nodes || !options_.ShowNodes) return -1;
-    const TPlotFrame frame = Layout().Main;
+    const TPlotFrame frame = MainFrame();
+    if (frame.Area.Empty()) return -1;
     int best = -1;
     double bestDistance = kGrabRadius;
     for (int k = 0; k < nodes->Size(); ++k) {
@@ -94,7 +146,7 @@ int TFigureView::NodeAt(QPointF point) const
 // the cursor's or f has no value there.
 TNode TFigureView::NodeFor(QPointF point, bool atCursor) const
 {
-    const TPlotFrame frame = Layout().Main;
+    const TPlotFrame frame = MainFrame();
     TNode node{frame.ToWorldX(point.x()), frame.ToWorldY(point.y())};
     if (!atCursor && session_.Function()) {
         if (const auto y = session_.Function()->At(node.X)) node.Y = *y;
@@ -105,14 +157,16 @@ TNode TFigureView::NodeFor(QPointF point, bool atCursor) const
 void TFigureView::mousePressEvent(QMouseEvent* event)
 {
     RunGuarded([&] {
-        const TFigureLayout layout = Layout();
+        const TPlotFrame main = MainFrame();
+        const std::optional<TRect> errors = ErrorArea();
         const QPointF at = event->position();
+        const TPoint point{at.x(), at.y()};
         pressAt_ = at;
         pressView_ = view_;
         moved_ = false;
         addedNode_ = -1;
         drag_ = TDrag::None;
-        if (layout.Main.Area.contains(at)) {
+        if (main.Area.Contains(point)) {
             const int node = NodeAt(at);
             if (event->button() == Qt::RightButton) {
                 if (node >= 0 && session_.Family() == TFamily::Custom) {
@@ -133,7 +187,7 @@ void TFigureView::mousePressEvent(QMouseEvent* event)
                 return;
             }
             drag_ = TDrag::Pan;
-        } else if (layout.Errors && layout.Errors->Area.contains(at) && event->button() == Qt::LeftButton) {
+        } else if (errors && errors->Contains(point) && event->button() == Qt::LeftButton) {
             drag_ = TDrag::PanX;
         }
     });
@@ -142,9 +196,9 @@ void TFigureView::mousePressEvent(QMouseEvent* event)
 void TFigureView::mouseMoveEvent(QMouseEvent* event)
 {
     RunGuarded([&] {
-        const TFigureLayout layout = Layout();
+        const TPlotFrame main = MainFrame();
         const QPointF at = event->position();
-        if (layout.Main.Area.contains(at)) emit CursorAt(layout.Main.ToWorldX(at.x()), layout.Main.ToWorldY(at.y()));
+        if (main.Area.Contains({at.x(), at.y()})) emit CursorAt(main.ToWorldX(at.x()), main.ToWorldY(at.y()));
         else emit CursorLeft();
         const int basis = drag_ == TDrag::None && (event->modifiers() & Qt::AltModifier) ? NodeAt(at) : -1;
         if (basis != options_.BasisIndex) {
@@ -162,13 +216,13 @@ void TFigureView::mouseMoveEvent(QMouseEvent* event)
             return;
         }
         // Pan by the distance moved since the press, in the view of the press.
-        const QRectF area = layout.Main.Area;
-        const double dx = (at.x() - pressAt_.x()) / area.width() * (pressView_.X2 - pressView_.X1);
+        const TRect area = main.Area;
+        const double dx = (at.x() - pressAt_.x()) / area.Width * (pressView_.X2 - pressView_.X1);
         TPlotView panned = view_;
         panned.X1 = pressView_.X1 - dx;
         panned.X2 = pressView_.X2 - dx;
         if (drag_ == TDrag::Pan) {
-            const double dy = (at.y() - pressAt_.y()) / area.height() * (pressView_.Y2 - pressView_.Y1);
+            const double dy = (at.y() - pressAt_.y()) / area.Height * (pressView_.Y2 - pressView_.Y1);
             panned.Y1 = pressView_.Y1 + dy;
             panned.Y2 = pressView_.Y2 + dy;
         }
@@ -215,19 +269,20 @@ void TFigureView::mouseDoubleClickEvent(QMouseEvent* event)
 void TFigureView::wheelEvent(QWheelEvent* event)
 {
     RunGuarded([&] {
-        const TFigureLayout layout = Layout();
+        const TPlotFrame main = MainFrame();
+        const std::optional<TRect> errors = ErrorArea();
         const QPointF at = event->position();
-        const bool inMain = layout.Main.Area.contains(at);
-        const bool inErrors = layout.Errors && layout.Errors->Area.contains(at);
+        const bool inMain = main.Area.Contains({at.x(), at.y()});
+        const bool inErrors = errors && errors->Contains({at.x(), at.y()});
         if (!inMain && !inErrors) return;
         const double factor = std::pow(kZoomPerUnit, -event->angleDelta().y());
         // About the cursor: the world point under it stays under it.
-        const double x = layout.Main.ToWorldX(at.x());
+        const double x = main.ToWorldX(at.x());
         TPlotView zoomed = view_;
         zoomed.X1 = x + (view_.X1 - x) * factor;
         zoomed.X2 = x + (view_.X2 - x) * factor;
         if (inMain) {
-            const double y = layout.Main.ToWorldY(at.y());
+            const double y = main.ToWorldY(at.y());
             zoomed.Y1 = y + (view_.Y1 - y) * factor;
             zoomed.Y2 = y + (view_.Y2 - y) * factor;
         }

@@ -3,6 +3,9 @@
 #include "labview/Figure.h"
 #include "labview/FigureLayers.h"
 
+#include <cstdint>
+#include <optional>
+
 #include <QWidget>
 
 // The lab's figure on screen: paints through PaintFigure, and turns the
@@ -29,6 +32,18 @@ public:
     // The figure as it shows now, painted into an image of another size.
     QImage Render(QSize size) const;
 
+    // The arrangement the figure shows now, made anew only when what it
+    // depends on changes (and kept while a node is dragged).
+    const TFigureLayout& Layout() const;
+    // The main plot's frame as laid out now: its area on the widget and the view.
+    TPlotFrame MainFrame() const;
+
+    // The page shown, where the figure has more than one.
+    int Page() const { return page_; }
+    void SetPage(int page);
+    // How many times the figure was laid out, for tests of when it is.
+    int Layouts() const { return layouts_; }
+
     // Nodes are grabbed within this many pixels of their centre: enough to
     // hit on a projector.
     static constexpr double kGrabRadius = 14;
@@ -42,6 +57,7 @@ signals:
     void ViewChanged();                // by the mouse
     void NodesEdited();                // by the mouse, through the session
     void CustomFamilyTaken();          // a node of a generated family was grabbed
+    void LaidOut();                    // the figure was laid out anew (its pages may differ)
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,13 +70,24 @@ protected:
 
 private:
     enum class TDrag { None, Pan, PanX, Node };
-    TFigureLayout Layout() const;
+    // The error plot's area, as laid out now, where it is on the page shown.
+    std::optional<TRect> ErrorArea() const;
     TNode NodeFor(QPointF point, bool atCursor) const;
+    bool Dragging() const { return drag_ == TDrag::Node && moved_; }
 
     TLabSession& session_;
     TPlotView view_;
     TFigureOptions options_;
     TFigureLayers layers_;
+    // The layout and what it was made from.
+    mutable TFigureLayout layout_;
+    mutable bool laidOut_ = false;
+    mutable TFigureOptions layoutOptions_;
+    mutable TPlotView layoutView_;
+    mutable QSize layoutSize_;
+    mutable std::uint64_t layoutRevision_ = 0;
+    mutable int layouts_ = 0;
+    int page_ = 0;
     mutable TTheoryCache theory_;
     TDrag drag_ = TDrag::None;
     int dragNode_ = -1;

@@ -9,7 +9,12 @@
 #include "lab/Tables.h"
 #include "lab/Text.h"
 #include "labview/FigureExport.h"
+#include "figure/LowerPlots.h"
+#include "labview/FigurePane.h"
 #include "labview/FigureView.h"
+#include "labview/Presentation.h"
+#include "labview/QtFigure.h"
+#include "labview/Readout.h"
 #include "labview/SolutionPanel.h"
 #include "labview/TheoryControls.h"
 
@@ -26,7 +31,10 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -79,6 +87,45 @@ QIcon Swatch(QColor colour)
     return QIcon(pixmap);
 }
 
+// The sizes a saved figure is offered at: the screen's, a slide's, a page
+// of notes printed at 300 dpi (laid out as an A4 page in points), or typed.
+TLabWindow::TFigureSize AskSizeDialog(QWidget* parent, QSize shown)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QCoreApplication::translate("TLabWindow", "Velikost obrázku"));
+    auto* column = new QVBoxLayout(&dialog);
+    auto* screen = new QRadioButton(QCoreApplication::translate("TLabWindow", "jako na obrazovce (%1 × %2)").arg(shown.width()).arg(shown.height()));
+    auto* slide = new QRadioButton(QCoreApplication::translate("TLabWindow", "snímek prezentace (1920 × 1080)"));
+    auto* page = new QRadioButton(QCoreApplication::translate("TLabWindow", "stránka A4 na šířku pro tisk (300 dpi; PDF 842 × 595 bodů)"));
+    auto* typed = new QRadioButton(QCoreApplication::translate("TLabWindow", "vlastní:"));
+    screen->setChecked(true);
+    auto* width = new QSpinBox;
+    auto* height = new QSpinBox;
+    for (QSpinBox* box : {width, height}) box->setRange(320, 8000);
+    width->setValue(shown.width());
+    height->setValue(shown.height());
+    width->setAccessibleName(QCoreApplication::translate("TLabWindow", "šířka v pixelech"));
+    height->setAccessibleName(QCoreApplication::translate("TLabWindow", "výška v pixelech"));
+    auto* typedRow = new QHBoxLayout;
+    typedRow->addWidget(typed);
+    typedRow->addWidget(width);
+    typedRow->addWidget(new QLabel(QStringLiteral("×")));
+    typedRow->addWidget(height);
+    typedRow->addStretch(1);
+    for (QWidget* choice : {static_cast<QWidget*>(screen), static_cast<QWidget*>(slide), static_cast<QWidget*>(page)})
+        column->addWidget(choice);
+    column->addLayout(typedRow);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    column->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    if (slide->isChecked()) return {{1920, 1080}, 1};
+    if (page->isChecked()) return {kPdfPage, 300.0 / 72};
+    if (typed->isChecked()) return {{width->value(), height->value()}, 1};
+    return {shown, 1};
+}
+
 bool SameView(const TPlotView& a, const TPlotView& b)
 {
     return a.X1 == b.X1 && a.X2 == b.X2 && a.Y1 == b.Y1 && a.Y2 == b.Y2;
@@ -119,18 +166,22 @@ TLabWindow::TLabWindow(const TLabSettings& settings, const TFigureOptions& optio
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(scroll);
-    layout->addWidget(figure_, 1);
+    FigurePane = new TFigurePane(figure_);
+    layout->addWidget(FigurePane, 1);
     setCentralWidget(central);
+    KeysOverlay = new TKeysOverlay(figure_);
 
     // The dialog's own question would miss a name typed without its
     // extension, which is added only after it: SaveWithDialog asks instead, for every name.
     AskSaveFileName = [this](const QString& title, const QString& filter, QString* selected) {
         return QFileDialog::getSaveFileName(this, title, QString(), filter, selected, QFileDialog::DontConfirmOverwrite);
     };
+    AskFigureSize = [this](QSize shown) { return AskSizeDialog(this, shown); };
     CursorReadout = new QLabel;
     statusBar()->addPermanentWidget(CursorReadout);
     solutionDock_ = AddSolutionDock(*this, *session_, Solution);
     BuildMenu();
+    BuildPresentationKeys();
     Connect();
     Refresh();
     ShowViewRange();
@@ -140,6 +191,11 @@ TLabWindow::TLabWindow(const TLabSettings& settings, const TFigureOptions& optio
     if (!solutionDock_->isHidden()) wanted.rwidth() += kSolutionDockWidth;
     if (const QScreen* screen = QApplication::primaryScreen()) wanted = wanted.boundedTo(screen->availableSize() * 0.95);
     resize(wanted);
+    // Shown from the menu (F9) or by the window's start: where it has room.
+    connect(solutionDock_->toggleViewAction(), &QAction::triggered, this, [this](bool on) {
+        if (on) PlaceSolutionDock();
+    });
+    if (!solutionDock_->isHidden()) PlaceSolutionDock();
 }
 
 TLabWindow::~TLabWindow() = default;
@@ -228,13 +284,10 @@ QWidget* TLabWindow::BuildControls()
     int row = 0;
     for (TMethod method : kAllMethods) {
         auto* box = new QCheckBox(CoreText("Names", MethodCzechName(method)));
-        box->setIcon(Swatch(MethodColour(method)));
+        box->setIcon(Swatch(ToQColor(MethodColour(method))));
         box->setChecked(std::find(session_->Methods().begin(), session_->Methods().end(), method) !=
                         session_->Methods().end());
-        auto* readout = new QLabel;
-        readout->setWordWrap(true);
-        readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        auto* readout = new TReadout(Qt::AlignRight);
         MethodBoxes[method] = box;
         MaxErrorLabels[method] = readout;
         methodsLayout->addWidget(box, row, 0);
@@ -245,8 +298,7 @@ QWidget* TLabWindow::BuildControls()
     readoutHint->setWordWrap(true);
     methodsLayout->addWidget(readoutHint, row, 0, 1, 2);
     methodsLayout->setColumnStretch(1, 1);
-    ExtrapolationLabel = new QLabel;
-    ExtrapolationLabel->setWordWrap(true);
+    ExtrapolationLabel = new TReadout;
     ExtrapolationLabel->hide();
     methodsLayout->addWidget(ExtrapolationLabel, row + 1, 0, 1, 2);
     column->addWidget(methods);
@@ -297,9 +349,12 @@ void TLabWindow::BuildMenu()
 {
     QMenu* file = menuBar()->addMenu(tr("&Soubor"));
     SaveFigureAction = file->addAction(tr("Uložit &obrázek…"), QKeySequence::Save, this, [this] {
+        const TFigureSize size = AskFigureSize(figure_->size());
+        if (size.Size.isEmpty()) return;
+        figureSaveSize_ = size;
         SaveWithDialog(tr("Uložit obrázek"),
                        tr("Obrázek PNG (*.png);;Vektorový obrázek SVG (*.svg);;Dokument PDF (*.pdf)"),
-                       &TLabWindow::SaveFigure);
+                       &TLabWindow::SaveFigureAtChosenSize);
     });
     SaveTableAction = file->addAction(tr("Uložit &tabulku konvergence…"), this, [this] {
         if (const QString why = NothingToSave(false); !why.isEmpty()) return statusBar()->showMessage(why, 6000);
@@ -345,6 +400,92 @@ void TLabWindow::BuildMenu()
     BuildLegendMenu(view->addMenu(tr("&Legenda")));
 }
 
+void TLabWindow::BuildPresentationKeys()
+{
+    // Keys of the figure alone: in the sidebar the same keys move its controls.
+    auto key = [this](QList<QKeySequence> keys, auto handler) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setEnabled(false);
+        connect(action, &QAction::triggered, this, [handler] { RunGuarded(handler); });
+        addAction(action);
+        presentationKeys_.push_back(action);
+    };
+    key({Qt::Key_Right, Qt::Key_Up}, [this] { StepCount(+1); });
+    key({Qt::Key_Left, Qt::Key_Down}, [this] { StepCount(-1); });
+    key({Qt::Key_R}, [this] { StepFamily(); });
+    key({Qt::Key_P}, [this] { StepCompare(); });
+    key({Qt::Key_L}, [this] { StepLegend(); });
+    key({Qt::Key_PageDown}, [this] { FigurePane->StepPage(+1); });
+    key({Qt::Key_PageUp}, [this] { FigurePane->StepPage(-1); });
+    key({Qt::Key_F1, Qt::Key_Question}, [this] { KeysOverlay->Toggle(); });
+}
+
+void TLabWindow::StepCount(int direction)
+{
+    if (session_->Family() == TFamily::Custom) {
+        statusBar()->showMessage(tr("Vlastní uzly se přidávají klikem do grafu"), 4000);
+        return;
+    }
+    CountBox->setValue(std::clamp(session_->Count() + direction, kLabMinNodes, kLabMaxNodes));
+}
+
+void TLabWindow::StepFamily()
+{
+    // The generated families in turn; own nodes are made with the mouse.
+    const int index = FamilyBox->currentIndex();
+    for (int step = 1; step < FamilyBox->count(); ++step) {
+        const int next = (index + step) % FamilyBox->count();
+        if (static_cast<TFamily>(FamilyBox->itemData(next).toInt()) == TFamily::Custom) continue;
+        FamilyBox->setCurrentIndex(next);
+        return;
+    }
+}
+
+void TLabWindow::StepCompare()
+{
+    for (int step = 1; step < CompareBox->count(); ++step) {
+        const int next = (CompareBox->currentIndex() + step) % CompareBox->count();
+        if (!CompareBox->model()->index(next, 0).flags().testFlag(Qt::ItemIsEnabled)) continue;
+        CompareBox->setCurrentIndex(next);
+        return;
+    }
+}
+
+void TLabWindow::StepLegend()
+{
+    constexpr TLegendPlacement kOrder[] = {TLegendPlacement::Automatic, TLegendPlacement::OutsideRight,
+                                           TLegendPlacement::OutsideBelow, TLegendPlacement::TopLeft,
+                                           TLegendPlacement::TopRight, TLegendPlacement::BottomLeft,
+                                           TLegendPlacement::BottomRight, TLegendPlacement::Hidden};
+    const auto at = std::find(std::begin(kOrder), std::end(kOrder), figure_->Options().Legend);
+    const TLegendPlacement next = at == std::end(kOrder) || at + 1 == std::end(kOrder) ? kOrder[0] : *(at + 1);
+    LegendActions[next]->trigger();
+}
+
+void TLabWindow::PlaceSolutionDock()
+{
+    if (solutionDock_->isHidden() || solutionDock_->isFloating()) return;
+    const QScreen* screen = this->screen() ? this->screen() : QApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() : 1920;
+    // The figure keeps at least 60 % of the window beside the dock, and the
+    // window stays on the screen; on a screen of 1600 pixels or more the
+    // window narrows the figure rather than float the solution.
+    const int window = std::min(width(), room);
+    const int figure = window - Sidebar->width() - kSolutionDockWidth - 16;
+    const bool beside = room >= 1600 ? figure >= figure_->minimumWidth() : figure >= 0.6 * window;
+    if (!beside) {
+        solutionDock_->setFloating(true);
+        const QRect frame = geometry();
+        solutionDock_->resize(std::min(kSolutionDockWidth, frame.width() / 2), frame.height());
+        solutionDock_->move(frame.right() - solutionDock_->width(), frame.top());
+        return;
+    }
+    resizeDocks({solutionDock_}, {kSolutionDockWidth}, Qt::Horizontal);
+    // Never wider than the screen: the figure gives up the room.
+    if (frameGeometry().width() > room) resize(room - (frameGeometry().width() - width()), height());
+}
+
 void TLabWindow::SetPresenting(bool on)
 {
     if (on == presenting_) return;
@@ -354,6 +495,18 @@ void TLabWindow::SetPresenting(bool on)
     Sidebar->setVisible(!on);
     menuBar()->setVisible(!on);
     statusBar()->setVisible(!on);
+    for (QAction* key : presentationKeys_) key->setEnabled(on);
+    // The figure alone: the solution comes back when the presentation ends.
+    if (on) {
+        dockBeforePresenting_ = solutionDock_->isVisible();
+        solutionDock_->hide();
+    } else {
+        if (KeysOverlay->isVisible()) KeysOverlay->Toggle();
+        if (dockBeforePresenting_) {
+            solutionDock_->show();
+            QTimer::singleShot(0, this, [this] { PlaceSolutionDock(); });
+        }
+    }
     centralWidget()->layout()->setContentsMargins(on ? QMargins() : QMargins(4, 4, 4, 4));
     if (on) {
         // The hidden menu bar's shortcuts go on working through the window.
@@ -496,6 +649,17 @@ void TLabWindow::StartFilm()
     }
     filmCount_ = session_->Count();
     filmStep_ = 1;
+    // One range of the errors for the whole run, from the errors at every n
+    // it shows, so that the axis holds still while the curves change.
+    std::vector<double> maxima;
+    for (const TConvergenceRow& row : session_->Convergence()) {
+        const bool shown = row.Family == session_->Family() || row.Family == session_->CompareFamily();
+        const bool method = std::find(session_->Methods().begin(), session_->Methods().end(), row.Method) != session_->Methods().end();
+        if (shown && method && row.Count <= filmCount_) maxima.push_back(row.MaxError);
+    }
+    TFigureOptions options = figure_->Options();
+    options.ErrorRange = ErrorDecades(maxima);
+    figure_->SetOptions(options);
     session_->SetCount(kLabMinNodes);
     FilmTimer->start();
     PlayButton->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
@@ -532,6 +696,9 @@ void TLabWindow::StopFilm(bool restore)
     refreshing_ = false;
     PlayButton->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     PlayButton->setText(tr("Přehrát n"));
+    TFigureOptions options = figure_->Options();
+    options.ErrorRange.reset();
+    figure_->SetOptions(options);
     if (restore) session_->SetCount(filmCount_);
     Refresh();
 }
@@ -651,7 +818,7 @@ void TLabWindow::Refresh()
     const TLabSession& session = *session_;
 
     const auto formula = session.MessageFor(TLabField::Formula);
-    ShowMessage(FormulaMessage, formula ? ShownMessage(*formula, session.FormulaText()) : QString());
+    ShowMessage(FormulaMessage, formula ? QString::fromStdString(ShownMessage(TProgramTexts(), *formula, session.FormulaText())) : QString());
     const auto domain = session.MessageFor(TLabField::Domain);
     ShowMessage(DomainMessage, domain ? MessageText(domain->Text, LabMsg::Patterns) : QString());
     const auto nodes = session.MessageFor(TLabField::Nodes) ? session.MessageFor(TLabField::Nodes)
@@ -677,10 +844,10 @@ void TLabWindow::Refresh()
                                 : QString());
     UndefinedLabel->setVisible(!UndefinedLabel->text().isEmpty());
 
-    for (const auto& [method, label] : MaxErrorLabels) {
-        label->setText(QStringLiteral("–"));
-        label->setToolTip(QString());
-    }
+    // Each readout set once: a label set twice is laid out twice, and this
+    // runs at every step of a drag.
+    std::map<TMethod, std::pair<QString, QString>> readouts;
+    for (const auto& [method, label] : MaxErrorLabels) readouts[method] = {QStringLiteral("–"), QString()};
     // An error that rounding alone could show is marked "~", one beyond the
     // range of numbers says so; the tooltip tells why, as the sidebar has no
     // room for more.
@@ -688,7 +855,7 @@ void TLabWindow::Refresh()
     const auto readout = [&noiseTip](const std::vector<TMethodCurve>& curves, TMethod method) -> QString {
         for (const TMethodCurve& curve : curves) {
             if (curve.Interpolant.Method() != method) continue;
-            const QString text = QString::fromStdString(ShortText(curve.Error.MaxError, 3));
+            const QString text = QString::fromStdString(ReaderText(curve.Error.MaxError, 3, ProgramLanguage()));
             switch (ReadError(curve.Error.MaxError, curve.Error.RoundingFloor)) {
             case TErrorReading::Noise:
                 noiseTip = tr("≈ šum zaokrouhlení: chyba je nanejvýš desetinásobkem odhadu %1 toho, co v ní mohou "
@@ -719,23 +886,29 @@ void TLabWindow::Refresh()
             for (const TMethodCurve& curve : session.Curves()) {
                 if (curve.Interpolant.Method() != method) continue;
                 const double error = MaxErrorWithin(*session.Sampled(), curve.Error, NodeSpan(*session.Nodes()));
-                within << QStringLiteral("%1 %2").arg(CoreText("Names", MethodCzechName(method)), QString::fromStdString(ShortText(error, 3)));
+                within << QStringLiteral("%1 %2").arg(CoreText("Names", MethodCzechName(method)),
+                                                      QString::fromStdString(ReaderText(error, 3, ProgramLanguage())));
             }
         }
         QString compare = readout(session.CompareCurves(), method);
         if (!compare.isEmpty() && extrapolates(session.CompareNodes())) compare += mark;
         if (!compare.isEmpty()) text += QStringLiteral("\n(%1: %2)").arg(CoreText("Names", FamilyCzechName(*session.CompareFamily())), compare);
-        MaxErrorLabels[method]->setText(text);
-        MaxErrorLabels[method]->setToolTip(noiseTip);
+        readouts[method] = {text, noiseTip};
     }
-    if (const auto methods = session.MessageFor(TLabField::Methods)) MaxErrorLabels[TMethod::Clamped]->setText(MessageText(methods->Text, LabMsg::Patterns));
+    if (const auto methods = session.MessageFor(TLabField::Methods))
+        readouts[TMethod::Clamped].first = MessageText(methods->Text, LabMsg::Patterns);
+    for (const auto& [method, label] : MaxErrorLabels) {
+        label->setText(readouts[method].first);
+        label->setToolTip(readouts[method].second);
+    }
     QString extrapolation;
     if (extrapolates(session.Nodes()) || extrapolates(session.CompareNodes())) {
         extrapolation = mark + QStringLiteral(" ") + MessageText(LabMsg::Extrapolation);
         if (!within.isEmpty()) {
             const TDomain span = NodeSpan(*session.Nodes());
             extrapolation += tr("; mezi krajními uzly ⟨%1; %2⟩: %3")
-                                 .arg(Number(span.A), Number(span.B), within.join(QStringLiteral(", ")));
+                                 .arg(QString::fromStdString(ReaderText(span.A, 6, ProgramLanguage())),
+                                      QString::fromStdString(ReaderText(span.B, 6, ProgramLanguage())), within.join(QStringLiteral(", ")));
         }
     }
     ExtrapolationLabel->setText(extrapolation);
@@ -772,21 +945,37 @@ bool SaveBytes(QStatusBar* bar, const QString& path, std::string_view bytes)
 
 } // namespace
 
-bool TLabWindow::SaveFigure(const QString& path)
+bool TLabWindow::SaveFigure(const QString& path, QSize size, double pixelRatio)
 {
     const auto format = FigureFormatOf(path);
     if (!format) {
         statusBar()->showMessage(tr("Obrázek: přípona .png, .svg nebo .pdf"), 6000);
         return false;
     }
+    if (size.isEmpty()) size = figure_->size();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!WriteFigure(buffer, *format, figure_->size(), *session_, figure_->View(), figure_->PaintOptions())) {
+    const TFigureWritten written =
+        WriteFigure(buffer, *format, size, *session_, figure_->View(), figure_->PaintOptions(), pixelRatio);
+    if (!written.Done) {
         statusBar()->showMessage(tr("Nelze uložit %1: obrázek se nepodařilo vytvořit").arg(path), 6000);
         return false;
     }
-    return SaveBytes(statusBar(), path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!SaveBytes(statusBar(), path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) return false;
+    if (!written.Left.empty())
+        statusBar()->showMessage(tr("Uloženo: %1; bez grafů, pro které v obrázku %2 × %3 není místo: %4")
+                                     .arg(path)
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(QString::fromStdString(written.LeftNames)),
+                                 10000);
+    return true;
+}
+
+bool TLabWindow::SaveFigureAtChosenSize(const QString& path)
+{
+    return SaveFigure(path, figureSaveSize_.Size, figureSaveSize_.Ratio);
 }
 
 // The same file as interpolace --lab --table with the window's formula,

@@ -4,10 +4,12 @@
 #include "labview/Figure.h"
 
 #include <QMainWindow>
+#include <QSize>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -22,7 +24,10 @@ class QSlider;
 class QScrollArea;
 class QSpinBox;
 class QTimer;
+class TFigurePane;
 class TFigureView;
+class TKeysOverlay;
+class TReadout;
 class TSolutionPanel;
 
 // The node lab's window: the controls on the left, the figure filling the
@@ -39,15 +44,19 @@ public:
     TFigureView* Figure() const { return figure_; }
 
     // What the menu's commands write, without asking for a file name. Each
-    // returns false and says why in the status bar when it cannot.
-    bool SaveFigure(const QString& path);
+    // returns false and says why in the status bar when it cannot. The
+    // figure is written at the size given, or as it shows on the screen.
+    bool SaveFigure(const QString& path, QSize size = {}, double pixelRatio = 1);
     bool SaveConvergenceTable(const QString& path);
     bool SaveErrorSamples(const QString& path);
     void CopyFigure();
 
     // The figure alone, full screen where the desktop allows: for a projector.
+    // Keys drive it then (PresentationKeys), F1 lists them.
     void SetPresenting(bool on);
     bool Presenting() const { return presenting_; }
+    TKeysOverlay* KeysOverlay = nullptr;
+    TFigurePane* FigurePane = nullptr;
 
     // The controls, for tests and for the keyboard.
     QLineEdit* FormulaEdit = nullptr;
@@ -62,8 +71,8 @@ public:
     QComboBox* CompareBox = nullptr;
     QLabel* NodesMessage = nullptr;
     std::map<TMethod, QCheckBox*> MethodBoxes;
-    std::map<TMethod, QLabel*> MaxErrorLabels;
-    QLabel* ExtrapolationLabel = nullptr; // where the nodes do not span D(f)
+    std::map<TMethod, TReadout*> MaxErrorLabels;
+    TReadout* ExtrapolationLabel = nullptr; // where the nodes do not span D(f)
     QCheckBox* ShowFunctionBox = nullptr;
     QCheckBox* ShowNodesBox = nullptr;
     QCheckBox* ShowErrorsBox = nullptr;
@@ -93,6 +102,14 @@ public:
     // The save dialog: the name chosen (empty when cancelled) and, in
     // selectedFilter, the filter chosen. Tests put their own answer here.
     std::function<QString(const QString& title, const QString& filter, QString* selectedFilter)> AskSaveFileName;
+    // The size of a saved figure (empty when cancelled), in the figure's own
+    // pixels, with the image pixels to each (more for print); the shown one
+    // is offered first. Tests put their own answer here.
+    struct TFigureSize {
+        QSize Size;
+        double Ratio = 1;
+    };
+    std::function<TFigureSize(QSize shown)> AskFigureSize;
     // Soubor's saves, each through the file dialog.
     QAction* SaveFigureAction = nullptr;
     QAction* SaveTableAction = nullptr;
@@ -103,6 +120,14 @@ private:
     void BuildMenu();
     void BuildLegendMenu(QMenu* menu);
     void StepFigureScale(int direction);
+    void BuildPresentationKeys();
+    void StepCount(int direction);
+    void StepFamily();
+    void StepCompare();
+    void StepLegend();
+    // Beside the figure while it keeps most of the window and the window
+    // stays on the screen; otherwise the solution is a window of its own.
+    void PlaceSolutionDock();
     void Connect();
 
     void FormulaEdited();
@@ -132,4 +157,8 @@ private:
     int filmStep_ = 1;   // up or back
     Qt::WindowStates statesBeforePresenting_;
     QAction* leavePresentation_ = nullptr;
+    std::vector<QAction*> presentationKeys_; // enabled only while presenting
+    TFigureSize figureSaveSize_;
+    bool SaveFigureAtChosenSize(const QString& path);
+    bool dockBeforePresenting_ = false;
 };

@@ -5,6 +5,7 @@
 #include "kit/Translations.h"
 #include "lab/SolutionWriters.h"
 #include "labview/Figure.h"
+#include "labview/QtFigure.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,7 +30,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr int kRoomForDock = 1600;
 
-std::string ColourName(TMethod method) { return MethodColour(method).name().toStdString(); }
+std::string ColourName(TMethod method) { return ToQColor(MethodColour(method)).name().toStdString(); }
 
 } // namespace
 

@@ -1,7 +1,11 @@
 // The lab's figure, painted into an image: ticks, the default view, and the
 // pixels that show f, the nodes and each method.
+#include "figure/Polyline.h"
+#include "figure/Ticks.h"
 #include "labview/Figure.h"
 #include "labview/FigureLayers.h"
+#include "labview/QtFigure.h"
+#include "lab/Text.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -16,6 +20,39 @@
 #include <tuple>
 
 namespace {
+
+TFigureLayout Layout(const TLabSession& session, const TFigureOptions& options, QSize size, const TPlotView& view)
+{
+    return LayoutFigure(FigureInput(session, view, options, QSizeF(size)));
+}
+
+TFigureLayout Layout(const TLabSession& session, const TFigureOptions& options, QSize size = {1000, 700})
+{
+    return Layout(session, options, size, DefaultView(session));
+}
+
+TFigureModel Model(const TLabSession& session, const TFigureOptions& options, QSize size = {1000, 700})
+{
+    const TFigureInput input = FigureInput(session, DefaultView(session), options, QSizeF(size));
+    return BuildFigure(input, LayoutFigure(input));
+}
+
+QRect Pixels(const TRect& r)
+{
+    return QRectF(r.Left, r.Top, r.Width, r.Height).toAlignedRect();
+}
+
+// The main plot's frame as laid out.
+TPlotFrame MainFrame(const TFigureLayout& layout, const TPlotView& view)
+{
+    TPlotFrame frame;
+    frame.Area = layout.Place(TPlotKind::Main)->Area;
+    frame.X1 = view.X1;
+    frame.X2 = view.X2;
+    frame.Y1 = view.Y1;
+    frame.Y2 = view.Y2;
+    return frame;
+}
 
 QImage Paint(const TLabSession& session, const TFigureOptions& options, QSize size = {1000, 700})
 {
@@ -52,20 +89,18 @@ TEST(LabFigure, TheConvergencePlotMarksTheCurrentNAtEveryN)
         settings.Count = count;
         settings.CompareFamily = TFamily::Chebyshev;
         const TLabSession session(settings);
-        QImage image(1000, 700, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        const TFigureLayout layout = PaintFigure(painter, QSizeF(image.size()), session, DefaultView(session), options);
-        painter.end();
-        ASSERT_TRUE(layout.Convergence);
-        const TPlotFrame& frame = *layout.Convergence;
+        const QImage image = Paint(session, options);
+        const TFigureModel model = Model(session, options);
+        const TPlotItem* plot = model.Plot(TPlotKind::Convergence);
+        ASSERT_TRUE(plot) << "n = " << count;
+        const TPlotFrame& frame = plot->Frame;
         EXPECT_EQ(frame.X2, std::max(40, count) + 0.5) << "n = " << count;
         // The dotted grey line of n down the plot: rows with a grey darker
         // than the grid about its abscissa (the curves are coloured).
         const int x = static_cast<int>(std::floor(frame.ToPixelX(count)));
-        const int last = std::min(x + 1, static_cast<int>(std::floor(frame.Area.right())) - 2); // clear of the border
+        const int last = std::min(x + 1, static_cast<int>(std::floor(frame.Area.Right())) - 2); // clear of the border
         int marked = 0;
-        for (int y = static_cast<int>(frame.Area.top()) + 2; y < static_cast<int>(frame.Area.bottom()) - 2; ++y) {
+        for (int y = static_cast<int>(frame.Area.Top) + 2; y < static_cast<int>(frame.Area.Bottom()) - 2; ++y) {
             for (int column = x - 1; column <= last; ++column) {
                 const QColor c = image.pixelColor(column, y);
                 if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) < 12 && c.red() < 205) {
@@ -74,7 +109,7 @@ TEST(LabFigure, TheConvergencePlotMarksTheCurrentNAtEveryN)
                 }
             }
         }
-        EXPECT_GT(marked, frame.Area.height() / 5) << "n = " << count;
+        EXPECT_GT(marked, frame.Area.Height / 5) << "n = " << count;
     }
 }
 
@@ -98,17 +133,17 @@ TEST(LabFigure, CountTicksNeverCrowdTheirLabels)
 {
     struct Case {
         int reach;
-        double width, font;
+        double width, space;
     };
-    const Case cases[] = {{40, 900, 12}, {40, 160, 28}, {100, 300, 14}, {100, 120, 28}, {57, 500, 12}};
+    const Case cases[] = {{40, 900, 26}, {40, 160, 60}, {100, 300, 30}, {100, 120, 60}, {57, 500, 26}};
     for (const Case& c : cases) {
-        const TTicks ticks = CountTicks(c.reach, c.width, c.font);
+        const TTicks ticks = CountTicks(c.reach, c.width, c.space);
         ASSERT_FALSE(ticks.Values.empty());
         EXPECT_EQ(ticks.Values.front(), 2);
         EXPECT_LE(ticks.Values.back(), c.reach);
         for (std::size_t k = 1; k < ticks.Values.size(); ++k) {
             const double gap = (ticks.Values[k] - ticks.Values[k - 1]) * c.width / c.reach;
-            EXPECT_GE(gap, 2 * c.font) << "reach " << c.reach << ", width " << c.width << ", at " << ticks.Values[k];
+            EXPECT_GE(gap, c.space) << "reach " << c.reach << ", width " << c.width << ", at " << ticks.Values[k];
         }
     }
 }
@@ -122,10 +157,10 @@ TEST(LabFigure, FamiliesDrawnTogetherHaveStylesOfTheirOwn)
     settings.CompareFamily = TFamily::Equidistant;
     const TLabSession session(settings);
     const std::vector<TFamily> all{TFamily::Equidistant, TFamily::Chebyshev, TFamily::Lobatto, TFamily::Random};
-    const std::vector<Qt::PenStyle> styles = FamilyLineStyles(session, all);
-    EXPECT_EQ(styles[0], Qt::DashLine);
-    EXPECT_EQ(styles[2], Qt::SolidLine);
-    EXPECT_EQ(std::set<Qt::PenStyle>(styles.begin(), styles.end()).size(), styles.size());
+    const std::vector<TLineStyle> styles = FamilyLineStyles(session, all);
+    EXPECT_EQ(styles[0], TLineStyle::Dash);
+    EXPECT_EQ(styles[2], TLineStyle::Solid);
+    EXPECT_EQ(std::set<TLineStyle>(styles.begin(), styles.end()).size(), styles.size());
 }
 
 // A message names the character of the formula it is about, counted in characters.
@@ -138,7 +173,7 @@ TEST(LabFigure, MessagesNameTheCharacterTheyAreAbout)
         {{TLabField::Formula, "Chybný výraz", 3}, "abc", "Chybný výraz (znak 4)"},
         {{TLabField::Formula, "Chybný výraz", -1}, "x", "Chybný výraz"},
     };
-    for (const auto& [message, formula, text] : cases) EXPECT_EQ(ShownMessage(message, formula).toStdString(), text) << formula;
+    for (const auto& [message, formula, text] : cases) EXPECT_EQ(ShownMessage(TCzechTexts(), message, formula), text) << formula;
 }
 
 TEST(LabFigure, TicksAreRoundAndLabelledInDecimals)
@@ -149,12 +184,12 @@ TEST(LabFigure, TicksAreRoundAndLabelledInDecimals)
         std::vector<std::string> labels;
     };
     const Case cases[] = {
-        {-1, 1, 5, {"-1.0", "-0.5", "0", "0.5", "1.0"}},
-        {-1.03, 1.03, 11, {"-1.0", "-0.8", "-0.6", "-0.4", "-0.2", "0", "0.2", "0.4", "0.6", "0.8", "1.0"}},
+        {-1, 1, 5, {"−1.0", "−0.5", "0", "0.5", "1.0"}},
+        {-1.03, 1.03, 11, {"−1.0", "−0.8", "−0.6", "−0.4", "−0.2", "0", "0.2", "0.4", "0.6", "0.8", "1.0"}},
         {0, 37, 4, {"0", "10", "20", "30"}},
         {0.0012, 0.0031, 4, {"0.0015", "0.0020", "0.0025", "0.0030"}},
         {99990, 100010, 3, {"99990", "100000", "100010"}},
-        {-3e7, 3e7, 3, {"-2e+07", "0", "2e+07"}},
+        {-3e7, 3e7, 3, {"−2e+07", "0", "2e+07"}},
         {0, 3e-6, 3, {"0", "1e-06", "2e-06", "3e-06"}},
         {1, 1, 5, {}},
     };
@@ -237,7 +272,7 @@ TEST(LabFigure, TheDefaultViewShowsEveryNode)
 TEST(LabFigure, MappingGoesBothWays)
 {
     TPlotFrame frame;
-    frame.Area = QRectF(50, 10, 400, 300);
+    frame.Area = {50, 10, 400, 300};
     frame.X1 = -2;
     frame.X2 = 6;
     frame.Y1 = -1;
@@ -262,19 +297,20 @@ TEST(LabFigure, EveryCurveAndTheNodesShowInTheirColours)
     TFigureOptions options;
     options.ShowConvergence = true;
     const QImage image = Paint(session, options);
-    const TFigureLayout layout = LayoutFigure(QSizeF(image.size()), options, DefaultView(session));
-    const QRect main = layout.Main.Area.toRect();
-    EXPECT_GT(CountColour(image, FunctionColour(), main), 200);
-    EXPECT_GT(CountColour(image, NodeColour(), main), 6 * 20);
+    const TFigureLayout layout = Layout(session, options);
+    const QRect main = Pixels(layout.Place(TPlotKind::Main)->Area);
+    EXPECT_GT(CountColour(image, ToQColor(FunctionColour()), main), 200);
+    EXPECT_GT(CountColour(image, ToQColor(NodeColour()), main), 6 * 20);
     for (TMethod method : settings.Methods) {
-        EXPECT_GT(CountColour(image, MethodColour(method), main), 100) << MethodName(method) << " in the main plot";
-        EXPECT_GT(CountColour(image, MethodColour(method), layout.Errors->Area.toRect()), 50)
+        EXPECT_GT(CountColour(image, ToQColor(MethodColour(method)), main), 100) << MethodName(method) << " in the main plot";
+        EXPECT_GT(CountColour(image, ToQColor(MethodColour(method)), Pixels(layout.Place(TPlotKind::Errors)->Area)), 50)
             << MethodName(method) << " in the error plot";
     }
-    EXPECT_GT(CountColour(image, MethodColour(TMethod::Lagrange), layout.Convergence->Area.toRect()), 50);
+    EXPECT_GT(CountColour(image, ToQColor(MethodColour(TMethod::Lagrange)), Pixels(layout.Place(TPlotKind::Convergence)->Area)), 50);
     // The node (-0.2, f(-0.2) = 0.5) where it belongs.
-    const QPoint node(static_cast<int>(layout.Main.ToPixelX(-0.2)), static_cast<int>(layout.Main.ToPixelY(0.5)));
-    EXPECT_GT(CountColour(image, NodeColour(), QRect(node - QPoint(3, 3), QSize(7, 7))), 20);
+    const TPlotFrame frame = MainFrame(layout, DefaultView(session));
+    const QPoint node(static_cast<int>(frame.ToPixelX(-0.2)), static_cast<int>(frame.ToPixelY(0.5)));
+    EXPECT_GT(CountColour(image, ToQColor(NodeColour()), QRect(node - QPoint(3, 3), QSize(7, 7))), 20);
 }
 
 // A curve at 1:1 is one solid line of its width: down every pixel column
@@ -303,12 +339,12 @@ TEST(LabFigure, EachCurveIsOneSolidLine)
             options.ShowFunction = c.function;
             options.ShowNodes = options.ShowErrors = false;
             const QImage image = Paint(session, options, size);
-            const TPlotFrame main = LayoutFigure(QSizeF(size), options, DefaultView(session)).Main;
+            const TPlotFrame main = MainFrame(Layout(session, options, size), DefaultView(session));
             // The left third, away from the legend and the axis at x = 0.
             for (int x = static_cast<int>(main.ToPixelX(-0.95)); x < static_cast<int>(main.ToPixelX(-0.35)); x += 7) {
                 std::vector<int> runs;
                 bool inside = false;
-                for (int y = static_cast<int>(main.Area.top()) + 2; y < static_cast<int>(main.Area.bottom()) - 2; ++y) {
+                for (int y = static_cast<int>(main.Area.Top) + 2; y < static_cast<int>(main.Area.Bottom()) - 2; ++y) {
                     const bool ink = Ink(image, QRect(x, y, 1, 1)) > 0;
                     if (ink && !inside) runs.push_back(0);
                     if (ink) ++runs.back();
@@ -336,13 +372,17 @@ TEST(LabFigure, TheLayersMakeTheWholeFigure)
     const QSize size(900, 600);
     const TPlotView view = DefaultView(session);
     TFigureLayers layers;
+    const TFigureInput input = FigureInput(session, view, options, QSizeF(size));
+    const TFigureLayout layout = LayoutFigure(input);
     for (int step = 0; step < 2; ++step) {
         QImage layered(size, QImage::Format_RGB32), whole(size, QImage::Format_RGB32);
         {
+            const TFigureModel model = BuildFigure(input, layout);
             QPainter painter(&layered);
-            layers.Paint(painter, QSizeF(size), session, view, options, true);
+            layers.Paint(painter, model, true);
             QPainter wholePainter(&whole);
-            PaintFigure(wholePainter, QSizeF(size), session, view, options);
+            TQtFigurePainter qt(wholePainter);
+            PaintFigure(model, qt);
         }
         int differing = 0;
         for (int y = 0; y < size.height(); ++y) {
@@ -363,12 +403,12 @@ TEST(LabFigure, TheComparedFamilyIsDashedWithRings)
     const TLabSession compared(settings);
     TFigureOptions options;
     const QImage without = Paint(plain, options), with = Paint(compared, options);
-    const QColor ring = NodeColour().darker(140);
+    const QColor ring(164, 113, 0);
     // The discs' antialiased edges come near the rings' colour too.
     EXPECT_GT(CountColour(with, ring, with.rect(), 8), CountColour(without, ring, without.rect(), 8) + 15 * 10);
-    const QRect errors = LayoutFigure(QSizeF(with.size()), options, DefaultView(compared)).Errors->Area.toRect();
-    EXPECT_GT(CountColour(with, MethodColour(TMethod::Lagrange), errors),
-              CountColour(without, MethodColour(TMethod::Lagrange), errors) + 200);
+    const QRect errors = Pixels(Layout(compared, options).Place(TPlotKind::Errors)->Area);
+    EXPECT_GT(CountColour(with, ToQColor(MethodColour(TMethod::Lagrange)), errors),
+              CountColour(without, ToQColor(MethodColour(TMethod::Lagrange)), errors) + 200);
 }
 
 TEST(LabFigure, TheLegendLeavesTheNodesInSight)
@@ -380,10 +420,10 @@ TEST(LabFigure, TheLegendLeavesTheNodesInSight)
     const TLabSession session(settings);
     const TFigureOptions options;
     const QImage image = Paint(session, options);
-    const TPlotFrame main = LayoutFigure(QSizeF(image.size()), options, DefaultView(session)).Main;
+    const TPlotFrame main = MainFrame(Layout(session, options), DefaultView(session));
     for (const TNode& node : settings.CustomNodes) {
         const QPoint at(static_cast<int>(main.ToPixelX(node.X)), static_cast<int>(main.ToPixelY(node.Y)));
-        EXPECT_GT(CountColour(image, NodeColour(), QRect(at - QPoint(3, 3), QSize(7, 7))), 20) << "node at x = " << node.X;
+        EXPECT_GT(CountColour(image, ToQColor(NodeColour()), QRect(at - QPoint(3, 3), QSize(7, 7))), 20) << "node at x = " << node.X;
     }
 }
 
@@ -397,8 +437,9 @@ TLabSettings FourMethodsCompared()
 }
 
 // Each placement of the legend puts it where it says, and the plot makes
-// room for it when it is outside; automatically a long legend goes below
-// the plot, and one for which every corner has a node beside it.
+// room for it when it is outside; automatically a legend goes into a corner
+// only where it covers no curve and no node, beside the plot while its
+// entries stay one line each, and below the plot otherwise.
 TEST(LabFigure, TheLegendGoesWhereItIsPut)
 {
     TLabSettings corners;
@@ -408,52 +449,56 @@ TEST(LabFigure, TheLegendGoesWhereItIsPut)
     corners.Methods = {TMethod::Linear};
     TLabSettings small;
     small.Methods = {TMethod::Spline};
-    enum class TWhere { Right, Below, Inside, None };
     struct Case {
         TLabSettings settings;
         TLegendPlacement placement;
-        TWhere where;
+        TLegendPlacement where;
+        QSize size;
     };
     const Case cases[] = {
-        {FourMethodsCompared(), TLegendPlacement::OutsideRight, TWhere::Right},
-        {FourMethodsCompared(), TLegendPlacement::OutsideBelow, TWhere::Below},
-        {FourMethodsCompared(), TLegendPlacement::Automatic, TWhere::Below}, // too wide to stand beside
-        {FourMethodsCompared(), TLegendPlacement::BottomLeft, TWhere::Inside},
-        {FourMethodsCompared(), TLegendPlacement::Hidden, TWhere::None},
-        {corners, TLegendPlacement::Automatic, TWhere::Right},
-        {small, TLegendPlacement::Automatic, TWhere::Inside},
+        {FourMethodsCompared(), TLegendPlacement::OutsideRight, TLegendPlacement::OutsideRight, {1400, 900}},
+        {FourMethodsCompared(), TLegendPlacement::OutsideBelow, TLegendPlacement::OutsideBelow, {1400, 900}},
+        {FourMethodsCompared(), TLegendPlacement::Automatic, TLegendPlacement::OutsideRight, {1400, 900}},
+        {FourMethodsCompared(), TLegendPlacement::Automatic, TLegendPlacement::OutsideBelow, {1000, 900}}, // it would wrap beside
+        {FourMethodsCompared(), TLegendPlacement::BottomLeft, TLegendPlacement::BottomLeft, {1400, 900}},
+        {FourMethodsCompared(), TLegendPlacement::Hidden, TLegendPlacement::Hidden, {1400, 900}},
+        {corners, TLegendPlacement::Automatic, TLegendPlacement::OutsideRight, {1400, 900}},
+        {small, TLegendPlacement::Automatic, TLegendPlacement::TopRight, {1400, 900}},
     };
-    const QSize size(1400, 900);
     for (const Case& c : cases) {
         const TLabSession session(c.settings);
         TFigureOptions options;
         options.Legend = c.placement;
         const TPlotView view = DefaultView(session);
-        const TFigureLayout layout = LayoutFigure(QSizeF(size), options, view, &session);
-        const TFigureLayout plain = LayoutFigure(QSizeF(size), options, view);
-        const std::string name = std::to_string(static_cast<int>(c.placement)) + " with " + c.settings.Formula;
+        const TFigureLayout layout = Layout(session, options, c.size);
+        TFigureOptions hidden = options;
+        hidden.Legend = TLegendPlacement::Hidden;
+        const TPlotPlace& main = *layout.Place(TPlotKind::Main);
+        const TFigureLayout plainLayout = Layout(session, hidden, c.size);
+        const TPlotPlace& plain = *plainLayout.Place(TPlotKind::Main);
+        const std::string name = std::to_string(static_cast<int>(c.placement)) + " with " + c.settings.Formula + " at " +
+                                 std::to_string(c.size.width());
+        EXPECT_EQ(main.Legend, c.where) << name;
         switch (c.where) {
-        case TWhere::Right:
-            EXPECT_GT(layout.Legend.left(), layout.Main.Area.right()) << name;
-            EXPECT_LT(layout.Main.Area.width(), plain.Main.Area.width() * 0.9) << name;
+        case TLegendPlacement::OutsideRight:
+            EXPECT_GT(main.LegendBox.Left, main.Area.Right()) << name;
+            EXPECT_LT(main.Area.Width, plain.Area.Width * 0.9) << name;
             break;
-        case TWhere::Below:
-            EXPECT_GT(layout.Legend.top(), layout.Main.Area.bottom()) << name;
-            EXPECT_GT(layout.LegendColumns, 1) << name;
+        case TLegendPlacement::OutsideBelow:
+            EXPECT_GT(main.LegendBox.Top, main.Area.Bottom()) << name;
+            EXPECT_GT(main.LegendColumns, 1) << name;
             break;
-        case TWhere::Inside:
-        case TWhere::None: EXPECT_TRUE(layout.Legend.isEmpty()) << name; EXPECT_EQ(layout.Main.Area, plain.Main.Area) << name;
+        default: EXPECT_EQ(Pixels(main.Area), Pixels(plain.Area)) << name; EXPECT_TRUE(c.where == TLegendPlacement::Hidden || main.Area.Holds(main.LegendBox)) << name;
         }
-        const QImage image = Paint(session, options, size);
-        if (!layout.Legend.isEmpty()) {
-            EXPECT_GT(Ink(image, layout.Legend.toRect()), 500) << name << ": the texts are there";
+        const QImage image = Paint(session, options, c.size);
+        if (c.where != TLegendPlacement::Hidden) {
+            EXPECT_GT(Ink(image, Pixels(main.LegendBox)), 500) << name << ": the texts are there";
         }
         // Every node in sight, whatever covers what.
-        if (!c.settings.CustomNodes.empty()) {
-            for (const TNode& node : c.settings.CustomNodes) {
-                const QPoint at(static_cast<int>(layout.Main.ToPixelX(node.X)), static_cast<int>(layout.Main.ToPixelY(node.Y)));
-                EXPECT_GT(CountColour(image, NodeColour(), QRect(at - QPoint(2, 2), QSize(5, 5))), 10) << name << ", node " << node.X;
-            }
+        const TPlotFrame frame = MainFrame(layout, view);
+        for (const TNode& node : c.settings.CustomNodes) {
+            const QPoint at(static_cast<int>(frame.ToPixelX(node.X)), static_cast<int>(frame.ToPixelY(node.Y)));
+            EXPECT_GT(CountColour(image, ToQColor(NodeColour()), QRect(at - QPoint(2, 2), QSize(5, 5))), 10) << name << ", node " << node.X;
         }
     }
 }
@@ -464,10 +509,9 @@ TEST(LabFigure, AHiddenLegendIsNotDrawn)
     const TLabSession session(FourMethodsCompared());
     TFigureOptions options;
     options.ShowErrors = false;
-    const TPlotFrame main = LayoutFigure(QSizeF(1400, 900), options, DefaultView(session)).Main;
-    const QRect corner(QPoint(static_cast<int>(main.Area.left()), static_cast<int>(main.Area.center().y())),
-                       main.Area.bottomRight().toPoint() - QPoint(static_cast<int>(main.Area.width() / 2), 0));
     options.Legend = TLegendPlacement::BottomLeft;
+    const TFigureLayout layout = Layout(session, options, {1400, 900});
+    const QRect corner = Pixels(layout.Place(TPlotKind::Main)->LegendBox).adjusted(-2, -2, 2, 2);
     const QImage shown = Paint(session, options, {1400, 900});
     options.Legend = TLegendPlacement::Hidden;
     const QImage hidden = Paint(session, options, {1400, 900});
@@ -529,7 +573,9 @@ private:
 };
 
 // At the largest scale every text of the figure reads from the back of a
-// room at 1024×768: the whole screen, or beside the window's controls.
+// room at 1024×768: the whole screen, or beside the window's controls, on
+// every page of the window's figure. (What the painter is asked to set, not
+// what the model says.)
 TEST(LabFigure, TheLargestScaleHasNoTextUnder14Pixels)
 {
     const TLabSession session(FourMethodsCompared());
@@ -539,7 +585,12 @@ TEST(LabFigure, TheLargestScaleHasNoTextUnder14Pixels)
         options.Scale = std::end(kFigureScales)[-1];
         TTextSizes device(size);
         QPainter painter(&device);
-        PaintFigure(painter, QSizeF(size), session, DefaultView(session), options);
+        const TFigureInput input = FigureInput(session, DefaultView(session), options, QSizeF(size), 4);
+        const TFigureLayout layout = LayoutFigure(input);
+        {
+            TQtFigurePainter qt(painter);
+            for (int page = 0; page < layout.Pages; ++page) PaintFigure(BuildFigure(input, layout, page), qt);
+        }
         painter.end();
         ASSERT_FALSE(device.Sizes.empty());
         EXPECT_GE(*std::min_element(device.Sizes.begin(), device.Sizes.end()), 14) << size.width() << "×" << size.height();
@@ -558,12 +609,12 @@ TEST(LabFigure, CrowdedNodesShrinkApart)
     options.ShowErrors = options.ShowFunction = false;
     options.Legend = TLegendPlacement::Hidden;
     const QImage image = Paint(session, options, {1400, 900});
-    const TPlotFrame main = LayoutFigure(QSizeF(1400, 900), options, DefaultView(session)).Main;
+    const TPlotFrame main = MainFrame(Layout(session, options, {1400, 900}), DefaultView(session));
     const TNodeSet& nodes = *session.Nodes();
     const int y = static_cast<int>(std::lround(main.ToPixelY(0)));
     for (std::size_t k = 1; k < nodes.X.size(); k += 7) {
         const int between = static_cast<int>(std::lround((main.ToPixelX(nodes.X[k - 1]) + main.ToPixelX(nodes.X[k])) / 2));
-        EXPECT_EQ(CountColour(image, NodeColour(), QRect(between, y - 1, 1, 3), 40), 0) << "between nodes " << k - 1 << " and " << k;
+        EXPECT_EQ(CountColour(image, ToQColor(NodeColour()), QRect(between, y - 1, 1, 3), 40), 0) << "between nodes " << k - 1 << " and " << k;
     }
 }
 
@@ -573,9 +624,9 @@ TEST(LabFigure, WhatIsNotAskedForIsNotDrawn)
     TFigureOptions options;
     options.ShowFunction = options.ShowNodes = options.ShowErrors = false;
     const QImage image = Paint(session, options);
-    EXPECT_EQ(CountColour(image, NodeColour(), image.rect()), 0);
-    EXPECT_LT(CountColour(image, FunctionColour(), image.rect(), 6), 200) << "only text may be near black";
-    EXPECT_FALSE(LayoutFigure(QSizeF(image.size()), options, DefaultView(session)).Errors);
+    EXPECT_EQ(CountColour(image, ToQColor(NodeColour()), image.rect()), 0);
+    EXPECT_LT(CountColour(image, ToQColor(FunctionColour()), image.rect(), 6), 200) << "only text may be near black";
+    EXPECT_FALSE(Layout(session, options).Place(TPlotKind::Errors));
 }
 
 TEST(LabFigure, UndefinedSamplesLeaveAGap)
@@ -589,15 +640,15 @@ TEST(LabFigure, UndefinedSamplesLeaveAGap)
     options.ShowErrors = false;
     options.ShowNodes = false;
     const QImage image = Paint(session, options);
-    const TFigureLayout layout = LayoutFigure(QSizeF(image.size()), options, DefaultView(session));
-    const QRectF area = layout.Main.Area;
-    const int zero = static_cast<int>(layout.Main.ToPixelX(0));
-    // Left of 0 only the legend's sample line may be near black; f is not there.
-    const QRect left(QPoint(static_cast<int>(area.left()) + 2, static_cast<int>(area.center().y())),
-                     QPoint(zero - 4, static_cast<int>(area.bottom()) - 2));
-    EXPECT_EQ(CountColour(image, FunctionColour(), left, 30), 0);
-    const QRect right(QPoint(zero + 4, static_cast<int>(area.top())), area.bottomRight().toPoint());
-    EXPECT_GT(CountColour(image, FunctionColour(), right), 200);
+    const TPlotFrame main = MainFrame(Layout(session, options), DefaultView(session));
+    const QRect area = Pixels(main.Area);
+    const int zero = static_cast<int>(main.ToPixelX(0));
+    // Left of 0 f is not there (the legend is beside the plot or in a corner
+    // clear of the curves).
+    const QRect left(QPoint(area.left() + 2, area.center().y()), QPoint(zero - 4, area.bottom() - 2));
+    EXPECT_EQ(CountColour(image, ToQColor(FunctionColour()), left, 30), 0);
+    const QRect right(QPoint(zero + 4, area.top()), area.bottomRight());
+    EXPECT_GT(CountColour(image, ToQColor(FunctionColour()), right), 200);
 }
 
 // A node between two pixel columns is a point of each curve: the broken
@@ -614,16 +665,16 @@ TEST(LabFigure, CurvesPassThroughTheirNodesBetweenColumns)
     options.ShowNodes = false;
     options.ShowErrors = false;
     const QImage image = Paint(session, options);
-    const TPlotFrame main = LayoutFigure(QSizeF(image.size()), options, DefaultView(session)).Main;
+    const TPlotFrame main = MainFrame(Layout(session, options), DefaultView(session));
     const int x = static_cast<int>(main.ToPixelX(0.0005));
     const QRect spike(QPoint(x - 2, static_cast<int>(main.ToPixelY(0.9))), QPoint(x + 2, static_cast<int>(main.ToPixelY(0.1))));
-    EXPECT_GT(CountColour(image, MethodColour(TMethod::Linear), spike, 40), spike.height());
+    EXPECT_GT(CountColour(image, ToQColor(MethodColour(TMethod::Linear)), spike, 40), spike.height());
 }
 
 // The theory layers appear only with their switch and a theory to draw:
-// λ's purple in the error plot, the bound's dotted blue far above the
-// polynomial's error for the Runge function, Λ against n beside the
-// convergence plot.
+// λ's purple in a plot of its own, the bound's dotted blue far above the
+// polynomial's error for the Runge function (with the arrow that gives its
+// largest value), Λ against n beside the convergence plot.
 TEST(LabFigure, TheoryLayersShowWhereAsked)
 {
     TLabSettings settings;
@@ -634,27 +685,33 @@ TEST(LabFigure, TheoryLayersShowWhereAsked)
     TFigureOptions options;
     options.ShowConvergence = true;
     const QSize size(1200, 800);
-    const TFigureLayout plain = LayoutFigure(QSizeF(size), options, DefaultView(session));
-    EXPECT_FALSE(plain.LebesgueByCount);
+    const TFigureLayout plain = Layout(session, options, size);
+    EXPECT_FALSE(plain.Place(TPlotKind::LebesgueByCount));
+    EXPECT_FALSE(plain.Place(TPlotKind::NodeCurves));
     const QColor lebesgue(120, 70, 160);
-    const QRect errors = plain.Errors->Area.toAlignedRect().adjusted(2, 2, -2, -2);
-    EXPECT_EQ(CountColour(Paint(session, options, size), lebesgue, errors), 0);
+    EXPECT_EQ(CountColour(Paint(session, options, size), lebesgue, QRect(0, 0, size.width(), size.height())), 0);
     options.ShowLebesgue = true;
-    EXPECT_EQ(CountColour(Paint(session, options, size), lebesgue, errors), 0) << "no theory, no layer";
+    EXPECT_EQ(CountColour(Paint(session, options, size), lebesgue, QRect(0, 0, size.width(), size.height())), 0)
+        << "no theory, no layer";
 
     options.Theory = cache.Update(session, true);
     options.ShowBound = true;
-    const TFigureLayout layout = LayoutFigure(QSizeF(size), options, DefaultView(session));
-    ASSERT_TRUE(layout.LebesgueByCount && layout.Convergence);
-    EXPECT_LE(layout.Convergence->Area.right(), layout.LebesgueByCount->Area.left());
+    const TFigureModel model = Model(session, options, size);
+    const TPlotItem* curves = model.Plot(TPlotKind::NodeCurves);
+    const TPlotItem* byCount = model.Plot(TPlotKind::LebesgueByCount);
+    const TPlotItem* convergence = model.Plot(TPlotKind::Convergence);
+    const TPlotItem* errors = model.Plot(TPlotKind::Errors);
+    ASSERT_TRUE(curves && byCount && convergence && errors);
+    EXPECT_LE(convergence->Frame.Area.Right(), byCount->Frame.Area.Left);
     const QImage image = Paint(session, options, size);
-    const QRect theoryErrors = layout.Errors->Area.toAlignedRect().adjusted(2, 2, -2, -2);
-    EXPECT_GT(CountColour(image, lebesgue, theoryErrors), 200);
-    // The bound of the Runge function at 11 nodes is above 1e3: the top tenth of the error plot.
-    QRect top = theoryErrors;
-    top.setHeight(theoryErrors.height() / 10);
-    EXPECT_GT(CountColour(image, MethodColour(TMethod::Lagrange), top, 40), 20);
-    EXPECT_GT(CountColour(image, lebesgue, layout.LebesgueByCount->Area.toAlignedRect()), 100);
+    EXPECT_GT(CountColour(image, lebesgue, Pixels(curves->Frame.Area).adjusted(2, 2, -2, -2)), 200);
+    EXPECT_GT(CountColour(image, lebesgue, Pixels(byCount->Frame.Area)), 100);
+    // The bound of the Runge function at 11 nodes runs far above the
+    // errors: its largest value stands at the edge, and it shows where it
+    // comes down near the nodes.
+    ASSERT_EQ(errors->Notes.size(), 1u);
+    EXPECT_EQ(errors->Notes[0].Text.rfind("↑ ", 0), 0u) << errors->Notes[0].Text;
+    EXPECT_GT(CountColour(image, ToQColor(MethodColour(TMethod::Lagrange)), Pixels(errors->Frame.Area).adjusted(2, 2, -2, -2), 40), 20);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "lab/Tables.h"
 #include "labview/Figure.h"
 #include "labview/FigureView.h"
+#include "labview/QtFigure.h"
+#include "labview/Readout.h"
 #include "labview/LabWindow.h"
 #include "labview/SolutionPanel.h"
 #include "labview/TheoryControls.h"
@@ -65,10 +67,8 @@ private:
     // Where a world point of the main plot lies on the figure widget.
     QPoint Pixel(double x, double y)
     {
-        const TFigureLayout layout =
-            LayoutFigure(QSizeF(Figure()->size()), Figure()->Options(), Figure()->View(), &window->Session());
-        return QPoint(static_cast<int>(std::lround(layout.Main.ToPixelX(x))),
-                      static_cast<int>(std::lround(layout.Main.ToPixelY(y))));
+        const TPlotFrame main = Figure()->MainFrame();
+        return QPoint(static_cast<int>(std::lround(main.ToPixelX(x))), static_cast<int>(std::lround(main.ToPixelY(y))));
     }
 
     void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Interpolace – laboratoř"));
         QCOMPARE(window->FormulaEdit->text(), QStringLiteral("1/(1+25*x^2)"));
         QCOMPARE(window->CountBox->value(), 11);
-        QCOMPARE(Readout(TMethod::Lagrange), QStringLiteral("1.92"));
+        QCOMPARE(Readout(TMethod::Lagrange), QStringLiteral("1,92")); // a Czech number
         QCOMPARE(Readout(TMethod::Linear), QStringLiteral("–"));
         QVERIFY(window->FormulaMessage->isHidden());
     }
@@ -334,8 +334,7 @@ private slots:
         QApplication::sendEvent(Figure(), &wheel);
         const TPlotView zoomed = Figure()->View();
         QVERIFY(zoomed.X2 - zoomed.X1 < (start.X2 - start.X1) * 0.8);
-        const TFigureLayout layout = LayoutFigure(QSizeF(Figure()->size()), Figure()->Options(), zoomed);
-        QVERIFY(std::fabs(layout.Main.ToWorldX(at.x()) - 0.5) < 0.01);
+        QVERIFY(std::fabs(Figure()->MainFrame().ToWorldX(at.x()) - 0.5) < 0.01);
         QVERIFY(!window->AutoYBox->isChecked());
 
         Drag(Pixel(-0.5, 0.2), Pixel(0, 0.2)); // empty space: a pan
@@ -502,7 +501,7 @@ private slots:
             QVERIFY(window->ExtrapolationLabel->text().contains(QStringLiteral("chyba zahrnuje extrapolaci")));
             // The parabola 1 - (25/26) x^2 through the nodes, against f on [-1, 1]:
             // 0.64623 at its largest (a dense scan, outside the program).
-            QVERIFY2(window->ExtrapolationLabel->text().contains(QStringLiteral("polynom 0.646")),
+            QVERIFY2(window->ExtrapolationLabel->text().contains(QStringLiteral("polynom 0,646")),
                      qPrintable(window->ExtrapolationLabel->text()));
         }
         // The hatch: a column of the plot beyond the last node has pixels of
@@ -530,9 +529,9 @@ private slots:
         const QString text = window->CursorReadout->text();
         const QRegularExpressionMatch read = QRegularExpression(QStringLiteral("^x = (\\S+) +y = (\\S+)$")).match(text);
         QVERIFY2(read.hasMatch(), qPrintable(text));
-        const TFigureLayout layout = LayoutFigure(QSizeF(Figure()->size()), Figure()->Options(), Figure()->View());
-        const double pixelX = (layout.Main.X2 - layout.Main.X1) / layout.Main.Area.width();
-        const double pixelY = (layout.Main.Y2 - layout.Main.Y1) / layout.Main.Area.height();
+        const TPlotFrame main = Figure()->MainFrame();
+        const double pixelX = (main.X2 - main.X1) / main.Area.Width;
+        const double pixelY = (main.Y2 - main.Y1) / main.Area.Height;
         QVERIFY2(std::fabs(read.captured(1).toDouble() - 0.25) <= pixelX, qPrintable(text));
         QVERIFY2(std::fabs(read.captured(2).toDouble() - 0.5) <= pixelY, qPrintable(text));
     }
@@ -668,6 +667,7 @@ private slots:
     // filter given (the first when empty); records whether it was asked.
     void TypeIntoFileDialog(const QString& folder, const QString& name, const QString& filter, bool* opened)
     {
+        window->AskFigureSize = [](QSize shown) { return TLabWindow::TFigureSize{shown, 1}; };
         window->AskSaveFileName = [=](const QString&, const QString& filters, QString* selected) {
             *opened = true;
             *selected = filter.isEmpty() ? filters.section(QStringLiteral(";;"), 0, 0) : filter;
@@ -874,7 +874,7 @@ private slots:
         qobject_cast<QWidget*>(panel->parent())->show();
         QTRY_VERIFY(panel->Shown());
         const QString html = TSolutionPanel::Html(*panel->Shown());
-        QVERIFY(html.contains(QStringLiteral("<h3 style='color:%1'>Úplný kubický splajn</h3>").arg(MethodColour(TMethod::Clamped).name())));
+        QVERIFY(html.contains(QStringLiteral("<h3 style='color:%1'>Úplný kubický splajn</h3>").arg(ToQColor(MethodColour(TMethod::Clamped)).name())));
         QVERIFY2(html.contains(QStringLiteral("<i>f</i>′(<i>x</i><sub>0</sub>)</td><td>= 3</td>")), qPrintable(html));
 
         settings.Formula = "sqrt(x)";

@@ -253,9 +253,11 @@ TEST(Language, TheLabsOutputsInEnglishHaveNoCzech)
         return args;
     };
     const TCase cases[] = {
-        {lab({"--export", "-", "--format", "svg"}, true), 0, nullptr},
+        {lab({"--export", "-", "--format", "svg"}, true), 0,
+         "--export: without the plots a figure of 1200 × 800 has no room for: Λ by n (make --size larger or --scale smaller)\n"},
         {lab({"--formula", "abs(x)", "--count", "7", "--export", "-", "--format", "svg"}, true), 1,
-         "No error bound: f has no derivative of order 7 at x = 0 (abs has a corner at zero)\n"},
+         "No error bound: f has no derivative of order 7 at x = 0 (abs has a corner at zero)\n"
+         "--export: without the plots a figure of 1200 × 800 has no room for: Λ by n (make --size larger or --scale smaller)\n"},
         {lab({"--formula", "sqrt(x)", "--domain", "0", "1", "--methods", "clamped", "--errors", "-"}), 1,
          "Clamped spline: f has no derivative at the end node x = 0 (sqrt has no derivative at zero)\n"},
         {lab({"--formula", "1/x", "--count", "4", "--theory", "-"}), 1, "No error bound: f has no value at x = 0 (Division by zero)\n"},

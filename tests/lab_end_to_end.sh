@@ -60,10 +60,20 @@ if [ "$before" -lt 15 ] || [ "$after" -gt 5 ]; then echo "FAIL: the top node did
 moved=$(markerPixelsNear "$out/lab-dragged.png" $((nodeX + 120)) "$nodeY")
 if [ "$moved" -gt 5 ]; then echo "FAIL: the node stayed at the cursor's height instead of following f"; failures=$((failures + 1)); fi
 
-# Save the figure: Ctrl+S opens the file dialog with the name field focused.
+# Save the figure: Ctrl+S asks for the size (the screen's is offered, taken
+# with Return), then opens the file dialog with the name field focused.
 # Without a window manager the keyboard goes where X's input focus is put.
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+s
+sizes=""
+for _ in $(seq 100); do
+  sizes=$(xdotool search --onlyvisible --name '^Velikost' 2>/dev/null | head -n 1 || true)
+  [ -n "$sizes" ] && break
+  sleep 0.1
+done
+[ -n "$sizes" ] || echo "FAIL: no question of the size after Ctrl+S"
+sleep 0.3
+xdotool windowfocus --sync "$sizes" key Return
 # A loaded machine can take seconds to open the dialog; typed early, the name
 # would go to the lab's window instead.
 dialog=""

@@ -28,20 +28,102 @@
         <translation>max. error by node count n</translation>
     </message>
     <message>
-        <source>○ šum zaokrouhlení</source>
-        <translation>○ rounding noise</translation>
+        <source>odhad chyby max|f⁽ⁿ⁾|/n!·|ω(x)|, n = %1: maximum přes vzorky, ne důkaz</source>
+        <translation>error bound max|f⁽ⁿ⁾|/n!·|ω(x)|, n = %1: maximum over the samples, not a proof</translation>
     </message>
     <message>
-        <source> (poslední platný vzorec)</source>
-        <translation> (last valid formula)</translation>
+        <source>chyba |f − s|, logaritmicky; čáry jako v legendě</source>
+        <translation>error |f − s|, logarithmic; lines as in the legend</translation>
     </message>
     <message>
-        <source> (vč. extrapolace)</source>
-        <translation> (incl. extrapolation)</translation>
+        <source>chyba |f − s|; čáry jako v legendě</source>
+        <translation>error |f − s|; lines as in the legend</translation>
+    </message>
+    <message>
+        <source>uzlový polynom a Lebesgueova funkce</source>
+        <translation>node polynomial and Lebesgue function</translation>
+    </message>
+    <message>
+        <source>konstanta Λ podle n</source>
+        <translation>Lebesgue constant Λ by n</translation>
+    </message>
+    <message>
+        <source>ℓ%1(x), bázový polynom uzlu x = %2: max |ℓ| = %3 v x = %4</source>
+        <translation>ℓ%1(x), basis polynomial of the node x = %2: max |ℓ| = %3 at x = %4</translation>
+    </message>
+    <message>
+        <source>úhly (2k + 1)π/2n</source>
+        <translation>angles (2k + 1)π/2n</translation>
+    </message>
+    <message>
+        <source>úhly kπ/(n − 1)</source>
+        <translation>angles kπ/(n − 1)</translation>
+    </message>
+    <message>
+        <source>(poslední platný vzorec)</source>
+        <translation>(the last valid formula)</translation>
+    </message>
+    <message>
+        <source>(vč. extrapolace)</source>
+        <translation>(incl. extrapolation)</translation>
+    </message>
+    <message>
+        <source>(šum zaokrouhlení)</source>
+        <translation>(rounding noise)</translation>
+    </message>
+    <message>
+        <source>|ω(x)| = |Π (x − xᵢ)|, max %1</source>
+        <translation>|ω(x)| = |Π (x − xᵢ)|, max %1</translation>
+    </message>
+    <message>
+        <source>Čebyševovy uzly: max 2((b − a)/4)ⁿ = %1</source>
+        <translation>Chebyshev nodes: max 2((b − a)/4)ⁿ = %1</translation>
+    </message>
+    <message>
+        <source>λ(x) = Σ |ℓᵢ(x)|, Λ = %1</source>
+        <translation>λ(x) = Σ |ℓᵢ(x)|, Λ = %1</translation>
+    </message>
+    <message>
+        <source>Λ při stejném n: %1</source>
+        <translation>Λ at the same n: %1</translation>
+    </message>
+    <message>
+        <source>šedě: 2ⁿ/(e·d·ln d), d = n − 1, a (2/π)·ln n + %1</source>
+        <translation>grey: 2ⁿ/(e·d·ln d), d = n − 1, and (2/π)·ln n + %1</translation>
     </message>
     <message>
         <source>přetečení</source>
         <translation>overflow</translation>
+    </message>
+</context>
+<context>
+    <name>FigureExport</name>
+    <message>
+        <source>graf</source>
+        <translation>plot</translation>
+    </message>
+    <message>
+        <source>chyby</source>
+        <translation>errors</translation>
+    </message>
+    <message>
+        <source>uzlový polynom a Lebesgueova funkce</source>
+        <translation>node polynomial and Lebesgue function</translation>
+    </message>
+    <message>
+        <source>konvergence podle n</source>
+        <translation>convergence by n</translation>
+    </message>
+    <message>
+        <source>Λ podle n</source>
+        <translation>Λ by n</translation>
+    </message>
+</context>
+<context>
+    <name>LabCommand</name>
+    <message>
+        <source>--export: bez grafů, pro které v obrázku %1 × %2 není místo: %3 (zvětšete --size nebo zmenšete --scale)</source>
+        <translation>--export: without the plots a figure of %1 × %2 has no room for: %3 (make --size larger or --scale smaller)</translation>
     </message>
 </context>
 <context>
@@ -407,6 +489,89 @@
     </message>
 </context>
 <context>
+    <name>Presentation</name>
+    <message>
+        <source>→ nebo ↑</source>
+        <translation>→ or ↑</translation>
+    </message>
+    <message>
+        <source>o uzel víc</source>
+        <translation>one node more</translation>
+    </message>
+    <message>
+        <source>← nebo ↓</source>
+        <translation>← or ↓</translation>
+    </message>
+    <message>
+        <source>o uzel méně</source>
+        <translation>one node fewer</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>další rozložení uzlů</source>
+        <translation>the next family of nodes</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>další rozložení k porovnání (nebo žádné)</source>
+        <translation>the next family to compare with (or none)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>legenda jinam</source>
+        <translation>move the legend</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>přehrát n, zastavit</source>
+        <translation>play n, stop</translation>
+    </message>
+    <message>
+        <source>Page Down, Page Up</source>
+        <translation>Page Down, Page Up</translation>
+    </message>
+    <message>
+        <source>další strana obrázku</source>
+        <translation>the next page of the figure</translation>
+    </message>
+    <message>
+        <source>Ctrl + plus, Ctrl + minus</source>
+        <translation>Ctrl + plus, Ctrl + minus</translation>
+    </message>
+    <message>
+        <source>větší, menší písmo a čáry</source>
+        <translation>larger, smaller text and lines</translation>
+    </message>
+    <message>
+        <source>F1 nebo ?</source>
+        <translation>F1 or ?</translation>
+    </message>
+    <message>
+        <source>tato nápověda</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>F5 nebo Esc</source>
+        <translation>F5 or Esc</translation>
+    </message>
+    <message>
+        <source>konec prezentace</source>
+        <translation>end the presentation</translation>
+    </message>
+</context>
+<context>
     <name>TControl_Panel</name>
     <message>
         <source>Vymaž graf</source>
@@ -475,6 +640,29 @@
     <message>
         <source>Rungeova fce</source>
         <translation>Runge</translation>
+    </message>
+</context>
+<context>
+    <name>TFigurePane</name>
+    <message>
+        <source>graf</source>
+        <translation>plot</translation>
+    </message>
+    <message>
+        <source>chyby</source>
+        <translation>errors</translation>
+    </message>
+    <message>
+        <source>ω a λ</source>
+        <translation>ω and λ</translation>
+    </message>
+    <message>
+        <source>konvergence</source>
+        <translation>convergence</translation>
+    </message>
+    <message>
+        <source>Λ podle n</source>
+        <translation>Λ by n</translation>
     </message>
 </context>
 <context>
@@ -772,6 +960,42 @@
         <translation>Domain:</translation>
     </message>
     <message>
+        <source>Velikost obrázku</source>
+        <translation>Size of the figure</translation>
+    </message>
+    <message>
+        <source>jako na obrazovce (%1 × %2)</source>
+        <translation>as on the screen (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>snímek prezentace (1920 × 1080)</source>
+        <translation>a presentation slide (1920 × 1080)</translation>
+    </message>
+    <message>
+        <source>stránka A4 na šířku pro tisk (300 dpi; PDF 842 × 595 bodů)</source>
+        <translation>an A4 landscape page for print (300 dpi; PDF 842 × 595 points)</translation>
+    </message>
+    <message>
+        <source>vlastní:</source>
+        <translation>custom:</translation>
+    </message>
+    <message>
+        <source>šířka v pixelech</source>
+        <translation>width in pixels</translation>
+    </message>
+    <message>
+        <source>výška v pixelech</source>
+        <translation>height in pixels</translation>
+    </message>
+    <message>
+        <source>Vlastní uzly se přidávají klikem do grafu</source>
+        <translation>Own nodes are added by a click into the plot</translation>
+    </message>
+    <message>
+        <source>Uloženo: %1; bez grafů, pro které v obrázku %2 × %3 není místo: %4</source>
+        <translation>Saved: %1; without the plots a figure of %2 × %3 has no room for: %4</translation>
+    </message>
+    <message>
         <source>≈ šum zaokrouhlení: chyba je nanejvýš desetinásobkem odhadu %1 toho, co v ní mohou způsobit zaokrouhlovací chyby; o interpolaci nic neříká.</source>
         <translation>≈ rounding noise: the error is at most ten times the estimate %1 of what rounding errors can cause in it; it says nothing about the interpolation.</translation>
     </message>
@@ -858,45 +1082,6 @@
     </message>
 </context>
 <context>
-    <name>TheoryPaint</name>
-    <message>
-        <source>|ω(x)| = |Π (x − xᵢ)|:  max %1,  u Čebyševových 2((b − a)/4)ⁿ = %2</source>
-        <translation>|ω(x)| = |Π (x − xᵢ)|:  max %1,  for Chebyshev 2((b − a)/4)ⁿ = %2</translation>
-    </message>
-    <message>
-        <source>λ(x) = Σ |ℓᵢ(x)|:  Λ = %1;%2</source>
-        <translation>λ(x) = Σ |ℓᵢ(x)|:  Λ = %1;%2</translation>
-    </message>
-    <message>
-        <source>odhad chyby max|f⁽ⁿ⁾|/n!·|ω(x)|, n = %1: maximum přes vzorky, ne důkaz</source>
-        <translation>error bound max|f⁽ⁿ⁾|/n!·|ω(x)|, n = %1: maximum over the samples, not a proof</translation>
-    </message>
-    <message>
-        <source>ℓ%1(x), bázový polynom uzlu x = %2:  max |ℓ| = %3 v x = %4</source>
-        <translation>ℓ%1(x), basis polynomial of the node x = %2:  max |ℓ| = %3 at x = %4</translation>
-    </message>
-    <message>
-        <source>úhly (2k + 1)π/2n</source>
-        <translation>angles (2k + 1)π/2n</translation>
-    </message>
-    <message>
-        <source>úhly kπ/(n − 1)</source>
-        <translation>angles kπ/(n − 1)</translation>
-    </message>
-    <message>
-        <source>konstanta Λ podle n</source>
-        <translation>Lebesgue constant Λ by n</translation>
-    </message>
-    <message>
-        <source>šedě 2ⁿ/(e·d·ln d), d = n − 1</source>
-        <translation>grey: 2ⁿ/(e·d·ln d), d = n − 1</translation>
-    </message>
-    <message>
-        <source>a (2/π)·ln n + 0,96</source>
-        <translation>and (2/π)·ln n + 0.96</translation>
-    </message>
-</context>
-<context>
     <name>Usage</name>
     <message>
         <source>Použití: interpolace [--export SOUBOR.png] [--csv SOUBOR] [volby]
@@ -973,7 +1158,11 @@ Laboratoř uzlů: interpolační uzly podle rodin, až 100 uzlů, s naměřeným
   --lebesgue SOUBOR.csv    Lebesgueovy konstanty n,family,lebesgue pro n = 2 .. --max-count, --families
   --export SOUBOR          obrázek jako .png, .svg nebo .pdf
   --format JMÉNO           png, svg nebo pdf bez ohledu na jméno souboru (- je bez ní PNG)
-  --size Š V               jeho velikost v pixelech (výchozí 1200 800)
+  --size Š V               jeho velikost v pixelech (výchozí 1200 800; PDF je stránka A4 na šířku,
+                           842 595 bodů, stránka pro každou stranu obrázku)
+  --scale S                písmo, čáry a značky obrázku 0,5krát až 4krát větší (výchozí 1)
+  --legend MÍSTO           auto, right, below, top-left, top-right, bottom-left, bottom-right nebo none
+                           (výchozí auto: roh, který nezakryje křivku, jinak vedle, jinak pod grafem)
   --show SEZNAM            z function,nodes,errors,convergence,omega,lebesgue,bound
                            (výchozí function,nodes,errors)
   --linear-errors          graf chyb v lineárním měřítku (výchozí logaritmické)
@@ -1012,7 +1201,11 @@ The node lab: interpolation nodes by family, up to 100 of them, with measured er
   --lebesgue FILE.csv      Lebesgue constants n,family,lebesgue for n = 2 .. --max-count, --families
   --export FILE            the figure as .png, .svg or .pdf
   --format NAME            png, svg or pdf, whatever the file&apos;s name (- is PNG without it)
-  --size W H               its size in pixels (default 1200 800)
+  --size W H               its size in pixels (default 1200 800; a PDF is an A4 landscape page,
+                           842 595 points, a page for each page of the figure)
+  --scale S                the figure&apos;s text, lines and markers 0.5 to 4 times their size (default 1)
+  --legend PLACE           auto, right, below, top-left, top-right, bottom-left, bottom-right or none
+                           (default auto: a corner that covers no curve, else beside, else below)
   --show LIST              of function,nodes,errors,convergence,omega,lebesgue,bound
                            (default function,nodes,errors)
   --linear-errors          the error plot on a linear scale (default logarithmic)

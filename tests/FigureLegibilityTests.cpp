@@ -1,0 +1,120 @@
+// The figure as a reader sees it, read from its model: at every size, scale,
+// set of layers and language, nothing cut, nothing over anything else, no
+// legend over the data, every error curve in its range, no text too small.
+#include "figure/Figure.h"
+#include "figure/Legibility.h"
+#include "kit/Translations.h"
+#include "labview/Figure.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TLayers {
+    const char* Name;
+    bool Errors, Convergence, Theory;
+    std::vector<TMethod> Methods;
+    bool Compare;
+};
+
+const std::vector<TMethod> kTwo{TMethod::Lagrange, TMethod::Spline};
+const std::vector<TMethod> kFive{TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear, TMethod::Clamped};
+
+const TLayers kLayers[] = {
+    {"main", false, false, false, kTwo, false},
+    {"errors", true, false, false, kTwo, true},
+    {"convergence", true, true, false, kTwo, true},
+    {"all_layers", true, true, true, kTwo, true},
+    {"all_layers_five_methods", true, true, true, kFive, true},
+    {"five_methods_alone", true, true, false, kFive, false},
+};
+const double kScales[] = {0.8, 1, 1.5, 2};
+const TSize kSizes[] = {{800, 600}, {1024, 768}, {1400, 900}, {1920, 1080}, {3840, 2160}, {320, 240}, {640, 480}, {1200, 800}};
+const TLanguage kLanguages[] = {TLanguage::Czech, TLanguage::English};
+
+struct TFixture {
+    TLabSession Session;
+    TTheoryCache Theory;
+    TFigureOptions Options;
+
+    TFixture(const TLayers& layers, double scale)
+        : Session([&] {
+              TLabSettings settings;
+              settings.Count = 15;
+              settings.Methods = layers.Methods;
+              if (layers.Compare) settings.CompareFamily = TFamily::Chebyshev;
+              return settings;
+          }())
+    {
+        Options.ShowErrors = layers.Errors;
+        Options.ShowConvergence = layers.Convergence;
+        Options.ShowOmega = Options.ShowLebesgue = Options.ShowBound = layers.Theory;
+        Options.Scale = scale;
+        if (layers.Theory) Options.Theory = Theory.Update(Session, true);
+    }
+};
+
+// Every page of the figure, with what is wrong on each.
+std::string Problems(const TFigureInput& input, double leastText)
+{
+    const TFigureLayout layout = LayoutFigure(input);
+    std::ostringstream text;
+    for (int page = 0; page < layout.Pages; ++page) {
+        for (const std::string& problem : LegibilityProblems(BuildFigure(input, layout, page), leastText))
+            text << "page " << page + 1 << ": " << problem << "\n";
+    }
+    return text.str();
+}
+
+using TCase = std::tuple<int, double, int, int>; // layers, scale, size, language
+
+// Exports are one page, the window and PDF have more.
+constexpr int kPages = 1;
+
+class FigureLegibility : public ::testing::TestWithParam<TCase> {};
+
+TEST_P(FigureLegibility, NothingCutNothingCovered)
+{
+    const auto [layers, scale, size, language] = GetParam();
+    UseLanguage(kLanguages[language]);
+    TFixture fixture(kLayers[layers], scale);
+    const TSize figure = kSizes[size];
+    const TFigureInput input = FigureInput(fixture.Session, DefaultView(fixture.Session), fixture.Options,
+                                           QSizeF(figure.Width, figure.Height), kPages);
+    EXPECT_EQ(Problems(input, kMinTextPixels), "");
+}
+
+std::string CaseName(const ::testing::TestParamInfo<TCase>& info)
+{
+    const auto [layers, scale, size, language] = info.param;
+    std::ostringstream name;
+    name << kLayers[layers].Name << "_x" << static_cast<int>(scale * 100) << "_" << static_cast<int>(kSizes[size].Width) << "x"
+         << static_cast<int>(kSizes[size].Height) << (language ? "_en" : "_cs");
+    return name.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FigureLegibility,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kLayers))), ::testing::ValuesIn(kScales),
+                                            ::testing::Range(0, static_cast<int>(std::size(kSizes))), ::testing::Range(0, 2)),
+                         CaseName);
+
+// In front of a class: a 1024 × 768 projector, the figure alone, at the
+// largest scale; every text at least 14 px.
+TEST(FigureLegibility, APresentationAtTheLargestScaleReadsFromTheBackRow)
+{
+    for (const TLayers& layers : kLayers) {
+        for (TLanguage language : kLanguages) {
+            UseLanguage(language);
+            TFixture fixture(layers, std::end(kFigureScales)[-1]);
+            const TFigureInput input =
+                FigureInput(fixture.Session, DefaultView(fixture.Session), fixture.Options, QSizeF(1024, 768), 4);
+            EXPECT_EQ(Problems(input, 14), "") << layers.Name;
+        }
+    }
+}
+
+} // namespace
