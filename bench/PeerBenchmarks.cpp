@@ -1,7 +1,7 @@
 // The formula engine side by side with muparser, a general-purpose parser, on
 // the same formulas; the closing lines print the ratios.
-#include "draw/Graph2D_Inter.h"
 #include "expr/Evaluate.h"
+#include "expr/Variables.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>

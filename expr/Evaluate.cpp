@@ -1,7 +1,7 @@
 #include "expr/Evaluate.h"
 
-#include "draw/Graph2D_Inter.h"
 #include "expr/Operations.h"
+#include "expr/Variables.h"
 
 #include <cmath>
 

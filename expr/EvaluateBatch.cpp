@@ -5,8 +5,8 @@
 // it reports, exactly as a run of that sample alone would stop there.
 #include "expr/Evaluate.h"
 
-#include "draw/Graph2D_Inter.h"
 #include "expr/Operations.h"
+#include "expr/Variables.h"
 
 #include <algorithm>
 #include <bit>

@@ -6,8 +6,8 @@
 // unchanged, and only a missing derivative is a reason of this file's own.
 #include "expr/Taylor.h"
 
-#include "draw/Graph2D_Inter.h"
 #include "expr/Operations.h"
+#include "expr/Variables.h"
 
 #include <algorithm>
 #include <cmath>
