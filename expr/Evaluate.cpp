@@ -1,5 +1,6 @@
 #include "expr/Evaluate.h"
 
+#include "expr/CorrectRounding.h"
 #include "expr/Operations.h"
 #include "expr/Variables.h"
 
@@ -22,7 +23,7 @@ double PowerInt(double x, std::int64_t n)
             }
         }
     } else {
-        r = StoreDouble(std::pow(static_cast<long double>(x), static_cast<long double>(count)));
+        r = Stored(CorrectlyRoundedPower(x, count));
     }
     if (n < 0) {
         if (r == 0) RaiseFloatFault(TFloatFaultKind::DivideByZero);
