@@ -17,7 +17,6 @@ case "$mode" in serve | build | test) ;; *)
 esac
 out=$root/build-web
 deps=$out/deps
-export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER-}
 # emcc 3.1.6 finds Debian's acorn there.
 export NODE_PATH=/usr/share/nodejs
 # Each build of emcc writes the same cache: one at a time.
@@ -116,10 +115,11 @@ serve)
   exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out/site"
   ;;
 test)
-  export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-}
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build --target interpolace -j"$jobs"
-  INTERPOLACE_BINARY=$root/build/app/interpolace INTERPOLACE_CORE=$out/core/web/interpolace_core.mjs \
+  # The desktop's command line to compare with, in a build of its own.
+  cmake -S . -B "$out/native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DINTERPOLACE_TESTS=OFF \
+    -DINTERPOLACE_BENCHMARKS=OFF >/dev/null
+  cmake --build "$out/native" --target interpolace -j"$jobs"
+  INTERPOLACE_BINARY=$out/native/app/interpolace INTERPOLACE_CORE=$out/core/web/interpolace_core.mjs \
     INTERPOLACE_SITE=$out/site node --test web/tests/
   ;;
 esac
