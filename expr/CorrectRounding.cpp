@@ -1,26 +1,39 @@
 #include "expr/CorrectRounding.h"
 
+#include <cmath>
 #include <cstdint> // before mpfr.h, which then declares its intmax_t functions
 #include <mpfr.h>
 
 namespace {
 
-// Working numbers of 53 bits, made once: an operation then allocates nothing.
+// The precision of the power's first try.
+constexpr mpfr_prec_t kWide = 80;
+
+// Working numbers of 53 bits and one of kWide, made once: an operation then allocates nothing.
 class TWorkspace {
 public:
-    TWorkspace() { mpfr_inits2(53, argument_, exponent_, result_, static_cast<mpfr_ptr>(nullptr)); }
-    ~TWorkspace() { mpfr_clears(argument_, exponent_, result_, static_cast<mpfr_ptr>(nullptr)); }
+    TWorkspace()
+    {
+        mpfr_inits2(53, argument_, exponent_, result_, static_cast<mpfr_ptr>(nullptr));
+        mpfr_init2(wide_, kWide);
+    }
+    ~TWorkspace()
+    {
+        mpfr_clears(argument_, exponent_, result_, wide_, static_cast<mpfr_ptr>(nullptr));
+    }
     TWorkspace(const TWorkspace&) = delete;
     TWorkspace& operator=(const TWorkspace&) = delete;
 
     mpfr_ptr Argument() { return argument_; }
     mpfr_ptr Exponent() { return exponent_; }
     mpfr_ptr Result() { return result_; }
+    mpfr_ptr Wide() { return wide_; }
 
 private:
     mpfr_t argument_;
     mpfr_t exponent_;
     mpfr_t result_;
+    mpfr_t wide_;
 };
 
 TWorkspace& Workspace()
@@ -53,6 +66,23 @@ double InDoubleRange(Operation operation)
 double CorrectlyRoundedPower(double a, double b)
 {
     return InDoubleRange([a, b](TWorkspace& w) {
+        // First exp(b ln a) at kWide bits, a few times faster than MPFR's
+        // general power (which first tries whether the result is exact): t =
+        // b ln a carries a relative error of 2^-79 at most, so the result one
+        // of (|t| + 1) 2^-79. Where that decides the rounding to 53 bits, it
+        // is the rounding; otherwise, and for an exact power, which never
+        // decides, MPFR's power settles it.
+        mpfr_set_d(w.Wide(), a, MPFR_RNDN);
+        mpfr_log(w.Wide(), w.Wide(), MPFR_RNDN);
+        mpfr_mul_d(w.Wide(), w.Wide(), b, MPFR_RNDN);
+        const double t = mpfr_get_d(w.Wide(), MPFR_RNDN);
+        if (std::fabs(t) < 700) { // the result is far inside the normal range
+            mpfr_exp(w.Wide(), w.Wide(), MPFR_RNDN);
+            int bits = 0; // |t| + 1 < 2^bits
+            std::frexp(std::fabs(t) + 1, &bits);
+            if (mpfr_can_round(w.Wide(), kWide - 2 - bits, MPFR_RNDN, MPFR_RNDZ, 54))
+                return mpfr_set(w.Result(), w.Wide(), MPFR_RNDN);
+        }
         mpfr_set_d(w.Argument(), a, MPFR_RNDN);
         mpfr_set_d(w.Exponent(), b, MPFR_RNDN);
         return mpfr_pow(w.Result(), w.Argument(), w.Exponent(), MPFR_RNDN);
