@@ -388,6 +388,7 @@ async function start() {
   try {
     const core = await createCore();
     window.interpolace = new Page(core);
+    performance.mark("interactive");
   } catch (error) {
     const status = document.getElementById("status");
     status.textContent = `Výpočetní jádro se nepodařilo načíst / The core could not be loaded: ${error}`;

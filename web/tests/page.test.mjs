@@ -96,11 +96,10 @@ async function select(selector, value) {
 }
 
 test("the page loads in the browser's language and shows the Runge example's numbers", async () => {
-  const start = Date.now();
   await page.goto(address);
   await page.waitForSelector("#formula");
-  const interactive = Date.now() - start;
-  console.log(`interactive ${interactive} ms after the request`);
+  const interactive = await page.evaluate(() => performance.getEntriesByName("interactive")[0].startTime);
+  console.log(`interactive ${interactive.toFixed(0)} ms after the navigation began`);
   assert.equal(await page.title(), "Interpolace – laboratoř");
   assert.equal(await page.$eval("html", (h) => h.lang), "cs");
   await expectDesktopReadouts({});
