@@ -13,9 +13,12 @@
 
 namespace {
 
+// The median of runs after as many unmeasured ones: the browser's engine
+// compiles hot code again, optimized, while it runs.
 template <class Work>
 double MedianMilliseconds(int runs, Work work)
 {
+    for (int k = 0; k < runs; ++k) work();
     std::vector<double> times;
     for (int k = 0; k < runs; ++k) {
         const auto start = std::chrono::steady_clock::now();
@@ -34,7 +37,7 @@ int main()
 {
     const TFamily families[] = {TFamily::Equidistant, TFamily::Chebyshev};
     const TMethod methods[] = {TMethod::Lagrange, TMethod::Spline};
-    const double table = MedianMilliseconds(15, [&] {
+    const double table = MedianMilliseconds(30, [&] {
         const auto f = TLabFunction::Compile("1/(1+25*x^2)");
         const TSampledFunction sampled = SampleFunction(*f, {-1, 1});
         sink = sink + ConvergenceTable(*f, sampled, families, methods, 40, 1).back().MaxError;
@@ -48,7 +51,7 @@ int main()
     }
     const TNodeSet set = *CustomNodes(nodes);
     const auto sine = TLabFunction::Compile("sin(x)");
-    const double solution = MedianMilliseconds(15, [&] {
+    const double solution = MedianMilliseconds(30, [&] {
         const auto worked = SolveWorked(set, kAllMethods, &*sine, TSolutionPoint{2.5, "2.5"});
         sink = sink + (worked && worked->Exact ? 1 : 0);
     });
