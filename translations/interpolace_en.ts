@@ -935,6 +935,10 @@
         <translation>seed of the random nodes</translation>
     </message>
     <message>
+        <source>Semínko je celé číslo od 0 do 18446744073709551615</source>
+        <translation>The seed is a whole number from 0 to 18446744073709551615</translation>
+    </message>
+    <message>
         <source>rychlost filmu</source>
         <translation>speed of the film</translation>
     </message>

@@ -39,6 +39,8 @@ const TPageText kPageTexts[] = {
     {"domainStart", "WebPage", QT_TRANSLATE_NOOP("WebPage", "začátek definičního oboru")},
     {"domainEnd", "WebPage", QT_TRANSLATE_NOOP("WebPage", "konec definičního oboru")},
     {"seed", "WebPage", QT_TRANSLATE_NOOP("WebPage", "semínko náhodných uzlů")},
+    {"countRange", "Messages", QT_TRANSLATE_NOOP("Messages", "Počet uzlů musí být 2 až 100")},
+    {"seedRange", "WebPage", QT_TRANSLATE_NOOP("WebPage", "Semínko je celé číslo od 0 do 18446744073709551615")},
     {"speed", "WebPage", QT_TRANSLATE_NOOP("WebPage", "rychlost filmu")},
     {"customNodes", "WebPage", QT_TRANSLATE_NOOP("WebPage", "Vlastní uzly")},
     {"addNode", "WebPage", QT_TRANSLATE_NOOP("WebPage", "Přidat uzel")},

@@ -109,8 +109,12 @@ class Page {
     const familyOptions = this.names.families.map((f) => el("option", { value: f.name, text: this.name("family", f), selected: f.name === state.family }));
     this.family = el("select", { id: "family", on: { change: (e) => this.change(() => this.lab.setFamily(e.target.value)) } }, familyOptions);
     this.countRange = el("input", { id: "count-range", type: "range", min: 2, max: 100, value: state.count, "aria-label": T.count, on: { input: (e) => this.changeCount(e.target.value) } });
-    this.count = el("input", { id: "count", type: "number", min: 2, max: 100, value: state.count, on: { input: (e) => this.changeCount(e.target.value) } });
-    this.seed = el("input", { id: "seed", type: "text", inputmode: "numeric", value: state.seed, on: { input: (e) => this.change(() => this.lab.setSeed(e.target.value)) } });
+    this.count = el("input", { id: "count", type: "number", min: 2, max: 100, value: state.count, "aria-describedby": "count-message", on: { input: (e) => this.changeCount(e.target.value) } });
+    this.seedMessage = el("div", { id: "seed-message", class: "message", role: "alert" });
+    this.countMessage = el("div", { id: "count-message", class: "message", role: "alert" });
+    this.seed = el("input", { id: "seed", type: "text", inputmode: "numeric", value: state.seed, "aria-describedby": "seed-message", on: { input: (e) => this.change(() => {
+      this.seedMessage.textContent = this.lab.setSeed(e.target.value.trim()) ? "" : this.T.seedRange;
+    }) } });
     const newRandom = el("button", { type: "button", id: "new-random", text: T.newRandom, on: { click: () => this.newRandom() } });
     const compareOptions = [el("option", { value: "", text: T.none }),
       ...this.names.families.filter((f) => f.name !== "custom").map((f) => el("option", { value: f.name, text: this.name("family", f), selected: f.name === state.compare }))];
@@ -128,6 +132,8 @@ class Page {
         el("label", { for: "count", text: T.count }), el("div", { class: "row" }, this.countRange, this.count),
         el("label", { for: "seed", text: T.seed }), el("div", { class: "row" }, this.seed, newRandom),
         el("label", { for: "compare", text: T.compare }), this.compare),
+      this.countMessage,
+      this.seedMessage,
       this.custom,
       this.nodesMessage,
       el("div", { class: "row" }, this.playButton, speed, el("label", {}, this.loop, " " + T.loop)));
@@ -209,10 +215,14 @@ class Page {
     this.change(() => this.lab.setDomain(Number(a), Number(b)));
   }
 
+  // As the desktop's spin box, the count stays within 2 to 100; a number
+  // outside says so, and an empty box waits for one.
   changeCount(value) {
+    if (value === "") return;
     const count = Math.round(Number(value));
-    if (!Number.isFinite(count) || count < 2 || count > 100) return;
-    this.change(() => this.lab.setCount(count));
+    const fits = Number.isFinite(count) && count >= 2 && count <= 100;
+    this.countMessage.textContent = fits ? "" : this.T.countRange;
+    if (fits) this.change(() => this.lab.setCount(count));
   }
 
   changeMethods() {

@@ -123,7 +123,16 @@ test("a typed formula, and a broken one with its message and place", async () =>
 test("family, n, comparison and methods", async () => {
   await select("#family", "chebyshev");
   await expectDesktopReadouts({ family: "chebyshev" });
+  // Out of range: the lab's message, and the nodes stay (typing went through 15).
+  await type("#count", "150");
+  assert.equal(await page.$eval("#count-message", (m) => m.textContent), "Počet uzlů musí být 2 až 100");
+  await expectDesktopReadouts({ family: "chebyshev", count: 15 });
+  await type("#seed", "x1");
+  assert.match(await page.$eval("#seed-message", (m) => m.textContent), /^Semínko je celé číslo/);
+  await type("#seed", "1");
+  assert.equal(await page.$eval("#seed-message", (m) => m.textContent), "");
   await type("#count", "15");
+  assert.equal(await page.$eval("#count-message", (m) => m.textContent), "");
   await expectDesktopReadouts({ family: "chebyshev", count: 15 });
   await select("#compare", "equidistant");
   const shown = await readouts();
