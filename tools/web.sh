@@ -72,6 +72,7 @@ if [ ! -f "$stamp" ]; then
   # Debian's GMP tarball leaves out the manual, which the build still lists.
   sed -i 's| doc/Makefile||' "$deps/src/gmp/configure"
   sed -i 's/^\(SUBDIRS = .*\) doc$/\1/' "$deps/src/gmp/Makefile.in"
+  started=$SECONDS
   echo "Building GMP for WebAssembly (once; a few minutes)"
   mkdir -p "$deps/gmp-build" "$deps/mpfr-build"
   (cd "$deps/gmp-build" &&
@@ -91,6 +92,7 @@ if [ ! -f "$stamp" ]; then
     cmake --build "$deps/double-conversion-build" --target install >>"$deps/double-conversion.log" 2>&1) ||
     { echo "double-conversion failed; see $deps/double-conversion.log" >&2; exit 1; }
   touch "$stamp"
+  echo "GMP, MPFR and double-conversion built in $((SECONDS - started)) s"
 fi
 
 # --- the core ------------------------------------------------------------------
