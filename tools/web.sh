@@ -23,7 +23,7 @@ export NODE_PATH=/usr/share/nodejs
 jobs=$(nproc)
 
 # --- what building needs -----------------------------------------------------
-packages=(emscripten nodejs npm cmake ninja-build dpkg-dev m4 xz-utils python3 ca-certificates)
+packages=(emscripten nodejs npm cmake ninja-build pkg-config dpkg-dev m4 xz-utils python3 ca-certificates)
 if [ "$mode" = test ]; then
   # The native command line to compare with, and the browser to drive.
   bash tools/setup.sh run
