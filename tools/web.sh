@@ -122,6 +122,6 @@ test)
     -DINTERPOLACE_BENCHMARKS=OFF >/dev/null
   cmake --build "$out/native" --target interpolace -j"$jobs"
   INTERPOLACE_BINARY=$out/native/app/interpolace INTERPOLACE_CORE=$out/core/web/interpolace_core.mjs \
-    INTERPOLACE_SITE=$out/site node --test web/tests/
+    INTERPOLACE_SITE=$out/site node --test web/tests/*.test.mjs
   ;;
 esac
