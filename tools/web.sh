@@ -96,9 +96,8 @@ if [ ! -f "$stamp" ]; then
 fi
 
 # --- the core ------------------------------------------------------------------
-export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
 emcmake cmake -S . -B "$out/core" -G Ninja -DCMAKE_BUILD_TYPE=Release -DINTERPOLACE_TESTS=OFF \
-  -DINTERPOLACE_BENCHMARKS=OFF -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >"$out/core-configure.log" 2>&1 ||
+  -DINTERPOLACE_BENCHMARKS=OFF -DINTERPOLACE_WASM_PREFIX="$prefix" >"$out/core-configure.log" 2>&1 ||
   { cat "$out/core-configure.log" >&2; exit 1; }
 cmake --build "$out/core" --target interpolace_core -j"$jobs"
 
