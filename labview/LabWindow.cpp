@@ -975,7 +975,7 @@ bool TLabWindow::SaveFigure(const QString& path, QSize size, double pixelRatio)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const TFigureWritten written =
-        WriteFigure(buffer, *format, size, *session_, figure_->View(), figure_->PaintOptions(), pixelRatio);
+        WriteFigure(buffer, *format, size, *session_, figure_->View(), figure_->SettledOptions(), pixelRatio);
     if (!written.Done) {
         statusBar()->showMessage(tr("Nelze uložit %1: obrázek se nepodařilo vytvořit").arg(path), 6000);
         return false;

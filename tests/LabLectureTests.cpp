@@ -9,6 +9,7 @@
 #include "labview/Presentation.h"
 
 #include <QAbstractButton>
+#include <QMouseEvent>
 #include <QDockWidget>
 #include <QScreen>
 #include <QTabBar>
@@ -30,6 +31,35 @@
 #include <QtTest>
 
 #include <memory>
+
+// The application with a clock on its event loop: how long the longest
+// event kept it from the next (nested events count with the outer one).
+class TTimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    qint64 LongestBlock = 0; // nanoseconds, since the last Reset
+    void Reset() { LongestBlock = 0; }
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (depth_++ > 0) {
+            const bool done = QApplication::notify(receiver, event);
+            --depth_;
+            return done;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const bool done = QApplication::notify(receiver, event);
+        LongestBlock = std::max(LongestBlock, clock.nsecsElapsed());
+        --depth_;
+        return done;
+    }
+
+private:
+    int depth_ = 0;
+};
+
+TTimedApplication* App() { return static_cast<TTimedApplication*>(QCoreApplication::instance()); }
 
 class LabLectureTests : public QObject {
     Q_OBJECT
@@ -393,6 +423,87 @@ private slots:
         QCOMPARE(window->Figure()->Page(), 0);
     }
 
+    // The bound of a formula of 127 nested functions at n = 100 takes
+    // seconds: it is worked out beside the event loop, the last bound shown
+    // greyed meanwhile, and newer input (a keystroke, another n, the film's
+    // stop) is taken at once. The time limit is far above what the window
+    // takes and far below the seconds of a freeze.
+    void longWorkNeverHoldsUpTheWindow()
+    {
+        QString nested = QStringLiteral("x/9");
+        for (int k = 0; k < 127; ++k) nested = QStringLiteral("arcsin(%1)").arg(nested);
+        TLabSettings settings;
+        settings.Formula = nested.toStdString();
+        settings.Count = 99;
+        TFigureOptions options;
+        options.ShowBound = true;
+        Open(settings, options);
+        QApplication::processEvents();
+        constexpr qint64 kLimit = 400'000'000; // ns
+        auto within = [&](const char* what) {
+            QApplication::processEvents();
+            QVERIFY2(App()->LongestBlock < kLimit, qPrintable(QStringLiteral("%1 held up the window %2 ms")
+                                                                 .arg(QString::fromLatin1(what))
+                                                                 .arg(App()->LongestBlock / 1e6)));
+        };
+        App()->Reset();
+        window->CountBox->setValue(100);
+        window->Figure()->repaint();
+        within("another n");
+        QVERIFY(window->Figure()->PaintOptions().Theory->BoundPending);
+        App()->Reset();
+        QTest::keyClick(window->FormulaEdit, Qt::Key_End);
+        QTest::keyClicks(window->FormulaEdit, QStringLiteral("+0"));
+        window->Figure()->repaint();
+        within("a keystroke");
+        QVERIFY(window->Figure()->PaintOptions().Theory->BoundPending);
+        // The film near n = 100 stops at the key.
+        window->CountBox->setValue(100);
+        QTest::keyClick(window.get(), Qt::Key_F6);
+        QVERIFY(window->Playing());
+        for (int k = 0; k < 97; ++k) window->FilmStep();
+        App()->Reset();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(window.get(), Qt::Key_F6);
+        QVERIFY(!window->Playing());
+        within("the film's stop");
+        QVERIFY(clock.elapsed() < kLimit / 1'000'000);
+        // The bound comes when it is ready, and the legend says what it is.
+        window->Figure()->TaylorWork().Wait();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->Figure()->PaintOptions().Theory->BoundPending, 30000);
+    }
+
+    // Grabbing a node of a generated family makes the nodes one's own without
+    // computing the convergence table again.
+    void theFirstGrabIsQuick()
+    {
+        TLabSettings settings;
+        settings.Family = TFamily::Chebyshev;
+        settings.Count = 50;
+        settings.Methods = {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear};
+        TFigureOptions options;
+        options.ShowConvergence = true;
+        Open(settings, options);
+        window->Figure()->repaint();
+        const int tables = window->Session().Work().Convergences;
+        TFigureView* figure = window->Figure();
+        const TNodeSet& nodes = *window->Session().Nodes();
+        const TPlotFrame frame = figure->MainFrame();
+        const QPoint grab(static_cast<int>(frame.ToPixelX(nodes.X[25])), static_cast<int>(frame.ToPixelY(nodes.Y[25])));
+        App()->Reset();
+        QTest::mousePress(figure, Qt::LeftButton, Qt::NoModifier, grab);
+        const QPoint to = grab + QPoint(8, 8);
+        QMouseEvent move(QEvent::MouseMove, to, figure->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(figure, &move);
+        figure->repaint();
+        QApplication::processEvents();
+        QCOMPARE(window->Session().Family(), TFamily::Custom);
+        QCOMPARE(window->Session().Work().Convergences, tables);
+        QVERIFY2(App()->LongestBlock < 400'000'000, qPrintable(QString::number(App()->LongestBlock / 1e6)));
+        QTest::mouseRelease(figure, Qt::LeftButton, Qt::NoModifier, to);
+    }
+
     void customNodesHaveNoFilm()
     {
         TLabSettings settings;
@@ -409,7 +520,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    TTimedApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     LabLectureTests tests;
     return QTest::qExec(&tests, argc, argv);
