@@ -2,9 +2,30 @@
 
 #include <cmath>
 #include <cstdint> // before mpfr.h, which then declares its intmax_t functions
+#include <limits>
 #include <mpfr.h>
+#include <optional>
 
 namespace {
+
+// The double nearest the exact result, where y, the result in long double
+// (64 bits on the desktop, 113 in the browser) good to a few units of its
+// last place, decides it: y lies well inside the reals that round to one
+// double. Nearly always it does, at a hundredth of MPFR's cost; where it
+// does not (within 2^-60 of a halfway point, or near the ends of the double
+// range), the caller asks MPFR.
+std::optional<double> Decided(long double y)
+{
+    if (y == 0) return 0.0;
+    const long double size = std::fabs(y);
+    if (!(size < 0x1p1000L && size > 0x1p-1000L)) return std::nullopt;
+    const double d = static_cast<double>(y);
+    const long double above = static_cast<long double>(std::nextafter(d, std::numeric_limits<double>::infinity())) - d;
+    const long double below = d - static_cast<long double>(std::nextafter(d, -std::numeric_limits<double>::infinity()));
+    const long double margin = size * 0x1p-60L;
+    if (y - (d - below / 2) > margin && (d + above / 2) - y > margin) return d;
+    return std::nullopt;
+}
 
 // The precision of the power's first try.
 constexpr mpfr_prec_t kWide = 80;
@@ -65,6 +86,7 @@ double InDoubleRange(Operation operation)
 
 double CorrectlyRoundedPower(double a, double b)
 {
+    if (const auto quick = Decided(std::pow(static_cast<long double>(a), static_cast<long double>(b)))) return *quick;
     return InDoubleRange([a, b](TWorkspace& w) {
         // First exp(b ln a) at kWide bits, a few times faster than MPFR's
         // general power (which first tries whether the result is exact): t =
@@ -91,6 +113,7 @@ double CorrectlyRoundedPower(double a, double b)
 
 double CorrectlyRoundedPower(double a, std::uint64_t n)
 {
+    if (const auto quick = Decided(std::pow(static_cast<long double>(a), static_cast<long double>(n)))) return *quick;
     return InDoubleRange([a, n](TWorkspace& w) {
         mpfr_set_d(w.Argument(), a, MPFR_RNDN);
         return mpfr_pow_uj(w.Result(), w.Argument(), n, MPFR_RNDN);
@@ -99,6 +122,7 @@ double CorrectlyRoundedPower(double a, std::uint64_t n)
 
 double CorrectlyRoundedArcsin(double v)
 {
+    if (const auto quick = Decided(std::asin(static_cast<long double>(v)))) return *quick;
     return InDoubleRange([v](TWorkspace& w) {
         mpfr_set_d(w.Argument(), v, MPFR_RNDN);
         return mpfr_asin(w.Result(), w.Argument(), MPFR_RNDN);
@@ -107,6 +131,7 @@ double CorrectlyRoundedArcsin(double v)
 
 double CorrectlyRoundedArccos(double v)
 {
+    if (const auto quick = Decided(std::acos(static_cast<long double>(v)))) return *quick;
     return InDoubleRange([v](TWorkspace& w) {
         mpfr_set_d(w.Argument(), v, MPFR_RNDN);
         return mpfr_acos(w.Result(), w.Argument(), MPFR_RNDN);

@@ -444,6 +444,10 @@
         <source>uzly jsou už z této rodiny</source>
         <translation>the nodes are of this family already</translation>
     </message>
+    <message>
+        <source>Odhad chyby se počítá…</source>
+        <translation>The error bound is being worked out…</translation>
+    </message>
 </context>
 <context>
     <name>Names</name>
