@@ -1,6 +1,7 @@
 #include "lab/SolutionWriters.h"
 
 #include "kit/TextPattern.h"
+#include "lab/SeminarTexts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -714,10 +715,93 @@ private:
         m_.Formulas({{px, symbols, {}}, {"", OrZero(newton), {}}});
 
         m_.Heading(3, Message(LabMsg::SolutionPowerForm), std::nullopt);
-        std::string power;
-        for (std::size_t j = 0; j < p.Power.size(); ++j)
-            Term(power, p.Power[j], j == 0 ? "" : j == 1 ? m_.Var("x") : m_.Sup(m_.Var("x"), Index(j)));
-        m_.Formulas({{px, OrZero(power), {}}});
+        m_.Formulas({{px, PowerForm(p.Power), {}}});
+        if (!p.Steps.empty()) Steps(p);
+    }
+
+    std::string PowerForm(const std::vector<TSolutionNumber>& power)
+    {
+        std::string sum;
+        for (std::size_t j = 0; j < power.size(); ++j)
+            Term(sum, power[j], j == 0 ? "" : j == 1 ? m_.Var("x") : m_.Sup(m_.Var("x"), Index(j)));
+        return OrZero(sum);
+    }
+
+    // f[x_i-j, ..., x_i] of the Newton order at position i, symbolic in i.
+    std::string BackDifference(std::size_t j) const
+    {
+        const std::string f = m_.Var("f");
+        const auto x = [&](std::size_t back) { return X("i" + (back ? "-" + Index(back) : "")); };
+        if (j == 0) return f + "[" + x(0) + "]";
+        if (j == 1) return f + "[" + x(1) + ", " + x(0) + "]";
+        return f + "[" + x(j) + ", " + m_.Symbol(TSymbol::Dots) + ", " + x(0) + "]";
+    }
+
+    // The Newton form node by node: the table as it grows a row with each
+    // node, then each p_k from p_k-1 and in power form.
+    void Steps(const TLagrangeSolution& p)
+    {
+        const std::vector<std::size_t>& order = p.NewtonOrder;
+        const std::size_t last = p.Steps.size() - 1;
+        const auto pk = [&](std::size_t k) { return Of(m_.Sub(m_.Var("p"), Index(k)), m_.Var("x")); };
+        m_.Heading(3, Message(LabMsg::SolutionSteps), std::nullopt);
+        // x_0, x_1, ..., x_k: the nodes by their place in the Newton order.
+        std::string through;
+        for (std::size_t k = 0; k <= last; ++k) {
+            if (last > 3 && k == 2) {
+                through += ", " + m_.Symbol(TSymbol::Dots);
+                k = last - 1;
+                continue;
+            }
+            through += (k ? ", " : "") + X(k);
+        }
+        m_.Paragraph(Fill(LabMsg::SolutionStepsNote, {m_.Inline(m_.Sub(m_.Var("p"), Index(last))), m_.Inline(through)}));
+        m_.Paragraph(m_.Escape(Message(LabMsg::SolutionStepsTable)));
+        // Row i holds f[x_i-j, ..., x_i] in column j: what node i adds.
+        const auto cell = [&](std::size_t i, std::size_t j) -> const TSolutionNumber& { return p.DividedDifferences[j][i - j]; };
+        if (m_.FitsTable(last + 3)) {
+            TCells rows;
+            std::vector<std::string> header{m_.Var("i"), X("i")};
+            for (std::size_t j = 0; j <= last; ++j) header.push_back(BackDifference(j));
+            rows.push_back(header);
+            for (std::size_t i = 0; i <= last; ++i) {
+                std::vector<std::string> row{Index(order[i]), Number(s_.X[order[i]], TUse::Cell)};
+                for (std::size_t j = 0; j <= i; ++j) row.push_back(Number(cell(i, j), TUse::Cell));
+                rows.push_back(row);
+            }
+            m_.Table(rows);
+        } else {
+            std::vector<TLine> rows;
+            for (std::size_t i = 0; i <= last; ++i) {
+                std::string line;
+                for (std::size_t j = 0; j <= i; ++j)
+                    line += (j ? m_.Symbol(TSymbol::ListGap) : "") + Difference(order, i - j, j, false) + m_.Symbol(TSymbol::Equals) +
+                            Number(cell(i, j), TUse::Result);
+                rows.push_back({line, {}, {}});
+            }
+            m_.Formulas(rows);
+        }
+        std::vector<TLine> lines;
+        std::string product, symbolProduct;
+        for (std::size_t k = 0; k <= last; ++k) {
+            const TNewtonStep& step = p.Steps[k];
+            if (k == 0) {
+                lines.push_back({pk(0), Difference(order, 0, 0, false) + m_.Symbol(TSymbol::Equals) + Number(step.Coefficient, TUse::Formula), {}});
+            } else {
+                std::string added;
+                Term(added, step.Coefficient, product);
+                const bool negative = step.Coefficient.Value < 0;
+                const std::string sum = step.Coefficient.Value == 0 ? pk(k - 1)
+                                        : pk(k - 1) + m_.Symbol(negative ? TSymbol::Minus : TSymbol::Plus) +
+                                              (negative ? added.substr(m_.Whole(true, "").size()) : added);
+                lines.push_back({pk(k), pk(k - 1) + m_.Symbol(TSymbol::Plus) + Difference(order, 0, k, false) + symbolProduct, {}});
+                lines.push_back({"", sum, {}});
+                lines.push_back({"", PowerForm(step.Power), {}});
+            }
+            product += (product.empty() ? "" : m_.Symbol(TSymbol::Break)) + Shifted(s_.X[order[k]]);
+            symbolProduct += "(" + m_.Var("x") + m_.Symbol(TSymbol::Minus) + X(order[k]) + ")";
+        }
+        m_.Formulas(lines);
     }
 
     std::string SplineTitle(TMethod method) const
@@ -920,6 +1004,13 @@ std::string SolutionJson(const TSolution& solution, const TTexts& texts)
         for (std::size_t k = 0; k < p->DividedDifferences.size(); ++k)
             out << (k ? ", " : "") << JsonList(p->DividedDifferences[k]);
         out << "],\n    \"newton\": " << JsonList(p->Newton) << ",\n    \"power\": " << JsonList(p->Power) << "\n  }";
+        if (!p->Steps.empty()) {
+            out << ",\n  \"steps\": [";
+            for (std::size_t k = 0; k < p->Steps.size(); ++k)
+                out << (k ? "," : "") << "\n    {\"k\": " << k << ", \"coefficient\": " << JsonNumber(p->Steps[k].Coefficient)
+                    << ", \"power\": " << JsonList(p->Steps[k].Power) << "}";
+            out << "\n  ]";
+        }
     }
     for (const TSplineSolution& spline : solution.Splines) {
         out << ",\n  \"" << MethodName(spline.Method) << "\": {\n    \"matrix\": [";
