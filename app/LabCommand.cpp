@@ -57,6 +57,8 @@ const char* const kLabUsage = QT_TRANSLATE_NOOP("Usage",
     "                           desetinná čísla: .tex (LaTeX), .md (Markdown), .json; - je Markdown\n"
     "  --at X                   přidá k němu hodnoty f a každé metody v x = X\n"
     "  --newton-order POŘADÍ    uzly Newtonova tvaru podle x (sorted, výchozí) nebo v pořadí zadání (given)\n"
+    "  --steps                  Newtonův tvar po krocích: v řešení oddíl „po krocích“ (v JSON klíč steps:\n"
+    "                           k, coefficient f[x0..xk], power), v obrázku p0 .. pk přes graf, okno otevře s kroky\n"
     "SOUBOR - je standardní výstup. Návratový kód: 0 hotovo, 1 zpráva (f není definována v uzlu\n"
     "některé rodiny nebo na celém oboru, prázdný obor, vzorec, který stroj odmítne) nebo soubor,\n"
     "který nelze zapsat, 2 chybné volby. Ostatní soubory se přesto zapíší, kde to jde.\n"
@@ -224,6 +226,9 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             if (value() == "given") command.SolutionOptions.Newton = TNewtonOrder::Given;
             else if (value() == "sorted") command.SolutionOptions.Newton = TNewtonOrder::Sorted;
             else throw TUsageError{"--newton-order: give given or sorted, not '" + value() + "'"};
+        } else if (option == "--steps") {
+            command.SolutionOptions.StepsUpTo = kSolutionMaxNodes;
+            command.Figure.NewtonStep = kSolutionMaxNodes;
         } else if (option == "--at") {
             command.At = TSolutionPoint{Number(value(), option), value()};
         } else if (option == "--linear-errors") {
@@ -244,6 +249,11 @@ void Parse(const TArguments& arguments, TLabCommand& command)
         throw TUsageError{"--compare: the nodes are " + std::string(FamilyName(command.Settings.Family)) +
                           " already; give another family"};
     if (command.At && command.Solution.empty()) throw TUsageError{"--at gives the point of --solution"};
+    command.Figure.NewtonOrder = command.SolutionOptions.Newton;
+    const std::vector<TMethod>& methods = command.Settings.Methods;
+    if (command.SolutionOptions.StepsUpTo && !command.Solution.empty() &&
+        std::find(methods.begin(), methods.end(), TMethod::Lagrange) == methods.end())
+        throw TUsageError{"--steps builds the polynomial node by node: add lagrange to --methods"};
     if (!command.Export.empty() && !command.Format) {
         command.Format = command.Export == "-" ? TFigureFormat::Png : FigureFormatOf(QFile::decodeName(command.Export.c_str()));
         if (!command.Format)

@@ -27,7 +27,7 @@ struct TLineItem {
 };
 
 // What a curve is, for the tests that check every one shows.
-enum class TCurveRole { Function, Interpolant, Error, Bound, Omega, Lebesgue, Basis, Reference, Convergence };
+enum class TCurveRole { Function, Interpolant, Error, Bound, Omega, Lebesgue, Basis, Reference, Convergence, Step, Order };
 
 struct TCurveItem {
     TCurveRole Role = TCurveRole::Interpolant;

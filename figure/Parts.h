@@ -118,6 +118,10 @@ std::vector<TLegendEntry> ConvergenceLegend(const TFigureContext& context);
 void BuildLebesguePlot(const TFigureContext& context, TPlotItem& plot);
 std::vector<TLegendEntry> LebesgueLegend(const TFigureContext& context);
 
+// The Newton form node by node over the main plot, and its legend's entries.
+void AddNewtonSteps(const TFigureContext& context, TPlotItem& plot);
+std::vector<TLegendEntry> NewtonStepsLegend(const TFigureContext& context);
+
 // The y range a lower plot will take, before it is built: the layout sizes
 // the labels beside it from this.
 void SetLowerRange(const TFigureContext& context, TPlotFrame& frame, TPlotKind kind);

@@ -745,7 +745,7 @@ private:
         const std::size_t last = p.Steps.size() - 1;
         const auto pk = [&](std::size_t k) { return Of(m_.Sub(m_.Var("p"), Index(k)), m_.Var("x")); };
         m_.Heading(3, Message(LabMsg::SolutionSteps), std::nullopt);
-        // x_0, x_1, ..., x_k: the nodes by their place in the Newton order.
+        // The first k + 1 nodes of the Newton order.
         std::string through;
         for (std::size_t k = 0; k <= last; ++k) {
             if (last > 3 && k == 2) {
@@ -753,7 +753,7 @@ private:
                 k = last - 1;
                 continue;
             }
-            through += (k ? ", " : "") + X(k);
+            through += (k ? ", " : "") + X(order[k]);
         }
         m_.Paragraph(Fill(LabMsg::SolutionStepsNote, {m_.Inline(m_.Sub(m_.Var("p"), Index(last))), m_.Inline(through)}));
         m_.Paragraph(m_.Escape(Message(LabMsg::SolutionStepsTable)));

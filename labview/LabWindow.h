@@ -20,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class TTheoryControls;
+class TStepsControls;
 class QSlider;
 class QScrollArea;
 class QSpinBox;
@@ -77,6 +78,7 @@ public:
     QCheckBox* ShowErrorsBox = nullptr;
     QCheckBox* LogErrorsBox = nullptr;
     QCheckBox* ShowConvergenceBox = nullptr;
+    QCheckBox* ShowOrdersBox = nullptr;
     QCheckBox* AutoYBox = nullptr;
     QLineEdit* Y1Edit = nullptr;
     QLineEdit* Y2Edit = nullptr;
@@ -98,6 +100,7 @@ public:
     TSolutionPanel* Solution = nullptr; // in a dock on the right
     std::map<TLegendPlacement, QAction*> LegendActions; // Zobrazení > Legenda
     TTheoryControls* TheoryControls = nullptr;
+    TStepsControls* StepsControls = nullptr;
     // The save dialog: the name chosen (empty when cancelled) and, in
     // selectedFilter, the filter chosen. Tests put their own answer here.
     std::function<QString(const QString& title, const QString& filter, QString* selectedFilter)> AskSaveFileName;

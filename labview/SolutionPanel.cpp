@@ -108,10 +108,20 @@ std::optional<TSolutionPoint> TSolutionPanel::Point()
     return TSolutionPoint{*x, text};
 }
 
+TNewtonOrder TSolutionPanel::Order() const { return GivenOrderBox->isChecked() ? TNewtonOrder::Given : TNewtonOrder::Sorted; }
+
+void TSolutionPanel::SetSteps(std::optional<int> step)
+{
+    if (step == steps_) return;
+    steps_ = step;
+    Refresh();
+}
+
 TSolutionOptions TSolutionPanel::Options() const
 {
     TSolutionOptions options;
-    options.Newton = GivenOrderBox->isChecked() ? TNewtonOrder::Given : TNewtonOrder::Sorted;
+    options.Newton = Order();
+    options.StepsUpTo = steps_;
     return options;
 }
 
@@ -130,7 +140,11 @@ void TSolutionPanel::UpdateNow()
         // Only the count is needed: nothing is computed for the sentence.
         html = Q(SolutionTooManyText(nodes->Size(), TProgramTexts{})).toHtmlEscaped();
     } else {
-        TSolution solution = SolveWorked(*nodes, session_.Methods(), session_.Function(), at, Options());
+        // The steps build the polynomial, shown or not.
+        std::vector<TMethod> methods = session_.Methods();
+        if (steps_ && std::find(methods.begin(), methods.end(), TMethod::Lagrange) == methods.end())
+            methods.insert(methods.begin(), TMethod::Lagrange);
+        TSolution solution = SolveWorked(*nodes, methods, session_.Function(), at, Options());
         html = Html(solution);
         shown_ = std::move(solution);
     }

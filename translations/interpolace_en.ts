@@ -95,6 +95,14 @@
         <source>přetečení</source>
         <translation>overflow</translation>
     </message>
+    <message>
+        <source>Newtonův tvar po krocích jen pro nejvýše %1 uzlů</source>
+        <translation>the Newton form node by node only for at most %1 nodes</translation>
+    </message>
+    <message>
+        <source>nový uzel x%1 = %2</source>
+        <translation>new node x%1 = %2</translation>
+    </message>
 </context>
 <context>
     <name>FigureExport</name>
@@ -444,6 +452,18 @@
         <source>uzly jsou už z této rodiny</source>
         <translation>the nodes are of this family already</translation>
     </message>
+    <message>
+        <source>Newtonův tvar po krocích</source>
+        <translation>The Newton form node by node</translation>
+    </message>
+    <message>
+        <source>Uzly přibývají po jednom: každý přidá řádek tabulky poměrných diferencí a jeden člen Newtonova tvaru, takže %1 prochází uzly %2.</source>
+        <translation>The nodes come one at a time: each adds a row to the table of divided differences and a term to the Newton form, so that %1 goes through the nodes %2.</translation>
+    </message>
+    <message>
+        <source>Tabulka po řádcích, jak uzly přibývají:</source>
+        <translation>The table row by row, as the nodes come:</translation>
+    </message>
 </context>
 <context>
     <name>Names</name>
@@ -569,6 +589,14 @@
     <message>
         <source>konec prezentace</source>
         <translation>end the presentation</translation>
+    </message>
+    <message>
+        <source>N, Shift + N</source>
+        <translation>N, Shift + N</translation>
+    </message>
+    <message>
+        <source>Newtonův tvar: přidat uzel, ubrat uzel</source>
+        <translation>the Newton form: add a node, take one back</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1035,14 @@
         <source>přetečení</source>
         <translation>overflow</translation>
     </message>
+    <message>
+        <source>řády konvergence podle h</source>
+        <translation>orders of convergence against h</translation>
+    </message>
+    <message>
+        <source>max. chyba splajnů a lomené čáry podle h = (b − a)/(n − 1) v logaritmickém měřítku, s referenčními sklony h² a h⁴ a změřeným řádem</source>
+        <translation>the max error of the splines and the broken line against h = (b − a)/(n − 1) on logarithmic scales, with the reference slopes h² and h⁴ and the observed order</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBoxes</name>
@@ -1052,6 +1088,45 @@
     <message>
         <source>x* je mimo rozsah čísel (nejvýše asi 1.8e308)</source>
         <translation>x* is out of the range of numbers (at most about 1.8e308)</translation>
+    </message>
+</context>
+<context>
+    <name>TStepsControls</name>
+    <message>
+        <source>Newtonův tvar po krocích</source>
+        <translation>The Newton form node by node</translation>
+    </message>
+    <message>
+        <source>přidávat uzly po jednom: p₀, p₁, …</source>
+        <translation>add the nodes one at a time: p₀, p₁, …</translation>
+    </message>
+    <message>
+        <source>Každý uzel přidá řádek tabulky poměrných diferencí a člen f[x₀…xₖ]·(x − x₀)⋯(x − xₖ₋₁); obrázek kreslí p₀ až pₖ, řešení vypíše kroky (klávesy N a Shift+N v prezentaci)</source>
+        <translation>Each node adds a row to the table of divided differences and the term f[x₀…xₖ]·(x − x₀)⋯(x − xₖ₋₁); the figure draws p₀ to pₖ, the solution writes out the steps (keys N and Shift+N in a presentation)</translation>
+    </message>
+    <message>
+        <source>ubrat uzel</source>
+        <translation>take a node back</translation>
+    </message>
+    <message>
+        <source>přidat uzel</source>
+        <translation>add a node</translation>
+    </message>
+    <message>
+        <source>krok Newtonova tvaru</source>
+        <translation>step of the Newton form</translation>
+    </message>
+    <message>
+        <source>Po krocích jen pro nejvýše %1 uzlů, jako řešení.</source>
+        <translation>Node by node only for at most %1 nodes, as the solution.</translation>
+    </message>
+    <message>
+        <source>krok 0 z %1: p₀ = f[x₀], konstanta prvním uzlem</source>
+        <translation>step 0 of %1: p₀ = f[x₀], the constant through the first node</translation>
+    </message>
+    <message>
+        <source>krok %1 z %2: p%3 prochází prvními %4 uzly</source>
+        <translation>step %1 of %2: p%3 goes through the first %4 nodes</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1245,8 @@ Laboratoř uzlů: interpolační uzly podle rodin, až 100 uzlů, s naměřeným
                            desetinná čísla: .tex (LaTeX), .md (Markdown), .json; - je Markdown
   --at X                   přidá k němu hodnoty f a každé metody v x = X
   --newton-order POŘADÍ    uzly Newtonova tvaru podle x (sorted, výchozí) nebo v pořadí zadání (given)
+  --steps                  Newtonův tvar po krocích: v řešení oddíl „po krocích“ (v JSON klíč steps:
+                           k, coefficient f[x0..xk], power), v obrázku p0 .. pk přes graf, okno otevře s kroky
 SOUBOR - je standardní výstup. Návratový kód: 0 hotovo, 1 zpráva (f není definována v uzlu
 některé rodiny nebo na celém oboru, prázdný obor, vzorec, který stroj odmítne) nebo soubor,
 který nelze zapsat, 2 chybné volby. Ostatní soubory se přesto zapíší, kde to jde.
@@ -1213,6 +1290,9 @@ The node lab: interpolation nodes by family, up to 100 of them, with measured er
                            are typed decimals: .tex (LaTeX), .md (Markdown), .json; - is Markdown
   --at X                   add to it the values of f and of each method at x = X
   --newton-order ORDER     the Newton form&apos;s nodes sorted by x (default) or in the order given
+  --steps                  the Newton form node by node: in the solution a section &quot;node by node&quot;
+                           (in JSON the key steps: k, coefficient f[x0..xk], power), in the figure
+                           p0 .. pk over the plot; the window opens with the steps
 A FILE of - means standard output. Exit status: 0 done, 1 a message (f undefined at a node of
 either family or on the whole domain, an empty domain, a formula the engine rejects) or a file
 that cannot be written, 2 bad options. The other files are still written where they can be.
