@@ -19,7 +19,7 @@
 // pixels while a node is dragged. Items are painted in their order, the
 // still ones first.
 
-enum class TPlotKind { Main, Errors, NodeCurves, Convergence, LebesgueByCount };
+enum class TPlotKind { Main, Errors, NodeCurves, Convergence, LebesgueByCount, Orders };
 
 struct TLineItem {
     TPoint From, To;

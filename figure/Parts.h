@@ -118,6 +118,12 @@ std::vector<TLegendEntry> ConvergenceLegend(const TFigureContext& context);
 void BuildLebesguePlot(const TFigureContext& context, TPlotItem& plot);
 std::vector<TLegendEntry> LebesgueLegend(const TFigureContext& context);
 
+// The orders of convergence against h; SetOrdersRange gives its frame's
+// ranges (x in log10 h) before it is built.
+void SetOrdersRange(const TFigureContext& context, TPlotFrame& frame);
+void BuildOrdersPlot(const TFigureContext& context, TPlotItem& plot);
+std::vector<TLegendEntry> OrdersLegend(const TFigureContext& context);
+
 // The Newton form node by node over the main plot, and its legend's entries.
 void AddNewtonSteps(const TFigureContext& context, TPlotItem& plot);
 std::vector<TLegendEntry> NewtonStepsLegend(const TFigureContext& context);

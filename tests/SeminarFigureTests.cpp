@@ -149,4 +149,85 @@ TEST(NewtonOverlay, BeyondTwelveNodesItSaysSo)
     UseLanguage(TLanguage::Czech);
 }
 
+TLabSettings Smooth(const char* formula, std::vector<TMethod> methods)
+{
+    TLabSettings settings;
+    settings.Formula = formula;
+    settings.Domain = {0, 1};
+    settings.Methods = std::move(methods);
+    return settings;
+}
+
+// The slope of a straight run in world units: decades of error per decade of h.
+double WorldSlope(const TPlotFrame& frame, const TPolyline& run)
+{
+    const TPoint a = run.front(), b = run.back();
+    return (std::log10(frame.ToWorldY(b.Y)) - std::log10(frame.ToWorldY(a.Y))) / (frame.ToWorldX(b.X) - frame.ToWorldX(a.X));
+}
+
+// exp on [0, 1]: each method's errors where the table has them, h^2 and h^4
+// with their slopes, the orders in the legend, and why the natural spline
+// has 2 where the others have 4.
+TEST(OrdersPlot, ErrorsAgainstHWithTheirOrders)
+{
+    UseLanguage(TLanguage::Czech);
+    const TLabSession session(Smooth("exp(x)", {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot}));
+    TFigureOptions options;
+    options.ShowErrors = false;
+    options.ShowOrders = true;
+    const TFigureModel model = Model(session, options);
+    const TPlotItem* plot = model.Plot(TPlotKind::Orders);
+    ASSERT_TRUE(plot);
+    const TPlotFrame& frame = plot->Frame;
+    std::vector<const TCurveItem*> orders, references;
+    for (const TCurveItem& curve : plot->Curves) {
+        if (curve.Role == TCurveRole::Order) orders.push_back(&curve);
+        if (curve.Role == TCurveRole::Reference) references.push_back(&curve);
+    }
+    // The polynomial has no order to show.
+    ASSERT_EQ(orders.size(), 2u);
+    EXPECT_EQ(orders[0]->Stroke.Colour, MethodColour(TMethod::Spline));
+    for (const TConvergenceRow& row : session.Convergence()) {
+        if (row.Method != TMethod::NotAKnot || row.Family != TFamily::Equidistant || row.Count % 7 != 0) continue;
+        const TPoint at{frame.ToPixelX(std::log10(1.0 / (row.Count - 1))), frame.ToPixelY(row.MaxError)};
+        EXPECT_LT(Distance(*orders[1], at), 1.0) << "n = " << row.Count;
+    }
+    ASSERT_EQ(references.size(), 2u);
+    EXPECT_NEAR(WorldSlope(frame, references[0]->Runs.front()), 2, 0.02);
+    EXPECT_NEAR(WorldSlope(frame, references[1]->Runs.front()), 4, 0.02);
+    const std::vector<std::string> legend = LegendTexts(model, TPlotKind::Orders);
+    EXPECT_TRUE(Has(legend, "přirozený splajn: řád 2,00")) << ::testing::PrintToString(legend);
+    EXPECT_TRUE(Has(legend, "splajn not-a-knot: řád 3,91")) << ::testing::PrintToString(legend);
+    EXPECT_TRUE(Has(legend, "n = 5–40"));
+    EXPECT_TRUE(Has(legend, "u krajů řád 2"));
+
+    // Where f'' is 0 at both ends the natural spline keeps its 4, and no note says otherwise.
+    const TLabSession sine(Smooth("sin(pi*x)", {TMethod::Spline}));
+    const std::vector<std::string> kept = LegendTexts(Model(sine, options), TPlotKind::Orders);
+    EXPECT_TRUE(Has(kept, "přirozený splajn: řád 4,0")) << ::testing::PrintToString(kept);
+    EXPECT_FALSE(Has(kept, "u krajů řád 2"));
+}
+
+// A cubic is the clamped spline's own: rounding noise as rings, and the
+// legend says why there is no order.
+TEST(OrdersPlot, NoiseIsMarkedAndHasNoOrder)
+{
+    UseLanguage(TLanguage::English);
+    const TLabSession session(Smooth("x^3-x", {TMethod::Clamped}));
+    TFigureOptions options;
+    options.ShowErrors = false;
+    options.ShowOrders = true;
+    const TFigureModel model = Model(session, options);
+    const TPlotItem* plot = model.Plot(TPlotKind::Orders);
+    ASSERT_TRUE(plot);
+    ASSERT_FALSE(plot->Markers.empty());
+    EXPECT_GT(plot->Markers.front().Centres.size(), 20u);
+    const std::vector<std::string> legend = LegendTexts(model, TPlotKind::Orders);
+    EXPECT_TRUE(Has(legend, "none: the error is rounding noise alone")) << ::testing::PrintToString(legend);
+    // Without a spline or the broken line there is nothing to fit.
+    const TLabSession polynomial(Smooth("exp(x)", {TMethod::Lagrange}));
+    EXPECT_TRUE(Has(LegendTexts(Model(polynomial, options), TPlotKind::Orders), "splines and the broken line"));
+    UseLanguage(TLanguage::Czech);
+}
+
 } // namespace

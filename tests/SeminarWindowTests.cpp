@@ -143,6 +143,23 @@ private slots:
         QCOMPARE(window->Figure()->Options().NewtonOrder, TNewtonOrder::Given);
     }
 
+    // The orders' switch brings their plot into the figure, and takes it away.
+    void theOrdersPlotIsASwitch()
+    {
+        TLabSettings settings;
+        settings.Formula = "exp(x)";
+        settings.Domain = {0, 1};
+        settings.Methods = {TMethod::Spline, TMethod::NotAKnot};
+        Open(settings);
+        window->ShowErrorsBox->setChecked(false);
+        QVERIFY(!window->Figure()->Layout().Place(TPlotKind::Orders));
+        window->ShowOrdersBox->setChecked(true);
+        QVERIFY(window->Figure()->Options().ShowOrders);
+        QVERIFY(window->Figure()->Layout().Place(TPlotKind::Orders));
+        window->ShowOrdersBox->setChecked(false);
+        QVERIFY(!window->Figure()->Layout().Place(TPlotKind::Orders));
+    }
+
     void presentationKeysStepToo()
     {
         Open(Five());

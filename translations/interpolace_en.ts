@@ -103,6 +103,38 @@
         <source>nový uzel x%1 = %2</source>
         <translation>new node x%1 = %2</translation>
     </message>
+    <message>
+        <source>řád: max. chyba podle h = (b − a)/(n − 1)</source>
+        <translation>order: max error against h = (b − a)/(n − 1)</translation>
+    </message>
+    <message>
+        <source>řád mají splajny a lomená čára: zapněte některý z nich</source>
+        <translation>the splines and the broken line have an order: switch one of them on</translation>
+    </message>
+    <message>
+        <source>%1: řád %2</source>
+        <translation>%1: order %2</translation>
+    </message>
+    <message>
+        <source>n = %1–%2</source>
+        <translation>n = %1–%2</translation>
+    </message>
+    <message>
+        <source>žádný: %1</source>
+        <translation>none: %1</translation>
+    </message>
+    <message>
+        <source>h² a h⁴; řád: sklon pro n = %1–%2</source>
+        <translation>h² and h⁴; order: the slope for n = %1–%2</translation>
+    </message>
+    <message>
+        <source>h² a h⁴; řád: sklon od n = %1 po šum zaokrouhlení</source>
+        <translation>h² and h⁴; order: the slope from n = %1 to the rounding noise</translation>
+    </message>
+    <message>
+        <source>přirozený splajn: u krajů řád 2, protože s″ = 0, kde f″ ≠ 0</source>
+        <translation>natural spline: order 2 near the ends, as s″ = 0 where f″ ≠ 0</translation>
+    </message>
 </context>
 <context>
     <name>FigureExport</name>
@@ -126,12 +158,20 @@
         <source>Λ podle n</source>
         <translation>Λ by n</translation>
     </message>
+    <message>
+        <source>řády konvergence</source>
+        <translation>orders of convergence</translation>
+    </message>
 </context>
 <context>
     <name>LabCommand</name>
     <message>
         <source>--export: bez grafů, pro které v obrázku %1 × %2 není místo: %3 (zvětšete --size nebo zmenšete --scale)</source>
         <translation>--export: without the plots a figure of %1 × %2 has no room for: %3 (make --size larger or --scale smaller)</translation>
+    </message>
+    <message>
+        <source>--orders: %1 na uzlech %2 nemá řád: %3</source>
+        <translation>--orders: %1 on %2 nodes has no order: %3</translation>
     </message>
 </context>
 <context>
@@ -464,6 +504,18 @@
         <source>Tabulka po řádcích, jak uzly přibývají:</source>
         <translation>The table row by row, as the nodes come:</translation>
     </message>
+    <message>
+        <source>chyba je jen šum zaokrouhlení</source>
+        <translation>the error is rounding noise alone</translation>
+    </message>
+    <message>
+        <source>tabulka nemá 3 hodnoty n od 5</source>
+        <translation>the table has no 3 values of n from 5 on</translation>
+    </message>
+    <message>
+        <source>f nemá hodnotu v uzlech některého n</source>
+        <translation>f has no value at the nodes of some n</translation>
+    </message>
 </context>
 <context>
     <name>Names</name>
@@ -691,6 +743,10 @@
     <message>
         <source>Λ podle n</source>
         <translation>Λ by n</translation>
+    </message>
+    <message>
+        <source>řády</source>
+        <translation>orders</translation>
     </message>
 </context>
 <context>
@@ -1222,6 +1278,9 @@ Laboratoř uzlů: interpolační uzly podle rodin, až 100 uzlů, s naměřeným
   --table SOUBOR.csv       tabulka konvergence: n,family,method,max_error,rounding_floor,reading
   --max-count N            její největší n (výchozí 40)
   --families SEZNAM        její rodiny (výchozí equidistant,chebyshev)
+  --orders SOUBOR.csv      řády konvergence splajnů a lomené čáry z téže tabulky: method,family,order,
+                           from_n,to_n (sklon log(max. chyby) podle log h, h = (b - a)/(n - 1), pro n od 5,
+                           dokud chyba leží nad hranicí zaokrouhlení; nan, kde řád nelze určit)
   --errors SOUBOR.csv      chyba každé metody ve 2001 vzorcích a v uzlech uvnitř oboru:
                            t,f,method,value,error,rounding_floor,reading
                            (reading: measured, změřená; noise, do desetinásobku rounding_floor,
@@ -1238,7 +1297,7 @@ Laboratoř uzlů: interpolační uzly podle rodin, až 100 uzlů, s naměřeným
   --scale S                písmo, čáry a značky obrázku 0,5krát až 4krát větší (výchozí 1)
   --legend MÍSTO           auto, right, below, top-left, top-right, bottom-left, bottom-right nebo none
                            (výchozí auto: roh, který nezakryje křivku, jinak vedle, jinak pod grafem)
-  --show SEZNAM            z function,nodes,errors,convergence,omega,lebesgue,bound
+  --show SEZNAM            z function,nodes,errors,convergence,omega,lebesgue,bound,orders
                            (výchozí function,nodes,errors)
   --linear-errors          graf chyb v lineárním měřítku (výchozí logaritmické)
   --solution SOUBOR        řešení pro nejvýše 12 uzlů, přesné zlomky, kde jsou uzly zadaná
@@ -1267,6 +1326,10 @@ The node lab: interpolation nodes by family, up to 100 of them, with measured er
   --table FILE.csv         the convergence table: n,family,method,max_error,rounding_floor,reading
   --max-count N            its largest n (default 40)
   --families LIST          its families (default equidistant,chebyshev)
+  --orders FILE.csv        the orders of convergence of the splines and the broken line from the same
+                           table: method,family,order,from_n,to_n (the slope of log(max error) against
+                           log h, h = (b - a)/(n - 1), for n from 5 while the error lies above its
+                           rounding floor; nan where there is no order)
   --errors FILE.csv        each method&apos;s error at the 2001 samples and at the nodes in the domain:
                            t,f,method,value,error,rounding_floor,reading
                            (reading: measured; noise, within 10 times its rounding_floor, which
@@ -1283,7 +1346,7 @@ The node lab: interpolation nodes by family, up to 100 of them, with measured er
   --scale S                the figure&apos;s text, lines and markers 0.5 to 4 times their size (default 1)
   --legend PLACE           auto, right, below, top-left, top-right, bottom-left, bottom-right or none
                            (default auto: a corner that covers no curve, else beside, else below)
-  --show LIST              of function,nodes,errors,convergence,omega,lebesgue,bound
+  --show LIST              of function,nodes,errors,convergence,omega,lebesgue,bound,orders
                            (default function,nodes,errors)
   --linear-errors          the error plot on a linear scale (default logarithmic)
   --solution FILE          the worked solution for up to 12 nodes, exact fractions where the nodes
