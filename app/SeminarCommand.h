@@ -11,3 +11,12 @@
 // is said on standard error; false where the file could not be written or
 // the table's nodes failed.
 bool WriteOrders(const TLabCommand& command, const TLabSession& session);
+
+// The exercise sheets' part of --help.
+extern const char* const kExerciseUsage;
+
+// interpolace --exercises N [--seed S] [--separate-solutions] FILE: writes
+// the sheet, without any window or display, in the program's language.
+// Returns the exit status: 0 written, 1 a message or a file that could not
+// be written, 2 bad options.
+int RunExercises(const TArguments& arguments);

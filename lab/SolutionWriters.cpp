@@ -489,8 +489,8 @@ std::pair<TDecimalText, bool> DecimalOf(const mpq_class& value, int digits)
 
 class TSolutionDocument {
 public:
-    TSolutionDocument(const TSolution& solution, TMarkup& markup, const TTexts& texts)
-        : s_(solution), m_(markup), texts_(texts)
+    TSolutionDocument(const TSolution& solution, TMarkup& markup, const TTexts& texts, std::string title = {})
+        : s_(solution), m_(markup), texts_(texts), title_(std::move(title))
     {
     }
 
@@ -500,8 +500,8 @@ public:
             m_.Paragraph(m_.Escape(SolutionTooManyText(s_.NodeCount, texts_)));
             return m_.Result();
         }
-        m_.Heading(1, Message(LabMsg::SolutionTitle), std::nullopt);
-        m_.Paragraph(m_.Escape(Message(s_.Exact ? LabMsg::SolutionExact : LabMsg::SolutionDecimal)));
+        m_.Heading(1, title_.empty() ? Message(LabMsg::SolutionTitle) : title_, std::nullopt);
+        if (title_.empty()) m_.Paragraph(m_.Escape(Message(s_.Exact ? LabMsg::SolutionExact : LabMsg::SolutionDecimal)));
         for (const TInexactInput& input : s_.Inexact) Inexact(input);
         Nodes();
         if (s_.Lagrange) Polynomial(*s_.Lagrange);
@@ -890,6 +890,7 @@ private:
     const TSolution& s_;
     TMarkup& m_;
     const TTexts& texts_;
+    std::string title_;
     bool daggers_ = false;
 };
 
@@ -957,11 +958,15 @@ std::string SolutionLatexPackages(const TTexts& texts)
            "\\setcounter{MaxMatrixCols}{20}\n";
 }
 
-std::string SolutionLatex(const TSolution& solution, const TTexts& texts, bool document)
+std::string SolutionLatex(const TSolution& solution, const TTexts& texts, bool document, const std::string& title)
 {
     TLatexDocument markup(texts.Language());
-    const std::string body = TSolutionDocument(solution, markup, texts).Write();
-    if (!document) return body;
+    const std::string body = TSolutionDocument(solution, markup, texts, title).Write();
+    return document ? LatexDocument(body, texts) : body;
+}
+
+std::string LatexDocument(const std::string& body, const TTexts& texts)
+{
     return "\\documentclass[a4paper]{article}\n" + SolutionLatexPackages(texts) +
            "\\usepackage[margin=2cm]{geometry}\n"
            // Lines of long numbers break at their operators; a little more
@@ -972,10 +977,10 @@ std::string SolutionLatex(const TSolution& solution, const TTexts& texts, bool d
            body + "\\end{document}\n";
 }
 
-std::string SolutionMarkdown(const TSolution& solution, const TTexts& texts)
+std::string SolutionMarkdown(const TSolution& solution, const TTexts& texts, const std::string& title)
 {
     TMarkdownDocument markup(texts.Language());
-    return TSolutionDocument(solution, markup, texts).Write();
+    return TSolutionDocument(solution, markup, texts, title).Write();
 }
 
 std::string SolutionHtml(const TSolution& solution, const TTexts& texts, const std::function<std::string(TMethod)>& colour)

@@ -1,10 +1,13 @@
 // The seminar's lessons in the lab's core: observed orders of convergence
 // against the theory's rates, and exercise sheets.
+#include "lab/ExerciseSheet.h"
+#include "lab/Exercises.h"
 #include "lab/Orders.h"
 #include "lab/SeminarTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -117,6 +120,104 @@ TEST(Orders, CsvHasARowPerMethodAndFamily)
     EXPECT_EQ(lines[2].rfind("spline,chebyshev,", 0), 0u);
     EXPECT_EQ(lines[3].rfind("linear,equidistant,", 0), 0u);
     EXPECT_EQ(lines[4].rfind("linear,chebyshev,", 0), 0u);
+}
+
+// The sheet's promises, over many seeds: 3 to 5 nodes, whole or one-decimal
+// abscissae, whole ordinates, x* strictly between two nodes, the polynomial
+// of full degree, every result a short exact fraction; and a full sheet of
+// 30 is made in well under a second.
+TEST(Exercises, EveryExerciseKeepsTheSheetsPromises)
+{
+    int counts[6] = {};
+    const auto start = std::chrono::steady_clock::now();
+    for (std::uint64_t seed = 0; seed < 40; ++seed) {
+        const auto sheet = MakeExercises(kExercisesMax, seed);
+        ASSERT_TRUE(sheet) << sheet.Message().Text;
+        ASSERT_EQ(sheet->size(), static_cast<std::size_t>(kExercisesMax));
+        for (const TExercise& exercise : *sheet) {
+            const TNodeSet& nodes = exercise.Nodes;
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", x0 = " + nodes.XText.front());
+            ASSERT_GE(nodes.Size(), 3);
+            ASSERT_LE(nodes.Size(), 5);
+            ++counts[nodes.Size()];
+            for (int i = 0; i < nodes.Size(); ++i) {
+                EXPECT_EQ(std::round(nodes.X[i] * 10), nodes.X[i] * 10) << nodes.XText[i];
+                EXPECT_EQ(std::round(nodes.Y[i]), nodes.Y[i]) << nodes.YText[i];
+            }
+            EXPECT_GT(exercise.At.X, nodes.X.front());
+            EXPECT_LT(exercise.At.X, nodes.X.back());
+            EXPECT_EQ(std::count(nodes.X.begin(), nodes.X.end(), exercise.At.X), 0);
+            const TSolution& s = exercise.Solution;
+            ASSERT_TRUE(s.Exact && s.Lagrange && s.Splines.size() == 1 && s.At);
+            EXPECT_EQ(s.Splines.front().Method, TMethod::Spline);
+            EXPECT_NE(s.Lagrange->Newton.back().Value, 0);
+            EXPECT_TRUE(SmallFractions(s, std::end(kExerciseBounds)[-1]));
+        }
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    // Every node count is common.
+    for (int n = 3; n <= 5; ++n) EXPECT_GT(counts[n], 40 * kExercisesMax / 5) << n << " nodes";
+}
+
+// The same seed gives the same sheet, and a longer sheet begins with the
+// shorter one; another seed another sheet.
+TEST(Exercises, TheSeedDecidesTheSheet)
+{
+    const TCzechTexts texts;
+    const auto text = [&](int count, std::uint64_t seed) {
+        return ExerciseSheet(*MakeExercises(count, seed), seed, TSheetFormat::Json, texts);
+    };
+    EXPECT_EQ(text(6, 2024), text(6, 2024));
+    EXPECT_NE(text(6, 2024), text(6, 2025));
+    const auto four = *MakeExercises(4, 99), seven = *MakeExercises(7, 99);
+    for (std::size_t k = 0; k < four.size(); ++k) {
+        EXPECT_EQ(four[k].Nodes.XText, seven[k].Nodes.XText);
+        EXPECT_EQ(four[k].Nodes.YText, seven[k].Nodes.YText);
+        EXPECT_EQ(four[k].At.Text, seven[k].At.Text);
+    }
+}
+
+TEST(Exercises, ACountOutsideTheSheetIsAMessage)
+{
+    for (int count : {0, -1, kExercisesMax + 1}) {
+        const auto sheet = MakeExercises(count, 1);
+        ASSERT_FALSE(sheet) << count;
+        EXPECT_EQ(sheet.Message().Text, LabMsg::ExerciseCount);
+    }
+}
+
+// The tasks first, then after a page break each exercise's worked solution
+// under its own heading; apart, the sheet has no solution and the other
+// document nothing but them.
+TEST(Exercises, SheetsHaveTasksThenSolutions)
+{
+    const TCzechTexts texts;
+    const auto exercises = *MakeExercises(3, 5);
+    const std::string latex = ExerciseSheet(exercises, 5, TSheetFormat::Latex, texts);
+    const std::size_t pageBreak = latex.find("\\clearpage");
+    ASSERT_NE(pageBreak, std::string::npos);
+    EXPECT_LT(latex.find("\\subsection*{Příklad 3}"), pageBreak);
+    EXPECT_GT(latex.find("\\section*{Řešení příkladu 1}"), pageBreak);
+    EXPECT_NE(latex.find("\\section*{Řešení příkladu 3}"), std::string::npos);
+    EXPECT_NE(latex.find("Interpolace – cvičení (sada 5)"), std::string::npos);
+    std::string at = exercises[0].At.Text;
+    if (const std::size_t point = at.find('.'); point != std::string::npos) at.replace(point, 1, "{,}");
+    EXPECT_NE(latex.find("x^{*} = " + at + "$"), std::string::npos) << at;
+    EXPECT_EQ(latex.find("Souřadnice všech uzlů"), std::string::npos); // said once, by the sheet
+    EXPECT_EQ(latex.rfind("\\end{document}"), latex.size() - 15);
+
+    const std::string tasks = ExerciseSheet(exercises, 5, TSheetFormat::Latex, texts, false);
+    EXPECT_EQ(tasks.find("Řešení"), std::string::npos);
+    EXPECT_EQ(tasks.find("\\clearpage"), std::string::npos);
+    const std::string solutions = ExerciseSolutions(exercises, 5, TSheetFormat::Latex, texts);
+    EXPECT_EQ(solutions.find("Příklad 1}"), std::string::npos);
+    EXPECT_NE(solutions.find("\\section*{Řešení příkladu 2}"), std::string::npos);
+    EXPECT_NE(solutions.find("\\documentclass"), std::string::npos);
+
+    const std::string markdown = ExerciseSheet(exercises, 5, TSheetFormat::Markdown, texts);
+    EXPECT_NE(markdown.find("## Příklad 2"), std::string::npos);
+    EXPECT_NE(markdown.find("page-break-before"), std::string::npos);
+    EXPECT_NE(markdown.find("# Řešení příkladu 2"), std::string::npos);
 }
 
 } // namespace

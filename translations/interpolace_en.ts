@@ -516,6 +516,54 @@
         <source>f nemá hodnotu v uzlech některého n</source>
         <translation>f has no value at the nodes of some n</translation>
     </message>
+    <message>
+        <source>Počet příkladů musí být 1 až 30</source>
+        <translation>The number of exercises must be 1 to 30</translation>
+    </message>
+    <message>
+        <source>Pro některý příklad se nenašly uzly s malými zlomky ve výsledcích; zkuste jiné semínko</source>
+        <translation>For some exercise no nodes with small fractions in the results were found; try another seed</translation>
+    </message>
+    <message>
+        <source>Interpolace – cvičení (sada %1)</source>
+        <translation>Interpolation – exercises (set %1)</translation>
+    </message>
+    <message>
+        <source>Interpolace – řešení cvičení (sada %1)</source>
+        <translation>Interpolation – solutions of the exercises (set %1)</translation>
+    </message>
+    <message>
+        <source>Počet příkladů: %1. Uzly jsou zadaná čísla, takže všechny výsledky jsou přesné zlomky.</source>
+        <translation>Number of exercises: %1. The nodes are given numbers, so all results are exact fractions.</translation>
+    </message>
+    <message>
+        <source>Příklad %1</source>
+        <translation>Exercise %1</translation>
+    </message>
+    <message>
+        <source>Řešení příkladu %1</source>
+        <translation>Solution of exercise %1</translation>
+    </message>
+    <message>
+        <source>Funkce f je dána tabulkou hodnot:</source>
+        <translation>The function f is given by a table of values:</translation>
+    </message>
+    <message>
+        <source>Napište interpolační polynom %1 v Lagrangeově tvaru.</source>
+        <translation>Write the interpolating polynomial %1 in Lagrange form.</translation>
+    </message>
+    <message>
+        <source>Sestavte tabulku poměrných diferencí, napište %1 v Newtonově tvaru a upravte ho na mocninný tvar.</source>
+        <translation>Set up the table of divided differences, write %1 in Newton form and expand it into power form.</translation>
+    </message>
+    <message>
+        <source>Sestavte soustavu pro momenty %1 přirozeného kubického splajnu a vyřešte ji.</source>
+        <translation>Set up the system for the moments %1 of the natural cubic spline and solve it.</translation>
+    </message>
+    <message>
+        <source>Spočtěte hodnotu polynomu i splajnu v bodě %1.</source>
+        <translation>Compute the values of the polynomial and of the spline at %1.</translation>
+    </message>
 </context>
 <context>
     <name>Names</name>
@@ -1360,6 +1408,25 @@ A FILE of - means standard output. Exit status: 0 done, 1 a message (f undefined
 either family or on the whole domain, an empty domain, a formula the engine rejects) or a file
 that cannot be written, 2 bad options. The other files are still written where they can be.
 Nodes outside the domain are kept, with a warning on standard error.
+</translation>
+    </message>
+    <message>
+        <source>
+Sada příkladů pro seminář nebo písemku: uzly vybrané tak, aby výsledky byly malé zlomky.
+  --exercises N SOUBOR     N příkladů (1 až 30), každý se 3 až 5 uzly: Lagrangeův a Newtonův tvar,
+                           soustava a momenty přirozeného splajnu, hodnoty v bodě x*; za zalomením
+                           stránky řešení. SOUBOR .tex (LaTeX), .md (Markdown) nebo .json; - je Markdown
+  --seed S                 semínko sady (výchozí 1): stejné semínko, stejná sada
+  --separate-solutions     řešení do vlastního souboru SOUBOR-reseni.tex (anglicky -solutions)
+</source>
+        <translation>
+Exercise sheets for a seminar or a test: nodes chosen so that the results are small fractions.
+  --exercises N FILE       N exercises (1 to 30), each with 3 to 5 nodes: the Lagrange and Newton
+                           forms, the natural spline&apos;s system and moments, the values at a point x*;
+                           the solutions after a page break. FILE .tex (LaTeX), .md (Markdown) or
+                           .json; - is Markdown
+  --seed S                 the sheet&apos;s seed (default 1): the same seed, the same sheet
+  --separate-solutions     the solutions in a file of their own, FILE-solutions.tex (in Czech -reseni)
 </translation>
     </message>
 </context>
