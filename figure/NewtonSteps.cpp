@@ -31,15 +31,16 @@ std::optional<TShownSteps> ShownSteps(const TFigureContext& context)
 {
     const TNodeSet* nodes = context.Session.Nodes();
     if (!Wanted(context) || nodes->Size() > kSolutionMaxNodes) return std::nullopt;
+    // Step k's coefficient is the Newton form's k-th: the steps' power forms,
+    // which the figure does not need, are left out, as they cost the most.
     const TMethod polynomial[] = {TMethod::Lagrange};
-    const TSolution solution = SolveWorked(*nodes, polynomial, nullptr, std::nullopt,
-                                           {context.Options.NewtonOrder, context.Options.NewtonStep});
-    if (!solution.Lagrange || solution.Lagrange->Steps.empty()) return std::nullopt;
+    const TSolution solution = SolveWorked(*nodes, polynomial, nullptr, std::nullopt, {context.Options.NewtonOrder, std::nullopt});
+    if (!solution.Lagrange) return std::nullopt;
     TShownSteps steps;
     steps.Order = solution.Lagrange->NewtonOrder;
     for (std::size_t i : steps.Order) steps.X.push_back(nodes->X[i]);
-    for (const TNewtonStep& step : solution.Lagrange->Steps) steps.Coefficients.push_back(step.Coefficient.Decimal());
-    steps.Last = steps.Coefficients.size() - 1;
+    steps.Last = std::min(static_cast<std::size_t>(context.Options.NewtonStep), solution.Lagrange->Newton.size() - 1);
+    for (std::size_t k = 0; k <= steps.Last; ++k) steps.Coefficients.push_back(solution.Lagrange->Newton[k].Decimal());
     return steps;
 }
 

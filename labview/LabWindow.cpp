@@ -327,10 +327,10 @@ QWidget* TLabWindow::BuildControls()
     for (QCheckBox* box : {ShowFunctionBox, ShowNodesBox, ShowErrorsBox, LogErrorsBox, ShowConvergenceBox, ShowOrdersBox})
         showLayout->addWidget(box);
     column->addWidget(show);
-    TheoryControls = new TTheoryControls(options);
-    column->addWidget(TheoryControls);
     StepsControls = new TStepsControls(options);
     column->addWidget(StepsControls);
+    TheoryControls = new TTheoryControls(options);
+    column->addWidget(TheoryControls);
 
     auto* range = new QGroupBox(tr("Rozsah y"));
     auto* rangeLayout = new QFormLayout(range);

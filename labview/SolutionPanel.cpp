@@ -3,6 +3,7 @@
 #include "kit/Dialogs.h"
 #include "kit/NumberText.h"
 #include "kit/Translations.h"
+#include "lab/SeminarTexts.h"
 #include "lab/SolutionWriters.h"
 #include "labview/Figure.h"
 #include "labview/QtFigure.h"
@@ -18,6 +19,8 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -153,6 +156,17 @@ void TSolutionPanel::UpdateNow()
     if (html == html_) return;
     html_ = html;
     Text->setHtml(html);
+    // Stepping through the Newton form, the reader looks at its steps.
+    if (steps_) {
+        const QString heading = QString::fromStdString(TProgramTexts{}.Text("Messages", LabMsg::SolutionSteps));
+        if (Text->find(heading)) {
+            QTextCursor cursor = Text->textCursor();
+            cursor.clearSelection();
+            Text->setTextCursor(cursor);
+            QScrollBar* bar = Text->verticalScrollBar();
+            bar->setValue(bar->value() + Text->cursorRect().top());
+        }
+    }
 }
 
 void TSolutionPanel::CopyLatex()

@@ -12,8 +12,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <memory>
@@ -81,6 +83,8 @@ private slots:
         QTest::mouseClick(steps.MoreButton, Qt::LeftButton);
         QCOMPARE(FigureStep(), 2);
         QCOMPARE(SolutionSteps(), std::size_t(3));
+        // The panel shows the steps, not the start of the solution.
+        QVERIFY(window->Solution->Text->verticalScrollBar()->value() > 0);
         QVERIFY(steps.StepLabel->text().contains(QStringLiteral("p₂")));
         QTest::mouseClick(steps.FewerButton, Qt::LeftButton);
         QCOMPARE(FigureStep(), 1);
