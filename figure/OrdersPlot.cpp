@@ -2,13 +2,13 @@
 // broken line against h = (b − a)/(n − 1), both axes logarithmic, so that a
 // method of order p runs parallel to the grey reference h^p. The x axis
 // holds log10 h, increasing to the right: a slope is the order itself.
+#include "figure/LowerPlots.h"
 #include "figure/Parts.h"
 
 #include "kit/TextPattern.h"
 #include "kit/TranslatableText.h"
 #include "lab/Orders.h"
 #include "lab/Text.h"
-#include "figure/LowerPlots.h"
 
 #include <algorithm>
 #include <cmath>

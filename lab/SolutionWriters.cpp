@@ -876,14 +876,18 @@ private:
         std::vector<TLine> lines{{XStar(), Number(at.X, TUse::Result), {}}};
         if (at.F) lines.push_back({Of(f, XStar()), Number(*at.F, TUse::Result), {}});
         m_.Formulas(lines);
-        if (!at.F) m_.Paragraph(m_.Escape(Message(LabMsg::SolutionNoF) + ": " + Message(at.FProblem) + "."));
+        // Without any f (nodes given as a table alone) there is no error to speak of.
+        const bool withF = at.F || !at.FProblem.empty();
+        if (!at.F && withF) m_.Paragraph(m_.Escape(Message(LabMsg::SolutionNoF) + ": " + Message(at.FProblem) + "."));
         const std::string s = m_.Var("s");
-        TCells rows{{m_.MathText(Message(LabMsg::SolutionMethod)), m_.MathText(Message(LabMsg::SolutionValue)),
-                     m_.MathText(Message(LabMsg::SolutionError)) + m_.Symbol(TSymbol::Quad) + Of(f, XStar()) +
-                         m_.Symbol(TSymbol::Minus) + Of(s, XStar())}};
-        for (const TSolutionValue& value : at.Values)
-            rows.push_back({m_.MathText(Name(value.Method)), Number(value.Value, TUse::Result),
-                            value.Error ? Number(*value.Error, TUse::Result) : m_.Whole(true, "")});
+        TCells rows{{m_.MathText(Message(LabMsg::SolutionMethod)), m_.MathText(Message(LabMsg::SolutionValue))}};
+        if (withF)
+            rows[0].push_back(m_.MathText(Message(LabMsg::SolutionError)) + m_.Symbol(TSymbol::Quad) + Of(f, XStar()) +
+                              m_.Symbol(TSymbol::Minus) + Of(s, XStar()));
+        for (const TSolutionValue& value : at.Values) {
+            rows.push_back({m_.MathText(Name(value.Method)), Number(value.Value, TUse::Result)});
+            if (withF) rows.back().push_back(value.Error ? Number(*value.Error, TUse::Result) : m_.Whole(true, ""));
+        }
         m_.Table(rows);
     }
 

@@ -180,6 +180,8 @@ TLabWindow::TLabWindow(const TLabSettings& settings, const TFigureOptions& optio
     CursorReadout = new QLabel;
     statusBar()->addPermanentWidget(CursorReadout);
     solutionDock_ = AddSolutionDock(*this, *session_, Solution);
+    // One Newton order for the steps drawn and the steps written.
+    Solution->GivenOrderBox->setChecked(options.NewtonOrder == TNewtonOrder::Given);
     BuildMenu();
     BuildPresentationKeys();
     Connect();

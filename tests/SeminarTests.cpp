@@ -204,6 +204,7 @@ TEST(Exercises, SheetsHaveTasksThenSolutions)
     if (const std::size_t point = at.find('.'); point != std::string::npos) at.replace(point, 1, "{,}");
     EXPECT_NE(latex.find("x^{*} = " + at + "$"), std::string::npos) << at;
     EXPECT_EQ(latex.find("Souřadnice všech uzlů"), std::string::npos); // said once, by the sheet
+    EXPECT_EQ(latex.find("f zde nemá hodnotu"), std::string::npos);      // a table of values has no f
     EXPECT_EQ(latex.rfind("\\end{document}"), latex.size() - 15);
 
     const std::string tasks = ExerciseSheet(exercises, 5, TSheetFormat::Latex, texts, false);

@@ -140,11 +140,14 @@ private slots:
     {
         TFigureOptions options;
         options.NewtonStep = kSolutionMaxNodes;
+        options.NewtonOrder = TNewtonOrder::Given;
         Open(Five(), options);
         QCOMPARE(window->StepsControls->StepSlider->value(), 4);
         QCOMPARE(FigureStep(), 4);
-        window->Solution->GivenOrderBox->setChecked(true);
+        QVERIFY(window->Solution->GivenOrderBox->isChecked());
         QCOMPARE(window->Figure()->Options().NewtonOrder, TNewtonOrder::Given);
+        window->Solution->GivenOrderBox->setChecked(false);
+        QCOMPARE(window->Figure()->Options().NewtonOrder, TNewtonOrder::Sorted);
     }
 
     // The orders' switch brings their plot into the figure, and takes it away.

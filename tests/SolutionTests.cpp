@@ -130,6 +130,14 @@ TEST(Solution, ValuesAtAPoint)
     EXPECT_FALSE(undefined.At->F);
     EXPECT_FALSE(undefined.At->FProblem.empty());
     EXPECT_FALSE(undefined.At->Values[0].Error);
+    // Where f has no value, the table says why and keeps the error's column;
+    // where there is no f at all (a table of values), it has none to speak of.
+    EXPECT_NE(SolutionMarkdown(undefined).find("f zde nemá hodnotu: "), std::string::npos);
+    EXPECT_NE(SolutionMarkdown(undefined).find("f(x^{*}) - s(x^{*})"), std::string::npos);
+    const std::string table = SolutionMarkdown(beyond);
+    EXPECT_EQ(table.find("f zde nemá hodnotu"), std::string::npos) << table;
+    EXPECT_EQ(table.find("f(x^{*}) - s(x^{*})"), std::string::npos) << table;
+    EXPECT_NE(table.find("| $\\text{lomená čára}$ | ${1}$ |\n"), std::string::npos) << table;
 }
 
 TEST(Solution, DecimalNodesAreExactRationals)
