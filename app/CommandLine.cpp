@@ -22,7 +22,8 @@ constexpr TOptionShape kOptions[] = {
     {"--count", 1},  {"--methods", 1}, {"--seed", 1},      {"--compare", 1},   {"--table", 1},
     {"--max-count", 1}, {"--families", 1}, {"--errors", 1}, {"--format", 1},   {"--size", 2},
     {"--show", 1},   {"--linear-errors", 0}, {"--solution", 1}, {"--at", 1}, {"--newton-order", 1}, {"--theory", 1}, {"--lebesgue", 1},
-    {"--scale", 1},  {"--legend", 1},
+    {"--scale", 1},  {"--legend", 1}, {"--steps", 0}, {"--orders", 1},
+    {"--exercises", 1}, {"--separate-solutions", 0},
 };
 
 // One code point of valid UTF-8 at the start of text, or 0 bytes for none.
@@ -85,6 +86,10 @@ TArguments ReadArguments(int argc, char** argv)
             if (!arguments.Language) throw TUsageError{"--lang: give cs or en, not '" + std::string(argv[k]) + "'"};
             continue;
         }
+        if (option == "-" || !option.starts_with('-')) {
+            arguments.Operands.push_back(option);
+            continue;
+        }
         const auto shape = std::find_if(std::begin(kOptions), std::end(kOptions),
                                         [&](const TOptionShape& known) { return known.Name == option; });
         if (shape == std::end(kOptions)) throw TUsageError{"unknown option '" + option + "'"};
@@ -94,6 +99,7 @@ TArguments ReadArguments(int argc, char** argv)
             argument.Values.emplace_back(argv[k]);
         }
         arguments.Lab |= option == "--lab";
+        arguments.Exercises |= option == "--exercises";
         arguments.Options.push_back(std::move(argument));
     }
     return arguments;

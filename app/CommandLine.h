@@ -30,9 +30,13 @@ enum class TAsk { Run, Help, Version };
 // is kept apart from the options.
 struct TArguments {
     std::vector<TArgument> Options;
+    // Arguments that are no option ("sheet.tex", "-"): only an exercise
+    // sheet takes one, its file.
+    std::vector<std::string> Operands;
     std::optional<TLanguage> Language; // --lang cs|en
     TAsk Ask = TAsk::Run;
     bool Lab = false; // --lab among the options
+    bool Exercises = false; // --exercises among the options
 };
 
 // Throws TUsageError for an unknown option or a missing value.

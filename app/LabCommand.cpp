@@ -1,9 +1,11 @@
 #include "app/LabCommand.h"
 
 #include "app/CommandLine.h"
+#include "app/SeminarCommand.h"
 #include "kit/FloatFault.h"
 #include "kit/NumberText.h"
 #include "kit/Translations.h"
+#include "lab/Orders.h"
 #include "lab/SolutionWriters.h"
 #include "lab/Span.h"
 #include "lab/Tables.h"
@@ -34,6 +36,9 @@ const char* const kLabUsage = QT_TRANSLATE_NOOP("Usage",
     "  --table SOUBOR.csv       tabulka konvergence: n,family,method,max_error,rounding_floor,reading\n"
     "  --max-count N            její největší n (výchozí 40)\n"
     "  --families SEZNAM        její rodiny (výchozí equidistant,chebyshev)\n"
+    "  --orders SOUBOR.csv      řády konvergence splajnů a lomené čáry z téže tabulky: method,family,order,\n"
+    "                           from_n,to_n (sklon log(max. chyby) podle log h, h = (b - a)/(n - 1), pro n od 5,\n"
+    "                           dokud chyba leží nad hranicí zaokrouhlení; nan, kde řád nelze určit)\n"
     "  --errors SOUBOR.csv      chyba každé metody ve 2001 vzorcích a v uzlech uvnitř oboru:\n"
     "                           t,f,method,value,error,rounding_floor,reading\n"
     "                           (reading: measured, změřená; noise, do desetinásobku rounding_floor,\n"
@@ -50,13 +55,15 @@ const char* const kLabUsage = QT_TRANSLATE_NOOP("Usage",
     "  --scale S                písmo, čáry a značky obrázku 0,5krát až 4krát větší (výchozí 1)\n"
     "  --legend MÍSTO           auto, right, below, top-left, top-right, bottom-left, bottom-right nebo none\n"
     "                           (výchozí auto: roh, který nezakryje křivku, jinak vedle, jinak pod grafem)\n"
-    "  --show SEZNAM            z function,nodes,errors,convergence,omega,lebesgue,bound\n"
+    "  --show SEZNAM            z function,nodes,errors,convergence,omega,lebesgue,bound,orders\n"
     "                           (výchozí function,nodes,errors)\n"
     "  --linear-errors          graf chyb v lineárním měřítku (výchozí logaritmické)\n"
     "  --solution SOUBOR        řešení pro nejvýše 12 uzlů, přesné zlomky, kde jsou uzly zadaná\n"
     "                           desetinná čísla: .tex (LaTeX), .md (Markdown), .json; - je Markdown\n"
     "  --at X                   přidá k němu hodnoty f a každé metody v x = X\n"
     "  --newton-order POŘADÍ    uzly Newtonova tvaru podle x (sorted, výchozí) nebo v pořadí zadání (given)\n"
+    "  --steps                  Newtonův tvar po krocích: v řešení oddíl „po krocích“ (v JSON klíč steps:\n"
+    "                           k, coefficient f[x0..xk], power), v obrázku p0 .. pk přes graf, okno otevře s kroky\n"
     "SOUBOR - je standardní výstup. Návratový kód: 0 hotovo, 1 zpráva (f není definována v uzlu\n"
     "některé rodiny nebo na celém oboru, prázdný obor, vzorec, který stroj odmítne) nebo soubor,\n"
     "který nelze zapsat, 2 chybné volby. Ostatní soubory se přesto zapíší, kde to jde.\n"
@@ -178,6 +185,8 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             command.Theory = FileName(argument);
         } else if (option == "--lebesgue") {
             command.Lebesgue = FileName(argument);
+        } else if (option == "--orders") {
+            command.Orders = FileName(argument);
         } else if (option == "--export") {
             command.Export = FileName(argument);
         } else if (option == "--format") {
@@ -205,7 +214,7 @@ void Parse(const TArguments& arguments, TLabCommand& command)
         } else if (option == "--show") {
             TFigureOptions& figure = command.Figure;
             figure.ShowFunction = figure.ShowNodes = figure.ShowErrors = figure.ShowConvergence = false;
-            figure.ShowOmega = figure.ShowLebesgue = figure.ShowBound = false;
+            figure.ShowOmega = figure.ShowLebesgue = figure.ShowBound = figure.ShowOrders = false;
             for (const std::string& item : Split(value(), ',')) {
                 if (item == "function") figure.ShowFunction = true;
                 else if (item == "nodes") figure.ShowNodes = true;
@@ -214,6 +223,7 @@ void Parse(const TArguments& arguments, TLabCommand& command)
                 else if (item == "omega") figure.ShowOmega = true;
                 else if (item == "lebesgue") figure.ShowLebesgue = true;
                 else if (item == "bound") figure.ShowBound = true;
+                else if (item == "orders") figure.ShowOrders = true;
                 else if (!item.empty()) throw TUsageError{"--show: unknown item '" + item + "'"};
             }
         } else if (option == "--solution") {
@@ -224,6 +234,9 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             if (value() == "given") command.SolutionOptions.Newton = TNewtonOrder::Given;
             else if (value() == "sorted") command.SolutionOptions.Newton = TNewtonOrder::Sorted;
             else throw TUsageError{"--newton-order: give given or sorted, not '" + value() + "'"};
+        } else if (option == "--steps") {
+            command.SolutionOptions.StepsUpTo = kSolutionMaxNodes;
+            command.Figure.NewtonStep = kSolutionMaxNodes;
         } else if (option == "--at") {
             command.At = TSolutionPoint{Number(value(), option), value()};
         } else if (option == "--linear-errors") {
@@ -244,6 +257,13 @@ void Parse(const TArguments& arguments, TLabCommand& command)
         throw TUsageError{"--compare: the nodes are " + std::string(FamilyName(command.Settings.Family)) +
                           " already; give another family"};
     if (command.At && command.Solution.empty()) throw TUsageError{"--at gives the point of --solution"};
+    command.Figure.NewtonOrder = command.SolutionOptions.Newton;
+    const std::vector<TMethod>& methods = command.Settings.Methods;
+    if (command.SolutionOptions.StepsUpTo && !command.Solution.empty() &&
+        std::find(methods.begin(), methods.end(), TMethod::Lagrange) == methods.end())
+        throw TUsageError{"--steps builds the polynomial node by node: add lagrange to --methods"};
+    if (!command.Orders.empty() && std::none_of(methods.begin(), methods.end(), HasOrder))
+        throw TUsageError{"--orders: the polynomial has no order in h; give spline, notaknot, clamped or linear in --methods"};
     if (!command.Export.empty() && !command.Format) {
         command.Format = command.Export == "-" ? TFigureFormat::Png : FigureFormatOf(QFile::decodeName(command.Export.c_str()));
         if (!command.Format)
@@ -262,7 +282,8 @@ bool ParseLabCommand(const TArguments& arguments, TLabCommand& command, std::str
                               {"--export", command.Export},
                               {"--solution", command.Solution},
                               {"--theory", command.Theory},
-                              {"--lebesgue", command.Lebesgue}});
+                              {"--lebesgue", command.Lebesgue},
+                              {"--orders", command.Orders}});
     } catch (const TUsageError& bad) {
         reason = bad.Text;
         return false;
@@ -317,6 +338,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         }
         failed |= !WriteOutput(command.Table, ConvergenceCsv(rows));
     }
+    if (!command.Orders.empty() && !nowhere) failed |= !WriteOrders(command, session);
     if (!command.Errors.empty() && !nowhere) {
         if (session.Nodes()) {
             failed |= !WriteOutput(command.Errors, ErrorSamplesCsv(session.Curves()));

@@ -22,6 +22,7 @@ struct TLabCommand {
     std::string Export; // --export: the figure, by its extension or --format
     std::string Theory;   // --theory: ω, λ and the bound on the samples
     std::string Lebesgue; // --lebesgue: Λ by n and family
+    std::string Orders;   // --orders: the observed orders of convergence
     std::optional<TFigureFormat> Format;
     std::string Solution; // --solution: the worked solution, by its extension
     std::optional<TSolutionPoint> At; // --at: the solution's values at a point
@@ -36,7 +37,7 @@ struct TLabCommand {
     bool HasOutput() const
     {
         return !Table.empty() || !Errors.empty() || !Export.empty() || !Solution.empty() || !Theory.empty() ||
-               !Lebesgue.empty();
+               !Lebesgue.empty() || !Orders.empty();
     }
 };
 

@@ -4,6 +4,7 @@
 #include "app/Export.h"
 #include "app/LabCommand.h"
 #include "app/LabEntry.h"
+#include "app/SeminarCommand.h"
 #include "kit/MessageBoxes.h"
 #include "kit/Translations.h"
 #include "panel/ControlPanel.h"
@@ -109,7 +110,9 @@ int RunLab(const TArguments& arguments, char** argv)
 
 int Answer(TAsk ask)
 {
-    const std::string text = ask == TAsk::Help ? (CoreText("Usage", kExportUsage) + CoreText("Usage", kLabUsage)).toStdString()
+    const std::string text = ask == TAsk::Help ? (CoreText("Usage", kExportUsage) + CoreText("Usage", kLabUsage) +
+                                                  CoreText("Usage", kExerciseUsage))
+                                                     .toStdString()
                                                : "interpolace 1.0.0\n";
     return WriteOutput("-", text) ? 0 : 1;
 }
@@ -131,6 +134,12 @@ int main(int argc, char** argv)
     // before the help, which speaks the reader's language.
     UseLanguage(arguments.Language.value_or(DesktopLanguage(ReadLocaleEnvironment())));
     if (arguments.Ask != TAsk::Run) return Answer(arguments.Ask);
+    // An exercise sheet is a command of its own, with its file as an operand.
+    if (arguments.Exercises) return RunExercises(arguments);
+    if (!arguments.Operands.empty()) {
+        Complain("unknown option '" + arguments.Operands.front() + "' (see interpolace --help)");
+        return 2;
+    }
     // Windows open only when asked for: with no options, or the lab's alone.
     if (arguments.Options.empty()) return RunWindows(argv);
     if (arguments.Lab) return RunLab(arguments, argv);

@@ -295,6 +295,10 @@ void SetLowerRange(const TFigureContext& context, TPlotFrame& frame, TPlotKind k
         frame.X2 = session.ConvergenceCount() + 0.5;
         return;
     }
+    if (kind == TPlotKind::Orders) {
+        SetOrdersRange(context, frame);
+        return;
+    }
     if (kind == TPlotKind::LebesgueByCount) {
         double largest = 1;
         if (const TTheory* theory = options.Theory) {
@@ -324,6 +328,7 @@ std::string PlotTitle(const TFigureContext& context, TPlotKind kind)
     case TPlotKind::NodeCurves: return context.Tr(QT_TRANSLATE_NOOP("Figure", "uzlový polynom a Lebesgueova funkce"));
     case TPlotKind::Convergence: return context.Tr(QT_TRANSLATE_NOOP("Figure", "max. chyba podle počtu uzlů n"));
     case TPlotKind::LebesgueByCount: return context.Tr(QT_TRANSLATE_NOOP("Figure", "konstanta Λ podle n"));
+    case TPlotKind::Orders: return context.Tr(QT_TRANSLATE_NOOP("Figure", "řád: max. chyba podle h = (b − a)/(n − 1)"));
     }
     return {};
 }

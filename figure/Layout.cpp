@@ -24,6 +24,7 @@ std::vector<TLegendEntry> LegendOf(const TFigureContext& context, TPlotKind kind
     case TPlotKind::NodeCurves: return NodeCurvesLegend(context);
     case TPlotKind::Convergence: return ConvergenceLegend(context);
     case TPlotKind::LebesgueByCount: return LebesgueLegend(context);
+    case TPlotKind::Orders: return OrdersLegend(context);
     }
     return {};
 }
@@ -44,6 +45,7 @@ TPlotItem Content(const TFigureContext& context, const TPlotView& view, TPlotKin
     case TPlotKind::NodeCurves: BuildNodeCurvesPlot(context, plot); break;
     case TPlotKind::Convergence: BuildConvergencePlot(context, plot); break;
     case TPlotKind::LebesgueByCount: BuildLebesguePlot(context, plot); break;
+    case TPlotKind::Orders: BuildOrdersPlot(context, plot); break;
     }
     return plot;
 }
@@ -336,6 +338,7 @@ std::vector<TPlotKind> WantedPlots(const TFigureOptions& options)
     if (options.Theory && (options.ShowOmega || options.ShowLebesgue)) plots.push_back(TPlotKind::NodeCurves);
     if (options.ShowConvergence) plots.push_back(TPlotKind::Convergence);
     if (options.Theory && options.ShowLebesgue && options.ShowConvergence) plots.push_back(TPlotKind::LebesgueByCount);
+    if (options.ShowOrders) plots.push_back(TPlotKind::Orders);
     return plots;
 }
 
@@ -405,7 +408,8 @@ TFigureModel BuildFigure(const TFigureInput& input, const TFigureLayout& layout,
             model.OnOtherPages.push_back(place.Kind);
             continue;
         }
-        const bool moving = place.Kind != TPlotKind::Convergence && place.Kind != TPlotKind::LebesgueByCount;
+        const bool moving =
+            place.Kind != TPlotKind::Convergence && place.Kind != TPlotKind::LebesgueByCount && place.Kind != TPlotKind::Orders;
         if (!moving && !context.BuildsStill()) {
             TPlotItem frame;
             frame.Kind = place.Kind;

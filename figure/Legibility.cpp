@@ -27,6 +27,7 @@ const char* KindName(TPlotKind kind)
     case TPlotKind::NodeCurves: return "node polynomial plot";
     case TPlotKind::Convergence: return "convergence plot";
     case TPlotKind::LebesgueByCount: return "Lebesgue constant plot";
+    case TPlotKind::Orders: return "orders plot";
     }
     return "plot";
 }

@@ -218,6 +218,7 @@ void BuildMainPlot(const TFigureContext& context, TPlotItem& plot)
     }
     AddExtrapolationHatch(session, plot);
     AddCurves(context, plot);
+    AddNewtonSteps(context, plot);
     const double radius = MarkerRadius(context.Unit());
     if (context.Options.ShowNodes) {
         if (const TNodeSet* compare = session.CompareNodes())
@@ -262,6 +263,7 @@ std::vector<TLegendEntry> MainLegend(const TFigureContext& context)
     };
     curves(session.Curves(), session.Nodes());
     curves(session.CompareCurves(), compare);
+    for (TLegendEntry& entry : NewtonStepsLegend(context)) legend.push_back(std::move(entry));
     if (options.ShowNodes) {
         const std::string pattern = context.Tr(QT_TRANSLATE_NOOP("Figure", "uzly: %1, %2"));
         for (const TNodeSet* set : {session.Nodes(), compare}) {

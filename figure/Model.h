@@ -6,6 +6,7 @@
 #include "figure/Style.h"
 #include "figure/Text.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@
 // pixels while a node is dragged. Items are painted in their order, the
 // still ones first.
 
-enum class TPlotKind { Main, Errors, NodeCurves, Convergence, LebesgueByCount };
+enum class TPlotKind { Main, Errors, NodeCurves, Convergence, LebesgueByCount, Orders };
+inline constexpr std::size_t kPlotKinds = 6;
 
 // Which items to paint: those that stay while a node is dragged, those that
 // move, or all (the same as the first then the second).
@@ -31,7 +33,7 @@ struct TLineItem {
 };
 
 // What a curve is, for the tests that check every one shows.
-enum class TCurveRole { Function, Interpolant, Error, Bound, Omega, Lebesgue, Basis, Reference, Convergence };
+enum class TCurveRole { Function, Interpolant, Error, Bound, Omega, Lebesgue, Basis, Reference, Convergence, Step, Order };
 
 struct TCurveItem {
     TCurveRole Role = TCurveRole::Interpolant;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lab/Solution.h"
 #include "lab/Theory.h"
 
 #include <optional>
@@ -36,6 +37,13 @@ struct TFigureOptions {
     TLegendPlacement Legend = TLegendPlacement::Automatic;
     double Scale = 1; // the figure's text, lines and markers together, for a projector
     std::optional<TDecadeRange> ErrorRange; // the error plot's log range, where it is kept fixed
+    // The Newton form node by node over the main plot: p_0 .. p_NewtonStep
+    // (every step for a larger value, none for -1), the nodes taken in
+    // NewtonOrder; for at most kSolutionMaxNodes nodes, as the worked solution.
+    int NewtonStep = -1;
+    TNewtonOrder NewtonOrder = TNewtonOrder::Sorted;
+    // The observed orders of convergence: max error against h = (b - a)/(n - 1), log-log.
+    bool ShowOrders = false;
 
     bool operator==(const TFigureOptions&) const = default;
 };

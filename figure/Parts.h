@@ -31,7 +31,7 @@ struct TFigureContext {
     // The y ranges the layout chose for the plots whose range follows the
     // data, by TPlotKind: kept while the layout is, so that a drag does not
     // shake the axes (and their labels stay in the kept backdrop).
-    std::array<std::optional<TYRange>, 5> Ranges;
+    std::array<std::optional<TYRange>, kPlotKinds> Ranges;
 
     bool BuildsStill() const { return Part != TFigurePart::Overlay; }
 
@@ -126,6 +126,16 @@ void BuildConvergencePlot(const TFigureContext& context, TPlotItem& plot);
 std::vector<TLegendEntry> ConvergenceLegend(const TFigureContext& context);
 void BuildLebesguePlot(const TFigureContext& context, TPlotItem& plot);
 std::vector<TLegendEntry> LebesgueLegend(const TFigureContext& context);
+
+// The orders of convergence against h; SetOrdersRange gives its frame's
+// ranges (x in log10 h) before it is built.
+void SetOrdersRange(const TFigureContext& context, TPlotFrame& frame);
+void BuildOrdersPlot(const TFigureContext& context, TPlotItem& plot);
+std::vector<TLegendEntry> OrdersLegend(const TFigureContext& context);
+
+// The Newton form node by node over the main plot, and its legend's entries.
+void AddNewtonSteps(const TFigureContext& context, TPlotItem& plot);
+std::vector<TLegendEntry> NewtonStepsLegend(const TFigureContext& context);
 
 // The y range a lower plot will take, before it is built: the layout sizes
 // the labels beside it from this.

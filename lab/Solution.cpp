@@ -78,8 +78,9 @@ public:
     TSolutionNumber OfX(const mpq_class& value) const { return {value, xExact_}; }
     TSolutionNumber OfAll(const mpq_class& value) const { return {value, allExact_}; }
 
-    // order: the nodes as the Newton form takes them, indices into x.
-    TLagrangeSolution Lagrange(const std::vector<std::size_t>& order, TRow& power) const
+    // order: the nodes as the Newton form takes them, indices into x;
+    // steps: how many of the Newton form's steps to write out.
+    TLagrangeSolution Lagrange(const std::vector<std::size_t>& order, std::size_t steps, TRow& power) const
     {
         const std::size_t n = x_.size();
         TLagrangeSolution lagrange;
@@ -120,6 +121,21 @@ public:
             power = std::move(next);
         }
         for (const mpq_class& c : power) lagrange.Power.push_back(OfAll(c));
+        // p_k = p_k-1 + c_k w_k, with w_k = (x - x_0) ... (x - x_k-1) kept in power form.
+        TRow step, product{1};
+        for (std::size_t k = 0; k < std::min(steps, n); ++k) {
+            step.resize(product.size(), 0);
+            for (std::size_t j = 0; j < product.size(); ++j) step[j] += newton[k] * product[j];
+            TNewtonStep shown{OfAll(newton[k]), {}};
+            for (const mpq_class& c : step) shown.Power.push_back(OfAll(c));
+            lagrange.Steps.push_back(std::move(shown));
+            TRow next(product.size() + 1, 0);
+            for (std::size_t j = 0; j < product.size(); ++j) {
+                next[j + 1] += product[j];
+                next[j] -= xs[k] * product[j];
+            }
+            product = std::move(next);
+        }
         return lagrange;
     }
 
@@ -334,7 +350,12 @@ TSolution SolveWorked(const TNodeSet& nodes, std::span<const TMethod> methods, c
     std::vector<std::pair<TMethod, std::vector<TRow>>> pieces;
     for (TMethod method : methods) {
         switch (method) {
-        case TMethod::Lagrange: solution.Lagrange = solver.Lagrange(NewtonOrder(nodes, options.Newton), power); break;
+        case TMethod::Lagrange: {
+            const int upTo = options.StepsUpTo.value_or(-1);
+            const std::size_t steps = upTo < 0 ? 0 : static_cast<std::size_t>(upTo) + 1;
+            solution.Lagrange = solver.Lagrange(NewtonOrder(nodes, options.Newton), steps, power);
+            break;
+        }
         case TMethod::Spline:
         case TMethod::NotAKnot:
             pieces.emplace_back(method, std::vector<TRow>{});

@@ -31,6 +31,14 @@ struct TSolutionNumber {
     double Decimal() const { return Value.get_d(); }
 };
 
+// One step of the Newton form built node by node: step k adds the node
+// NewtonOrder[k] and the term f[x_0, ..., x_k] (x - x_0) ... (x - x_k-1) to
+// p_k-1, which gives p_k, the polynomial through the first k + 1 nodes.
+struct TNewtonStep {
+    TSolutionNumber Coefficient;        // f[x_0, ..., x_k]
+    std::vector<TSolutionNumber> Power; // p_k's coefficients, the constant first
+};
+
 // The polynomial of degree at most n - 1 through the nodes.
 struct TLagrangeSolution {
     // prod_{j != i} (x_i - x_j), the denominator of l_i.
@@ -44,6 +52,9 @@ struct TLagrangeSolution {
     std::vector<TSolutionNumber> Newton;
     // c_0 .. c_n-1 of c_0 + c_1 x + ... + c_n-1 x^(n-1).
     std::vector<TSolutionNumber> Power;
+    // Steps 0 .. TSolutionOptions::StepsUpTo, where asked for; the last of
+    // all n is the polynomial itself.
+    std::vector<TNewtonStep> Steps;
 };
 
 // S_k(x) = A + B (x - From) + C (x - From)^2 + D (x - From)^3 on [From, To].
@@ -115,6 +126,8 @@ enum class TNewtonOrder { Sorted, Given };
 
 struct TSolutionOptions {
     TNewtonOrder Newton = TNewtonOrder::Sorted;
+    // The Newton form node by node, steps 0 .. StepsUpTo (at most the last, n - 1).
+    std::optional<int> StepsUpTo;
 };
 
 // The most digits, and the largest decimal exponent, of a typed decimal that

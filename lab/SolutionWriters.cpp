@@ -1,6 +1,7 @@
 #include "lab/SolutionWriters.h"
 
 #include "kit/TextPattern.h"
+#include "lab/SeminarTexts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -488,8 +489,8 @@ std::pair<TDecimalText, bool> DecimalOf(const mpq_class& value, int digits)
 
 class TSolutionDocument {
 public:
-    TSolutionDocument(const TSolution& solution, TMarkup& markup, const TTexts& texts)
-        : s_(solution), m_(markup), texts_(texts)
+    TSolutionDocument(const TSolution& solution, TMarkup& markup, const TTexts& texts, std::string title = {})
+        : s_(solution), m_(markup), texts_(texts), title_(std::move(title))
     {
     }
 
@@ -499,8 +500,8 @@ public:
             m_.Paragraph(m_.Escape(SolutionTooManyText(s_.NodeCount, texts_)));
             return m_.Result();
         }
-        m_.Heading(1, Message(LabMsg::SolutionTitle), std::nullopt);
-        m_.Paragraph(m_.Escape(Message(s_.Exact ? LabMsg::SolutionExact : LabMsg::SolutionDecimal)));
+        m_.Heading(1, title_.empty() ? Message(LabMsg::SolutionTitle) : title_, std::nullopt);
+        if (title_.empty()) m_.Paragraph(m_.Escape(Message(s_.Exact ? LabMsg::SolutionExact : LabMsg::SolutionDecimal)));
         for (const TInexactInput& input : s_.Inexact) Inexact(input);
         Nodes();
         if (s_.Lagrange) Polynomial(*s_.Lagrange);
@@ -714,10 +715,93 @@ private:
         m_.Formulas({{px, symbols, {}}, {"", OrZero(newton), {}}});
 
         m_.Heading(3, Message(LabMsg::SolutionPowerForm), std::nullopt);
-        std::string power;
-        for (std::size_t j = 0; j < p.Power.size(); ++j)
-            Term(power, p.Power[j], j == 0 ? "" : j == 1 ? m_.Var("x") : m_.Sup(m_.Var("x"), Index(j)));
-        m_.Formulas({{px, OrZero(power), {}}});
+        m_.Formulas({{px, PowerForm(p.Power), {}}});
+        if (!p.Steps.empty()) Steps(p);
+    }
+
+    std::string PowerForm(const std::vector<TSolutionNumber>& power)
+    {
+        std::string sum;
+        for (std::size_t j = 0; j < power.size(); ++j)
+            Term(sum, power[j], j == 0 ? "" : j == 1 ? m_.Var("x") : m_.Sup(m_.Var("x"), Index(j)));
+        return OrZero(sum);
+    }
+
+    // f[x_i-j, ..., x_i] of the Newton order at position i, symbolic in i.
+    std::string BackDifference(std::size_t j) const
+    {
+        const std::string f = m_.Var("f");
+        const auto x = [&](std::size_t back) { return X("i" + (back ? "-" + Index(back) : "")); };
+        if (j == 0) return f + "[" + x(0) + "]";
+        if (j == 1) return f + "[" + x(1) + ", " + x(0) + "]";
+        return f + "[" + x(j) + ", " + m_.Symbol(TSymbol::Dots) + ", " + x(0) + "]";
+    }
+
+    // The Newton form node by node: the table as it grows a row with each
+    // node, then each p_k from p_k-1 and in power form.
+    void Steps(const TLagrangeSolution& p)
+    {
+        const std::vector<std::size_t>& order = p.NewtonOrder;
+        const std::size_t last = p.Steps.size() - 1;
+        const auto pk = [&](std::size_t k) { return Of(m_.Sub(m_.Var("p"), Index(k)), m_.Var("x")); };
+        m_.Heading(3, Message(LabMsg::SolutionSteps), std::nullopt);
+        // The first k + 1 nodes of the Newton order.
+        std::string through;
+        for (std::size_t k = 0; k <= last; ++k) {
+            if (last > 3 && k == 2) {
+                through += ", " + m_.Symbol(TSymbol::Dots);
+                k = last - 1;
+                continue;
+            }
+            through += (k ? ", " : "") + X(order[k]);
+        }
+        m_.Paragraph(Fill(LabMsg::SolutionStepsNote, {m_.Inline(m_.Sub(m_.Var("p"), Index(last))), m_.Inline(through)}));
+        m_.Paragraph(m_.Escape(Message(LabMsg::SolutionStepsTable)));
+        // Row i holds f[x_i-j, ..., x_i] in column j: what node i adds.
+        const auto cell = [&](std::size_t i, std::size_t j) -> const TSolutionNumber& { return p.DividedDifferences[j][i - j]; };
+        if (m_.FitsTable(last + 3)) {
+            TCells rows;
+            std::vector<std::string> header{m_.Var("i"), X("i")};
+            for (std::size_t j = 0; j <= last; ++j) header.push_back(BackDifference(j));
+            rows.push_back(header);
+            for (std::size_t i = 0; i <= last; ++i) {
+                std::vector<std::string> row{Index(order[i]), Number(s_.X[order[i]], TUse::Cell)};
+                for (std::size_t j = 0; j <= i; ++j) row.push_back(Number(cell(i, j), TUse::Cell));
+                rows.push_back(row);
+            }
+            m_.Table(rows);
+        } else {
+            std::vector<TLine> rows;
+            for (std::size_t i = 0; i <= last; ++i) {
+                std::string line;
+                for (std::size_t j = 0; j <= i; ++j)
+                    line += (j ? m_.Symbol(TSymbol::ListGap) : "") + Difference(order, i - j, j, false) + m_.Symbol(TSymbol::Equals) +
+                            Number(cell(i, j), TUse::Result);
+                rows.push_back({line, {}, {}});
+            }
+            m_.Formulas(rows);
+        }
+        std::vector<TLine> lines;
+        std::string product, symbolProduct;
+        for (std::size_t k = 0; k <= last; ++k) {
+            const TNewtonStep& step = p.Steps[k];
+            if (k == 0) {
+                lines.push_back({pk(0), Difference(order, 0, 0, false) + m_.Symbol(TSymbol::Equals) + Number(step.Coefficient, TUse::Formula), {}});
+            } else {
+                std::string added;
+                Term(added, step.Coefficient, product);
+                const bool negative = step.Coefficient.Value < 0;
+                const std::string sum = step.Coefficient.Value == 0 ? pk(k - 1)
+                                        : pk(k - 1) + m_.Symbol(negative ? TSymbol::Minus : TSymbol::Plus) +
+                                              (negative ? added.substr(m_.Whole(true, "").size()) : added);
+                lines.push_back({pk(k), pk(k - 1) + m_.Symbol(TSymbol::Plus) + Difference(order, 0, k, false) + symbolProduct, {}});
+                lines.push_back({"", sum, {}});
+                lines.push_back({"", PowerForm(step.Power), {}});
+            }
+            product += (product.empty() ? "" : m_.Symbol(TSymbol::Break)) + Shifted(s_.X[order[k]]);
+            symbolProduct += "(" + m_.Var("x") + m_.Symbol(TSymbol::Minus) + X(order[k]) + ")";
+        }
+        m_.Formulas(lines);
     }
 
     std::string SplineTitle(TMethod method) const
@@ -792,20 +876,25 @@ private:
         std::vector<TLine> lines{{XStar(), Number(at.X, TUse::Result), {}}};
         if (at.F) lines.push_back({Of(f, XStar()), Number(*at.F, TUse::Result), {}});
         m_.Formulas(lines);
-        if (!at.F) m_.Paragraph(m_.Escape(Message(LabMsg::SolutionNoF) + ": " + Message(at.FProblem) + "."));
+        // Without any f (nodes given as a table alone) there is no error to speak of.
+        const bool withF = at.F || !at.FProblem.empty();
+        if (!at.F && withF) m_.Paragraph(m_.Escape(Message(LabMsg::SolutionNoF) + ": " + Message(at.FProblem) + "."));
         const std::string s = m_.Var("s");
-        TCells rows{{m_.MathText(Message(LabMsg::SolutionMethod)), m_.MathText(Message(LabMsg::SolutionValue)),
-                     m_.MathText(Message(LabMsg::SolutionError)) + m_.Symbol(TSymbol::Quad) + Of(f, XStar()) +
-                         m_.Symbol(TSymbol::Minus) + Of(s, XStar())}};
-        for (const TSolutionValue& value : at.Values)
-            rows.push_back({m_.MathText(Name(value.Method)), Number(value.Value, TUse::Result),
-                            value.Error ? Number(*value.Error, TUse::Result) : m_.Whole(true, "")});
+        TCells rows{{m_.MathText(Message(LabMsg::SolutionMethod)), m_.MathText(Message(LabMsg::SolutionValue))}};
+        if (withF)
+            rows[0].push_back(m_.MathText(Message(LabMsg::SolutionError)) + m_.Symbol(TSymbol::Quad) + Of(f, XStar()) +
+                              m_.Symbol(TSymbol::Minus) + Of(s, XStar()));
+        for (const TSolutionValue& value : at.Values) {
+            rows.push_back({m_.MathText(Name(value.Method)), Number(value.Value, TUse::Result)});
+            if (withF) rows.back().push_back(value.Error ? Number(*value.Error, TUse::Result) : m_.Whole(true, ""));
+        }
         m_.Table(rows);
     }
 
     const TSolution& s_;
     TMarkup& m_;
     const TTexts& texts_;
+    std::string title_;
     bool daggers_ = false;
 };
 
@@ -873,11 +962,15 @@ std::string SolutionLatexPackages(const TTexts& texts)
            "\\setcounter{MaxMatrixCols}{20}\n";
 }
 
-std::string SolutionLatex(const TSolution& solution, const TTexts& texts, bool document)
+std::string SolutionLatex(const TSolution& solution, const TTexts& texts, bool document, const std::string& title)
 {
     TLatexDocument markup(texts.Language());
-    const std::string body = TSolutionDocument(solution, markup, texts).Write();
-    if (!document) return body;
+    const std::string body = TSolutionDocument(solution, markup, texts, title).Write();
+    return document ? LatexDocument(body, texts) : body;
+}
+
+std::string LatexDocument(const std::string& body, const TTexts& texts)
+{
     return "\\documentclass[a4paper]{article}\n" + SolutionLatexPackages(texts) +
            "\\usepackage[margin=2cm]{geometry}\n"
            // Lines of long numbers break at their operators; a little more
@@ -888,10 +981,10 @@ std::string SolutionLatex(const TSolution& solution, const TTexts& texts, bool d
            body + "\\end{document}\n";
 }
 
-std::string SolutionMarkdown(const TSolution& solution, const TTexts& texts)
+std::string SolutionMarkdown(const TSolution& solution, const TTexts& texts, const std::string& title)
 {
     TMarkdownDocument markup(texts.Language());
-    return TSolutionDocument(solution, markup, texts).Write();
+    return TSolutionDocument(solution, markup, texts, title).Write();
 }
 
 std::string SolutionHtml(const TSolution& solution, const TTexts& texts, const std::function<std::string(TMethod)>& colour)
@@ -920,6 +1013,13 @@ std::string SolutionJson(const TSolution& solution, const TTexts& texts)
         for (std::size_t k = 0; k < p->DividedDifferences.size(); ++k)
             out << (k ? ", " : "") << JsonList(p->DividedDifferences[k]);
         out << "],\n    \"newton\": " << JsonList(p->Newton) << ",\n    \"power\": " << JsonList(p->Power) << "\n  }";
+        if (!p->Steps.empty()) {
+            out << ",\n  \"steps\": [";
+            for (std::size_t k = 0; k < p->Steps.size(); ++k)
+                out << (k ? "," : "") << "\n    {\"k\": " << k << ", \"coefficient\": " << JsonNumber(p->Steps[k].Coefficient)
+                    << ", \"power\": " << JsonList(p->Steps[k].Power) << "}";
+            out << "\n  ]";
+        }
     }
     for (const TSplineSolution& spline : solution.Splines) {
         out << ",\n  \"" << MethodName(spline.Method) << "\": {\n    \"matrix\": [";

@@ -22,11 +22,17 @@ std::string SolutionTooManyText(int count, const TTexts& texts = TCzechTexts{});
 // A complete LaTeX document for pdflatex (T1 fonts, babel in the texts'
 // language, amsmath), or (document false) only its body, to paste into one
 // whose preamble has SolutionLatexPackages().
-std::string SolutionLatex(const TSolution& solution, const TTexts& texts = TCzechTexts{}, bool document = true);
+// A title given sets the solution into a larger document (an exercise
+// sheet's "Řešení příkladu 3"): it heads the solution in place of its own,
+// and the note on exactness is left to that document.
+std::string SolutionLatex(const TSolution& solution, const TTexts& texts = TCzechTexts{}, bool document = true,
+                          const std::string& title = {});
 std::string SolutionLatexPackages(const TTexts& texts = TCzechTexts{});
+// A body of such LaTeX as a complete document on A4 pages.
+std::string LatexDocument(const std::string& body, const TTexts& texts = TCzechTexts{});
 
 // Markdown with $...$ and $$...$$ math.
-std::string SolutionMarkdown(const TSolution& solution, const TTexts& texts = TCzechTexts{});
+std::string SolutionMarkdown(const TSolution& solution, const TTexts& texts = TCzechTexts{}, const std::string& title = {});
 
 // Rich text for a text view (the subset of HTML 4 that Qt's rich text
 // reads); each method's heading in colour(method), a "#rrggbb" name, where given.

@@ -26,6 +26,7 @@ std::string PlotTitleText(TPlotKind kind)
     case TPlotKind::NodeCurves: text = QT_TRANSLATE_NOOP("FigureExport", "uzlový polynom a Lebesgueova funkce"); break;
     case TPlotKind::Convergence: text = QT_TRANSLATE_NOOP("FigureExport", "konvergence podle n"); break;
     case TPlotKind::LebesgueByCount: text = QT_TRANSLATE_NOOP("FigureExport", "Λ podle n"); break;
+    case TPlotKind::Orders: text = QT_TRANSLATE_NOOP("FigureExport", "řády konvergence"); break;
     }
     return QCoreApplication::translate("FigureExport", text).toStdString();
 }

@@ -15,6 +15,7 @@ QString PlotName(TPlotKind kind)
     case TPlotKind::NodeCurves: return QCoreApplication::translate("TFigurePane", "ω a λ");
     case TPlotKind::Convergence: return QCoreApplication::translate("TFigurePane", "konvergence");
     case TPlotKind::LebesgueByCount: return QCoreApplication::translate("TFigurePane", "Λ podle n");
+    case TPlotKind::Orders: return QCoreApplication::translate("TFigurePane", "řády");
     }
     return {};
 }

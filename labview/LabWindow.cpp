@@ -16,6 +16,7 @@
 #include "labview/QtFigure.h"
 #include "labview/Readout.h"
 #include "labview/SolutionPanel.h"
+#include "labview/StepsControls.h"
 #include "labview/TheoryControls.h"
 
 #include <QAction>
@@ -180,6 +181,8 @@ TLabWindow::TLabWindow(const TLabSettings& settings, const TFigureOptions& optio
     CursorReadout = new QLabel;
     statusBar()->addPermanentWidget(CursorReadout);
     solutionDock_ = AddSolutionDock(*this, *session_, Solution);
+    // One Newton order for the steps drawn and the steps written.
+    Solution->GivenOrderBox->setChecked(options.NewtonOrder == TNewtonOrder::Given);
     BuildMenu();
     BuildPresentationKeys();
     Connect();
@@ -312,9 +315,15 @@ QWidget* TLabWindow::BuildControls()
     LogErrorsBox->setChecked(options.LogErrors);
     ShowConvergenceBox = new QCheckBox(tr("konvergence podle n"));
     ShowConvergenceBox->setChecked(options.ShowConvergence);
-    for (QCheckBox* box : {ShowFunctionBox, ShowNodesBox, ShowErrorsBox, LogErrorsBox, ShowConvergenceBox})
+    ShowOrdersBox = new QCheckBox(tr("řády konvergence podle h"));
+    ShowOrdersBox->setToolTip(tr("max. chyba splajnů a lomené čáry podle h = (b − a)/(n − 1) v logaritmickém měřítku, "
+                                 "s referenčními sklony h² a h⁴ a změřeným řádem"));
+    ShowOrdersBox->setChecked(options.ShowOrders);
+    for (QCheckBox* box : {ShowFunctionBox, ShowNodesBox, ShowErrorsBox, LogErrorsBox, ShowConvergenceBox, ShowOrdersBox})
         showLayout->addWidget(box);
     column->addWidget(show);
+    StepsControls = new TStepsControls(options);
+    column->addWidget(StepsControls);
     TheoryControls = new TTheoryControls(options);
     column->addWidget(TheoryControls);
 
@@ -427,6 +436,8 @@ void TLabWindow::BuildPresentationKeys()
     key({Qt::Key_R}, [this] { StepFamily(); });
     key({Qt::Key_P}, [this] { StepCompare(); });
     key({Qt::Key_L}, [this] { StepLegend(); });
+    key({Qt::Key_N}, [this] { StepsControls->Step(+1); });
+    key({Qt::SHIFT | Qt::Key_N}, [this] { StepsControls->Step(-1); });
     key({Qt::Key_PageDown}, [this] { FigurePane->StepPage(+1); });
     key({Qt::Key_PageUp}, [this] { FigurePane->StepPage(-1); });
     key({Qt::Key_F1, Qt::Key_Question}, [this] { KeysOverlay->Toggle(); });
@@ -632,9 +643,11 @@ void TLabWindow::Connect()
     connect(PaceBox, &QComboBox::currentIndexChanged, this, [this] { FilmTimer->setInterval(PaceBox->currentData().toInt()); });
     FilmTimer->setInterval(PaceBox->currentData().toInt());
     connect(FilmTimer, &QTimer::timeout, this, guarded([this] { FilmStep(); }));
-    for (QCheckBox* box : {ShowFunctionBox, ShowNodesBox, ShowErrorsBox, LogErrorsBox, ShowConvergenceBox})
+    for (QCheckBox* box : {ShowFunctionBox, ShowNodesBox, ShowErrorsBox, LogErrorsBox, ShowConvergenceBox, ShowOrdersBox})
         connect(box, &QCheckBox::toggled, this, guarded([this] { OptionsEdited(); }));
     connect(TheoryControls, &TTheoryControls::Changed, this, guarded([this] { OptionsEdited(); }));
+    connect(StepsControls, &TStepsControls::Changed, this, guarded([this] { OptionsEdited(); }));
+    connect(Solution->GivenOrderBox, &QCheckBox::toggled, this, guarded([this] { OptionsEdited(); }));
     connect(AutoYBox, &QCheckBox::toggled, this, [this](bool on) { RunGuarded([&] { AutoYToggled(on); }); });
     connect(Y1Edit, &QLineEdit::editingFinished, this, guarded([this] { YRangeEdited(); }));
     connect(Y2Edit, &QLineEdit::editingFinished, this, guarded([this] { YRangeEdited(); }));
@@ -784,7 +797,11 @@ void TLabWindow::OptionsEdited()
     options.ShowErrors = ShowErrorsBox->isChecked();
     options.LogErrors = LogErrorsBox->isChecked();
     options.ShowConvergence = ShowConvergenceBox->isChecked();
+    options.ShowOrders = ShowOrdersBox->isChecked();
     TheoryControls->Apply(options);
+    StepsControls->Apply(options);
+    options.NewtonOrder = Solution->Order();
+    Solution->SetSteps(StepsControls->Shown());
     LogErrorsBox->setEnabled(options.ShowErrors);
     figure_->SetOptions(options);
 }
@@ -946,6 +963,8 @@ void TLabWindow::Refresh()
     NewRandomButton->setVisible(session.Family() == TFamily::Random);
     PlayButton->setEnabled(generated && (Playing() || session.Count() > kLabMinNodes));
     refreshing_ = false;
+    // The steps follow the nodes; a change of their reach updates the options.
+    StepsControls->SetNodeCount(session.Nodes() ? session.Nodes()->Size() : 0);
     figure_->update();
     Solution->Refresh();
 }

@@ -20,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class TTheoryControls;
+class TStepsControls;
 class QSlider;
 class QScrollArea;
 class QSpinBox;
@@ -78,6 +79,7 @@ public:
     QCheckBox* ShowErrorsBox = nullptr;
     QCheckBox* LogErrorsBox = nullptr;
     QCheckBox* ShowConvergenceBox = nullptr;
+    QCheckBox* ShowOrdersBox = nullptr;
     QCheckBox* AutoYBox = nullptr;
     QLineEdit* Y1Edit = nullptr;
     QLineEdit* Y2Edit = nullptr;
@@ -100,6 +102,7 @@ public:
     TSolutionPanel* Solution = nullptr; // in a dock on the right
     std::map<TLegendPlacement, QAction*> LegendActions; // Zobrazení > Legenda
     TTheoryControls* TheoryControls = nullptr;
+    TStepsControls* StepsControls = nullptr;
     // The save dialog: the name chosen (empty when cancelled) and, in
     // selectedFilter, the filter chosen. Tests put their own answer here.
     std::function<QString(const QString& title, const QString& filter, QString* selectedFilter)> AskSaveFileName;

@@ -11,6 +11,7 @@ std::vector<TPresentationKey> PresentationKeys()
         {QT_TRANSLATE_NOOP("Presentation", "R"), QT_TRANSLATE_NOOP("Presentation", "další rozložení uzlů")},
         {QT_TRANSLATE_NOOP("Presentation", "P"), QT_TRANSLATE_NOOP("Presentation", "další rozložení k porovnání (nebo žádné)")},
         {QT_TRANSLATE_NOOP("Presentation", "L"), QT_TRANSLATE_NOOP("Presentation", "legenda jinam")},
+        {QT_TRANSLATE_NOOP("Presentation", "N, Shift + N"), QT_TRANSLATE_NOOP("Presentation", "Newtonův tvar: přidat uzel, ubrat uzel")},
         {QT_TRANSLATE_NOOP("Presentation", "F6"), QT_TRANSLATE_NOOP("Presentation", "přehrát n, zastavit")},
         {QT_TRANSLATE_NOOP("Presentation", "Page Down, Page Up"), QT_TRANSLATE_NOOP("Presentation", "další strana obrázku")},
         {QT_TRANSLATE_NOOP("Presentation", "Ctrl + plus, Ctrl + minus"), QT_TRANSLATE_NOOP("Presentation", "větší, menší písmo a čáry")},

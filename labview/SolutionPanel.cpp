@@ -3,6 +3,7 @@
 #include "kit/Dialogs.h"
 #include "kit/NumberText.h"
 #include "kit/Translations.h"
+#include "lab/SeminarTexts.h"
 #include "lab/SolutionWriters.h"
 #include "labview/Figure.h"
 #include "labview/QtFigure.h"
@@ -18,6 +19,8 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -108,10 +111,20 @@ std::optional<TSolutionPoint> TSolutionPanel::Point()
     return TSolutionPoint{*x, text};
 }
 
+TNewtonOrder TSolutionPanel::Order() const { return GivenOrderBox->isChecked() ? TNewtonOrder::Given : TNewtonOrder::Sorted; }
+
+void TSolutionPanel::SetSteps(std::optional<int> step)
+{
+    if (step == steps_) return;
+    steps_ = step;
+    Refresh();
+}
+
 TSolutionOptions TSolutionPanel::Options() const
 {
     TSolutionOptions options;
-    options.Newton = GivenOrderBox->isChecked() ? TNewtonOrder::Given : TNewtonOrder::Sorted;
+    options.Newton = Order();
+    options.StepsUpTo = steps_;
     return options;
 }
 
@@ -130,7 +143,11 @@ void TSolutionPanel::UpdateNow()
         // Only the count is needed: nothing is computed for the sentence.
         html = Q(SolutionTooManyText(nodes->Size(), TProgramTexts{})).toHtmlEscaped();
     } else {
-        TSolution solution = SolveWorked(*nodes, session_.Methods(), session_.Function(), at, Options());
+        // The steps build the polynomial, shown or not.
+        std::vector<TMethod> methods = session_.Methods();
+        if (steps_ && std::find(methods.begin(), methods.end(), TMethod::Lagrange) == methods.end())
+            methods.insert(methods.begin(), TMethod::Lagrange);
+        TSolution solution = SolveWorked(*nodes, methods, session_.Function(), at, Options());
         html = Html(solution);
         shown_ = std::move(solution);
     }
@@ -139,6 +156,17 @@ void TSolutionPanel::UpdateNow()
     if (html == html_) return;
     html_ = html;
     Text->setHtml(html);
+    // Stepping through the Newton form, the reader looks at its steps.
+    if (steps_) {
+        const QString heading = QString::fromStdString(TProgramTexts{}.Text("Messages", LabMsg::SolutionSteps));
+        if (Text->find(heading)) {
+            QTextCursor cursor = Text->textCursor();
+            cursor.clearSelection();
+            Text->setTextCursor(cursor);
+            QScrollBar* bar = Text->verticalScrollBar();
+            bar->setValue(bar->value() + Text->cursorRect().top());
+        }
+    }
 }
 
 void TSolutionPanel::CopyLatex()

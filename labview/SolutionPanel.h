@@ -37,6 +37,11 @@ public:
     // The solution's rich text; only the sentence over kSolutionMaxNodes.
     static QString Html(const TSolution& solution);
 
+    // The Newton form node by node, steps 0 .. step, where given.
+    void SetSteps(std::optional<int> step);
+    // The order the Newton form takes the nodes in, as the box says.
+    TNewtonOrder Order() const;
+
     // The solution as shown, if there is one, for copying.
     const std::optional<TSolution>& Shown() const { return shown_; }
     void CopyLatex();
@@ -59,6 +64,7 @@ private:
     bool stale_ = false; // changed while hidden
     std::optional<TSolution> shown_;
     QString html_;
+    std::optional<int> steps_;
 };
 
 // The width the dock starts with; the window widens by it where it is shown.

@@ -19,6 +19,8 @@ struct TLayers {
     bool Errors, Convergence, Theory;
     std::vector<TMethod> Methods;
     bool Compare;
+    bool Orders = false;
+    bool NewtonSteps = false; // every step of the Newton form over nine nodes
 };
 
 const std::vector<TMethod> kTwo{TMethod::Lagrange, TMethod::Spline};
@@ -31,6 +33,9 @@ const TLayers kLayers[] = {
     {"all_layers", true, true, true, kTwo, true},
     {"all_layers_five_methods", true, true, true, kFive, true},
     {"five_methods_alone", true, true, false, kFive, false},
+    {"orders", true, true, false, kFive, true, true},
+    {"newton_steps", false, false, false, kTwo, false, false, true},
+    {"newton_steps_and_orders", true, false, false, kFive, false, true, true},
 };
 const double kScales[] = {0.8, 1, 1.5, 2};
 const TSize kSizes[] = {{800, 600}, {1024, 768}, {1400, 900}, {1920, 1080}, {3840, 2160}, {320, 240}, {640, 480}, {1200, 800}};
@@ -44,7 +49,7 @@ struct TFixture {
     TFixture(const TLayers& layers, double scale)
         : Session([&] {
               TLabSettings settings;
-              settings.Count = 15;
+              settings.Count = layers.NewtonSteps ? 9 : 15;
               settings.Methods = layers.Methods;
               if (layers.Compare) settings.CompareFamily = TFamily::Chebyshev;
               return settings;
@@ -54,6 +59,8 @@ struct TFixture {
         Options.ShowConvergence = layers.Convergence;
         Options.ShowOmega = Options.ShowLebesgue = Options.ShowBound = layers.Theory;
         Options.Scale = scale;
+        Options.ShowOrders = layers.Orders;
+        Options.NewtonStep = layers.NewtonSteps ? kSolutionMaxNodes : -1;
         if (layers.Theory) Options.Theory = Theory.Update(Session, true);
     }
 };

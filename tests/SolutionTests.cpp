@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <cstdlib>
 #include <random>
@@ -129,6 +130,14 @@ TEST(Solution, ValuesAtAPoint)
     EXPECT_FALSE(undefined.At->F);
     EXPECT_FALSE(undefined.At->FProblem.empty());
     EXPECT_FALSE(undefined.At->Values[0].Error);
+    // Where f has no value, the table says why and keeps the error's column;
+    // where there is no f at all (a table of values), it has none to speak of.
+    EXPECT_NE(SolutionMarkdown(undefined).find("f zde nemá hodnotu: "), std::string::npos);
+    EXPECT_NE(SolutionMarkdown(undefined).find("f(x^{*}) - s(x^{*})"), std::string::npos);
+    const std::string table = SolutionMarkdown(beyond);
+    EXPECT_EQ(table.find("f zde nemá hodnotu"), std::string::npos) << table;
+    EXPECT_EQ(table.find("f(x^{*}) - s(x^{*})"), std::string::npos) << table;
+    EXPECT_NE(table.find("| $\\text{lomená čára}$ | ${1}$ |\n"), std::string::npos) << table;
 }
 
 TEST(Solution, DecimalNodesAreExactRationals)
@@ -478,6 +487,98 @@ TEST(Solution, ClampedSplineWithoutAnEndSlopeSaysWhy)
     EXPECT_FALSE(SolveWorked(nodes, kWithClamped).ClampedProblem.empty());
 }
 
+mpq_class PowerAt(const std::vector<TSolutionNumber>& power, const mpq_class& x)
+{
+    mpq_class value = 0;
+    for (std::size_t j = power.size(); j-- > 0;) value = value * x + power[j].Value;
+    return value;
+}
+
+// Node by node: step k's coefficient is the Newton form's, p_k goes through
+// its first k + 1 nodes (in the Newton order) and no others need hold, its
+// degree is at most k, and the last step is the polynomial itself.
+TEST(Solution, NewtonStepsBuildThePolynomialNodeByNode)
+{
+    struct TCase {
+        const char* Name;
+        std::vector<std::pair<std::string, std::string>> Nodes;
+        TNewtonOrder Order;
+    };
+    const TCase cases[] = {
+        {"exercise", {{"0", "1"}, {"1", "3"}, {"2", "2"}}, TNewtonOrder::Sorted},
+        {"decimals", {{"-0.5", "0.25"}, {"0.1", "-2"}, {"0.7", "1.5"}, {"1.3", "0"}, {"2", "3.75"}}, TNewtonOrder::Sorted},
+        {"given order", {{"3", "1"}, {"-1", "2"}, {"0.5", "-4"}, {"2", "0"}}, TNewtonOrder::Given},
+        {"zero coefficient", {{"0", "1"}, {"1", "2"}, {"2", "3"}, {"3", "5"}}, TNewtonOrder::Sorted},
+        {"two nodes", {{"1", "-1"}, {"4", "5"}}, TNewtonOrder::Sorted},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TNodeSet nodes = Typed(c.Nodes);
+        const TSolution s = SolveWorked(nodes, kWorked, nullptr, std::nullopt, {c.Order, kSolutionMaxNodes});
+        const TLagrangeSolution& p = *s.Lagrange;
+        ASSERT_EQ(p.Steps.size(), c.Nodes.size());
+        for (std::size_t k = 0; k < p.Steps.size(); ++k) {
+            const TNewtonStep& step = p.Steps[k];
+            EXPECT_EQ(step.Coefficient.Value, p.Newton[k].Value) << "k = " << k;
+            EXPECT_TRUE(step.Coefficient.Exact);
+            EXPECT_EQ(step.Power.size(), k + 1);
+            for (std::size_t i = 0; i <= k; ++i) {
+                const std::size_t node = p.NewtonOrder[i];
+                EXPECT_EQ(PowerAt(step.Power, s.X[node].Value), s.Y[node].Value) << "p_" << k << " at node " << node;
+            }
+        }
+        EXPECT_EQ(Texts(p.Steps.back().Power), Texts(p.Power));
+    }
+    // The Newton form of y = x + 1 on the first three nodes, and the step that bends it.
+    const TSolution zero = SolveWorked(Typed(cases[3].Nodes), kWorked, nullptr, std::nullopt, {TNewtonOrder::Sorted, 3});
+    EXPECT_EQ(Texts(zero.Lagrange->Steps[2].Power), (TStrings{"1", "1", "0"}));
+    EXPECT_EQ(Texts(zero.Lagrange->Steps[3].Power), (TStrings{"1", "4/3", "-1/2", "1/6"}));
+}
+
+TEST(Solution, NewtonStepsStopWhereAsked)
+{
+    const TNodeSet nodes = Typed({{"0", "1"}, {"1", "3"}, {"2", "2"}, {"4", "0"}});
+    const auto steps = [&](std::optional<int> upTo) {
+        return SolveWorked(nodes, kWorked, nullptr, std::nullopt, {TNewtonOrder::Sorted, upTo}).Lagrange->Steps.size();
+    };
+    EXPECT_EQ(steps(std::nullopt), 0u);
+    EXPECT_EQ(steps(-1), 0u);
+    EXPECT_EQ(steps(0), 1u);
+    EXPECT_EQ(steps(2), 3u);
+    EXPECT_EQ(steps(std::numeric_limits<int>::max()), 4u);
+    // Without the polynomial there is nothing to build.
+    const TMethod spline[] = {TMethod::Spline};
+    EXPECT_FALSE(SolveWorked(nodes, spline, nullptr, std::nullopt, {TNewtonOrder::Sorted, 3}).Lagrange);
+}
+
+TEST(SolutionWriters, NewtonStepsInEveryFormat)
+{
+    const TSolution s = SolveWorked(Typed({{"0", "1"}, {"1", "3"}, {"2", "2"}}), kWorked, nullptr, std::nullopt,
+                                    {TNewtonOrder::Sorted, 2});
+    QJsonParseError error;
+    const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(SolutionJson(s)), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonArray steps = root["steps"].toArray();
+    ASSERT_EQ(steps.size(), 3);
+    EXPECT_EQ(steps[0]["k"].toInt(), 0);
+    EXPECT_EQ(steps[1]["coefficient"].toString(), "2");
+    EXPECT_EQ(steps[1]["power"].toArray(), (QJsonArray{"1", "2"}));
+    EXPECT_EQ(steps[2]["coefficient"].toString(), "-3/2");
+    EXPECT_EQ(steps[2]["power"].toArray(), (QJsonArray{"1", "7/2", "-3/2"}));
+    // Without steps asked for, no key.
+    EXPECT_FALSE(QJsonDocument::fromJson(QByteArray::fromStdString(SolutionJson(Solve(Typed({{"0", "1"}, {"1", "3"}}))))).object().contains("steps"));
+
+    // p_2 from p_1: the term with its coefficient, then the power form.
+    const std::string markdown = SolutionMarkdown(s);
+    EXPECT_NE(markdown.find("### Newtonův tvar po krocích"), std::string::npos);
+    EXPECT_NE(markdown.find(" &= p_{1}(x) - \\frac{3}{2} x(x - 1)"), std::string::npos) << markdown;
+    EXPECT_NE(markdown.find(" &= p_{0}(x) + 2 x"), std::string::npos) << markdown;
+    // The table grows a row a node: row 2 holds f[x_2], f[x_1, x_2], f[x_0, x_1, x_2].
+    EXPECT_NE(markdown.find("| $2$ | $2$ | $2$ | $-1$ | $-\\dfrac{3}{2} = {-1{,}5}$ |"), std::string::npos) << markdown;
+    EXPECT_NE(markdown.find("takže $p_{2}$ prochází uzly $x_{0}, x_{1}, x_{2}$"), std::string::npos);
+    EXPECT_NE(SolutionHtml(s).find("Newtonův tvar po krocích"), std::string::npos);
+}
+
 TEST(Solution, OverTwelveNodesOnlySaysSo)
 {
     std::vector<std::pair<std::string, std::string>> texts;
@@ -676,7 +777,10 @@ TEST(SolutionWriters, LatexFitsThePageWhateverTheNodes)
         {"1e-30 to 1e30", SolveWorked(Typed(wide), all, &*sine, TSolutionPoint{1e29, "1e29"})},
         {"beyond the doubles", SolveWorked(Typed({{"0", "0"}, {"1e-320", "1"}, {"2", "-1"}}), all, &*sine, TSolutionPoint{1e200, "1e200"})},
         {"given order", SolveWorked(Typed({{"3", "1"}, {"-1", "2"}, {"0.5", "-4"}, {"2", "0"}}), all, &*sine, std::nullopt,
-                                    {TNewtonOrder::Given})},
+                                    {TNewtonOrder::Given, std::nullopt})},
+        {"twelve node by node", SolveWorked(Typed(twelve), all, &*sine, std::nullopt, {TNewtonOrder::Sorted, kSolutionMaxNodes})},
+        {"node by node, given order", SolveWorked(Typed({{"3", "1"}, {"-1", "2"}, {"0.5", "-4"}, {"2", "0"}, {"1.25", "7"}}), all,
+                                                  &*sine, std::nullopt, {TNewtonOrder::Given, kSolutionMaxNodes})},
     };
     for (const auto& entry : std::filesystem::directory_iterator(SOLUTION_CORPUS)) {
         std::ifstream file(entry.path());

@@ -26,6 +26,8 @@ case "$level" in
       # The worked solution's LaTeX: Czech hyphenation and babel, Latin Modern in T1.
       texlive-latex-base texlive-lang-czechslovak lmodern
       python3-mpmath
+      # The exercise sheets' answers checked by exact symbolic arithmetic.
+      python3-sympy
     )
     ;;
   *)

@@ -95,6 +95,46 @@
         <source>přetečení</source>
         <translation>overflow</translation>
     </message>
+    <message>
+        <source>řád: max. chyba podle h = (b − a)/(n − 1)</source>
+        <translation>order: max error against h = (b − a)/(n − 1)</translation>
+    </message>
+    <message>
+        <source>Newtonův tvar po krocích jen pro nejvýše %1 uzlů</source>
+        <translation>the Newton form node by node only for at most %1 nodes</translation>
+    </message>
+    <message>
+        <source>nový uzel x%1 = %2</source>
+        <translation>new node x%1 = %2</translation>
+    </message>
+    <message>
+        <source>řád mají splajny a lomená čára: zapněte některý z nich</source>
+        <translation>the splines and the broken line have an order: switch one of them on</translation>
+    </message>
+    <message>
+        <source>%1: řád %2</source>
+        <translation>%1: order %2</translation>
+    </message>
+    <message>
+        <source>n = %1–%2</source>
+        <translation>n = %1–%2</translation>
+    </message>
+    <message>
+        <source>žádný: %1</source>
+        <translation>none: %1</translation>
+    </message>
+    <message>
+        <source>h² a h⁴; řád: sklon pro n = %1–%2</source>
+        <translation>h² and h⁴; order: the slope for n = %1–%2</translation>
+    </message>
+    <message>
+        <source>h² a h⁴; řád: sklon od n = %1 po šum zaokrouhlení</source>
+        <translation>h² and h⁴; order: the slope from n = %1 to the rounding noise</translation>
+    </message>
+    <message>
+        <source>přirozený splajn: u krajů řád 2, protože s″ = 0, kde f″ ≠ 0</source>
+        <translation>natural spline: order 2 near the ends, as s″ = 0 where f″ ≠ 0</translation>
+    </message>
 </context>
 <context>
     <name>FigureExport</name>
@@ -118,12 +158,20 @@
         <source>Λ podle n</source>
         <translation>Λ by n</translation>
     </message>
+    <message>
+        <source>řády konvergence</source>
+        <translation>orders of convergence</translation>
+    </message>
 </context>
 <context>
     <name>LabCommand</name>
     <message>
         <source>--export: bez grafů, pro které v obrázku %1 × %2 není místo: %3 (zvětšete --size nebo zmenšete --scale)</source>
         <translation>--export: without the plots a figure of %1 × %2 has no room for: %3 (make --size larger or --scale smaller)</translation>
+    </message>
+    <message>
+        <source>--orders: %1 na uzlech %2 nemá řád: %3</source>
+        <translation>--orders: %1 on %2 nodes has no order: %3</translation>
     </message>
 </context>
 <context>
@@ -448,6 +496,78 @@
         <source>Odhad chyby se počítá…</source>
         <translation>The error bound is being worked out…</translation>
     </message>
+    <message>
+        <source>Newtonův tvar po krocích</source>
+        <translation>The Newton form node by node</translation>
+    </message>
+    <message>
+        <source>Uzly přibývají po jednom: každý přidá řádek tabulky poměrných diferencí a jeden člen Newtonova tvaru, takže %1 prochází uzly %2.</source>
+        <translation>The nodes come one at a time: each adds a row to the table of divided differences and a term to the Newton form, so that %1 goes through the nodes %2.</translation>
+    </message>
+    <message>
+        <source>Tabulka po řádcích, jak uzly přibývají:</source>
+        <translation>The table row by row, as the nodes come:</translation>
+    </message>
+    <message>
+        <source>chyba je jen šum zaokrouhlení</source>
+        <translation>the error is rounding noise alone</translation>
+    </message>
+    <message>
+        <source>tabulka nemá 3 hodnoty n od 5</source>
+        <translation>the table has no 3 values of n from 5 on</translation>
+    </message>
+    <message>
+        <source>f nemá hodnotu v uzlech některého n</source>
+        <translation>f has no value at the nodes of some n</translation>
+    </message>
+    <message>
+        <source>Počet příkladů musí být 1 až 30</source>
+        <translation>The number of exercises must be 1 to 30</translation>
+    </message>
+    <message>
+        <source>Pro některý příklad se nenašly uzly s malými zlomky ve výsledcích; zkuste jiné semínko</source>
+        <translation>For some exercise no nodes with small fractions in the results were found; try another seed</translation>
+    </message>
+    <message>
+        <source>Interpolace – cvičení (sada %1)</source>
+        <translation>Interpolation – exercises (set %1)</translation>
+    </message>
+    <message>
+        <source>Interpolace – řešení cvičení (sada %1)</source>
+        <translation>Interpolation – solutions of the exercises (set %1)</translation>
+    </message>
+    <message>
+        <source>Počet příkladů: %1. Uzly jsou zadaná čísla, takže všechny výsledky jsou přesné zlomky.</source>
+        <translation>Number of exercises: %1. The nodes are given numbers, so all results are exact fractions.</translation>
+    </message>
+    <message>
+        <source>Příklad %1</source>
+        <translation>Exercise %1</translation>
+    </message>
+    <message>
+        <source>Řešení příkladu %1</source>
+        <translation>Solution of exercise %1</translation>
+    </message>
+    <message>
+        <source>Funkce f je dána tabulkou hodnot:</source>
+        <translation>The function f is given by a table of values:</translation>
+    </message>
+    <message>
+        <source>Napište interpolační polynom %1 v Lagrangeově tvaru.</source>
+        <translation>Write the interpolating polynomial %1 in Lagrange form.</translation>
+    </message>
+    <message>
+        <source>Sestavte tabulku poměrných diferencí, napište %1 v Newtonově tvaru a upravte ho na mocninný tvar.</source>
+        <translation>Set up the table of divided differences, write %1 in Newton form and expand it into power form.</translation>
+    </message>
+    <message>
+        <source>Sestavte soustavu pro momenty %1 přirozeného kubického splajnu a vyřešte ji.</source>
+        <translation>Set up the system for the moments %1 of the natural cubic spline and solve it.</translation>
+    </message>
+    <message>
+        <source>Spočtěte hodnotu polynomu i splajnu v bodě %1.</source>
+        <translation>Compute the values of the polynomial and of the spline at %1.</translation>
+    </message>
 </context>
 <context>
     <name>Names</name>
@@ -574,6 +694,14 @@
         <source>konec prezentace</source>
         <translation>end the presentation</translation>
     </message>
+    <message>
+        <source>N, Shift + N</source>
+        <translation>N, Shift + N</translation>
+    </message>
+    <message>
+        <source>Newtonův tvar: přidat uzel, ubrat uzel</source>
+        <translation>the Newton form: add a node, take one back</translation>
+    </message>
 </context>
 <context>
     <name>TControl_Panel</name>
@@ -667,6 +795,10 @@
     <message>
         <source>Λ podle n</source>
         <translation>Λ by n</translation>
+    </message>
+    <message>
+        <source>řády</source>
+        <translation>orders</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1143,14 @@
         <source>přetečení</source>
         <translation>overflow</translation>
     </message>
+    <message>
+        <source>řády konvergence podle h</source>
+        <translation>orders of convergence against h</translation>
+    </message>
+    <message>
+        <source>max. chyba splajnů a lomené čáry podle h = (b − a)/(n − 1) v logaritmickém měřítku, s referenčními sklony h² a h⁴ a změřeným řádem</source>
+        <translation>the max error of the splines and the broken line against h = (b − a)/(n − 1) on logarithmic scales, with the reference slopes h² and h⁴ and the observed order</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBoxes</name>
@@ -1056,6 +1196,45 @@
     <message>
         <source>x* je mimo rozsah čísel (nejvýše asi 1.8e308)</source>
         <translation>x* is out of the range of numbers (at most about 1.8e308)</translation>
+    </message>
+</context>
+<context>
+    <name>TStepsControls</name>
+    <message>
+        <source>Newtonův tvar po krocích</source>
+        <translation>The Newton form node by node</translation>
+    </message>
+    <message>
+        <source>přidávat uzly po jednom: p₀, p₁, …</source>
+        <translation>add the nodes one at a time: p₀, p₁, …</translation>
+    </message>
+    <message>
+        <source>Každý uzel přidá řádek tabulky poměrných diferencí a člen f[x₀…xₖ]·(x − x₀)⋯(x − xₖ₋₁); obrázek kreslí p₀ až pₖ, řešení vypíše kroky (klávesy N a Shift+N v prezentaci)</source>
+        <translation>Each node adds a row to the table of divided differences and the term f[x₀…xₖ]·(x − x₀)⋯(x − xₖ₋₁); the figure draws p₀ to pₖ, the solution writes out the steps (keys N and Shift+N in a presentation)</translation>
+    </message>
+    <message>
+        <source>ubrat uzel</source>
+        <translation>take a node back</translation>
+    </message>
+    <message>
+        <source>přidat uzel</source>
+        <translation>add a node</translation>
+    </message>
+    <message>
+        <source>krok Newtonova tvaru</source>
+        <translation>step of the Newton form</translation>
+    </message>
+    <message>
+        <source>Po krocích jen pro nejvýše %1 uzlů, jako řešení.</source>
+        <translation>Node by node only for at most %1 nodes, as the solution.</translation>
+    </message>
+    <message>
+        <source>krok 0 z %1: p₀ = f[x₀], konstanta prvním uzlem</source>
+        <translation>step 0 of %1: p₀ = f[x₀], the constant through the first node</translation>
+    </message>
+    <message>
+        <source>krok %1 z %2: p%3 prochází prvními %4 uzly</source>
+        <translation>step %1 of %2: p%3 goes through the first %4 nodes</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1330,9 @@ Laboratoř uzlů: interpolační uzly podle rodin, až 100 uzlů, s naměřeným
   --table SOUBOR.csv       tabulka konvergence: n,family,method,max_error,rounding_floor,reading
   --max-count N            její největší n (výchozí 40)
   --families SEZNAM        její rodiny (výchozí equidistant,chebyshev)
+  --orders SOUBOR.csv      řády konvergence splajnů a lomené čáry z téže tabulky: method,family,order,
+                           from_n,to_n (sklon log(max. chyby) podle log h, h = (b - a)/(n - 1), pro n od 5,
+                           dokud chyba leží nad hranicí zaokrouhlení; nan, kde řád nelze určit)
   --errors SOUBOR.csv      chyba každé metody ve 2001 vzorcích a v uzlech uvnitř oboru:
                            t,f,method,value,error,rounding_floor,reading
                            (reading: measured, změřená; noise, do desetinásobku rounding_floor,
@@ -1167,13 +1349,15 @@ Laboratoř uzlů: interpolační uzly podle rodin, až 100 uzlů, s naměřeným
   --scale S                písmo, čáry a značky obrázku 0,5krát až 4krát větší (výchozí 1)
   --legend MÍSTO           auto, right, below, top-left, top-right, bottom-left, bottom-right nebo none
                            (výchozí auto: roh, který nezakryje křivku, jinak vedle, jinak pod grafem)
-  --show SEZNAM            z function,nodes,errors,convergence,omega,lebesgue,bound
+  --show SEZNAM            z function,nodes,errors,convergence,omega,lebesgue,bound,orders
                            (výchozí function,nodes,errors)
   --linear-errors          graf chyb v lineárním měřítku (výchozí logaritmické)
   --solution SOUBOR        řešení pro nejvýše 12 uzlů, přesné zlomky, kde jsou uzly zadaná
                            desetinná čísla: .tex (LaTeX), .md (Markdown), .json; - je Markdown
   --at X                   přidá k němu hodnoty f a každé metody v x = X
   --newton-order POŘADÍ    uzly Newtonova tvaru podle x (sorted, výchozí) nebo v pořadí zadání (given)
+  --steps                  Newtonův tvar po krocích: v řešení oddíl „po krocích“ (v JSON klíč steps:
+                           k, coefficient f[x0..xk], power), v obrázku p0 .. pk přes graf, okno otevře s kroky
 SOUBOR - je standardní výstup. Návratový kód: 0 hotovo, 1 zpráva (f není definována v uzlu
 některé rodiny nebo na celém oboru, prázdný obor, vzorec, který stroj odmítne) nebo soubor,
 který nelze zapsat, 2 chybné volby. Ostatní soubory se přesto zapíší, kde to jde.
@@ -1194,6 +1378,10 @@ The node lab: interpolation nodes by family, up to 100 of them, with measured er
   --table FILE.csv         the convergence table: n,family,method,max_error,rounding_floor,reading
   --max-count N            its largest n (default 40)
   --families LIST          its families (default equidistant,chebyshev)
+  --orders FILE.csv        the orders of convergence of the splines and the broken line from the same
+                           table: method,family,order,from_n,to_n (the slope of log(max error) against
+                           log h, h = (b - a)/(n - 1), for n from 5 while the error lies above its
+                           rounding floor; nan where there is no order)
   --errors FILE.csv        each method&apos;s error at the 2001 samples and at the nodes in the domain:
                            t,f,method,value,error,rounding_floor,reading
                            (reading: measured; noise, within 10 times its rounding_floor, which
@@ -1210,17 +1398,39 @@ The node lab: interpolation nodes by family, up to 100 of them, with measured er
   --scale S                the figure&apos;s text, lines and markers 0.5 to 4 times their size (default 1)
   --legend PLACE           auto, right, below, top-left, top-right, bottom-left, bottom-right or none
                            (default auto: a corner that covers no curve, else beside, else below)
-  --show LIST              of function,nodes,errors,convergence,omega,lebesgue,bound
+  --show LIST              of function,nodes,errors,convergence,omega,lebesgue,bound,orders
                            (default function,nodes,errors)
   --linear-errors          the error plot on a linear scale (default logarithmic)
   --solution FILE          the worked solution for up to 12 nodes, exact fractions where the nodes
                            are typed decimals: .tex (LaTeX), .md (Markdown), .json; - is Markdown
   --at X                   add to it the values of f and of each method at x = X
   --newton-order ORDER     the Newton form&apos;s nodes sorted by x (default) or in the order given
+  --steps                  the Newton form node by node: in the solution a section &quot;node by node&quot;
+                           (in JSON the key steps: k, coefficient f[x0..xk], power), in the figure
+                           p0 .. pk over the plot; the window opens with the steps
 A FILE of - means standard output. Exit status: 0 done, 1 a message (f undefined at a node of
 either family or on the whole domain, an empty domain, a formula the engine rejects) or a file
 that cannot be written, 2 bad options. The other files are still written where they can be.
 Nodes outside the domain are kept, with a warning on standard error.
+</translation>
+    </message>
+    <message>
+        <source>
+Sada příkladů pro seminář nebo písemku: uzly vybrané tak, aby výsledky byly malé zlomky.
+  --exercises N SOUBOR     N příkladů (1 až 30), každý se 3 až 5 uzly: Lagrangeův a Newtonův tvar,
+                           soustava a momenty přirozeného splajnu, hodnoty v bodě x*; za zalomením
+                           stránky řešení. SOUBOR .tex (LaTeX), .md (Markdown) nebo .json; - je Markdown
+  --seed S                 semínko sady (výchozí 1): stejné semínko, stejná sada
+  --separate-solutions     řešení do vlastního souboru SOUBOR-reseni.tex (anglicky -solutions)
+</source>
+        <translation>
+Exercise sheets for a seminar or a test: nodes chosen so that the results are small fractions.
+  --exercises N FILE       N exercises (1 to 30), each with 3 to 5 nodes: the Lagrange and Newton
+                           forms, the natural spline&apos;s system and moments, the values at a point x*;
+                           the solutions after a page break. FILE .tex (LaTeX), .md (Markdown) or
+                           .json; - is Markdown
+  --seed S                 the sheet&apos;s seed (default 1): the same seed, the same sheet
+  --separate-solutions     the solutions in a file of their own, FILE-solutions.tex (in Czech -reseni)
 </translation>
     </message>
 </context>
