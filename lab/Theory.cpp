@@ -222,12 +222,23 @@ const TTheory* TTheoryCache::Update(const TLabSession& session, bool withBound)
 
     // As far as the convergence plot beside it reaches.
     const int reach = session.ConvergenceCount();
-    if (theory_.LebesgueByCount.empty() || !SameDomain(domain, tableDomain_) || reach != tableCount_) {
-        theory_.LebesgueByCount = LebesgueTable(domain, kLebesgueFamilies, reach, session.Seed(), sampled->T);
+    if (!SameDomain(domain, tableDomain_) || session.Seed() != tableSeed_) {
+        table_.clear();
         tableDomain_ = domain;
-        tableCount_ = reach;
+        tableSeed_ = session.Seed();
+    }
+    const int measured = table_.empty() ? kLabMinNodes - 1 : table_.back().Count;
+    if (reach > measured) {
+        // Only the counts not measured yet: at n = 100 the whole table is a
+        // tenth of a second, which another n must not cost.
+        for (int count = measured + 1; count <= reach; ++count)
+            for (TFamily family : kLebesgueFamilies)
+                table_.push_back(FamilyLebesgue(domain, family, count, session.Seed(), sampled->T));
         ++work_.LebesgueTables;
     }
+    const auto end = std::find_if(table_.begin(), table_.end(), [&](const TLebesgueRow& row) { return row.Count > reach; });
+    if (theory_.LebesgueByCount.size() != static_cast<std::size_t>(end - table_.begin()) || reach > measured)
+        theory_.LebesgueByCount.assign(table_.begin(), end);
     if (n != atCount_ || !SameDomain(domain, atDomain_)) {
         theory_.LebesgueAtCount.clear();
         for (TFamily family : kLebesgueFamilies)

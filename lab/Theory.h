@@ -124,7 +124,8 @@ private:
     TDomain taylorDomain_{0, 0};
     int taylorOrder_ = -1;
     TDomain tableDomain_{0, 0};
-    int tableCount_ = 0;
+    std::uint64_t tableSeed_ = 0;
+    std::vector<TLebesgueRow> table_; // every count measured so far, n outermost
     std::vector<double> nodesX_, nodesY_;
     TFamily nodesFamily_ = TFamily::Custom;
     TDomain nodesDomain_{0, 0};

@@ -5,21 +5,38 @@
 #include <QMetaObject>
 
 #include <limits>
+#include <utility>
 
 TTaylorWorker::TTaylorWorker(QObject* parent) : QObject(parent) {}
 
-TTaylorWorker::~TTaylorWorker() { Stop(); }
+TTaylorWorker::~TTaylorWorker()
+{
+    Stop();
+    for (TRun& run : stopped_)
+        if (run.Thread.joinable()) run.Thread.join();
+}
 
 void TTaylorWorker::Stop()
 {
-    if (stop_) stop_->store(true);
-    if (thread_.joinable()) thread_.join();
     working_.reset();
+    if (!run_) return;
+    run_->Stop->store(true);
+    stopped_.push_back(std::move(*run_));
+    run_.reset();
+}
+
+void TTaylorWorker::JoinFinished()
+{
+    std::erase_if(stopped_, [](TRun& run) {
+        if (!run.Finished->load()) return false;
+        if (run.Thread.joinable()) run.Thread.join();
+        return true;
+    });
 }
 
 void TTaylorWorker::Wait()
 {
-    if (thread_.joinable()) thread_.join();
+    if (run_ && run_->Thread.joinable()) run_->Thread.join();
 }
 
 std::optional<TTaylorMaximum> TTaylorWorker::Get(const std::string& formula, TDomain domain, int order, std::span<const double> t)
@@ -30,11 +47,18 @@ std::optional<TTaylorMaximum> TTaylorWorker::Get(const std::string& formula, TDo
         if (done_ == key) return result_;
     }
     if (working_ == key) return std::nullopt;
-    // The work for other inputs ends at its next piece; it is a fraction of a second at most.
+    // The work for other inputs ends at its next piece, beside the event loop:
+    // on a busy machine that can take long, and the window does not wait for it.
     Stop();
+    JoinFinished();
     working_ = key;
-    stop_ = std::make_shared<std::atomic<bool>>(false);
-    thread_ = std::thread([this, key, stop = stop_, samples = std::vector<double>(t.begin(), t.end())] {
+    run_.emplace();
+    run_->Thread = std::thread([this, key, stop = run_->Stop, finished = run_->Finished,
+                                samples = std::vector<double>(t.begin(), t.end())] {
+        struct TFinish {
+            std::atomic<bool>& Flag;
+            ~TFinish() { Flag.store(true); }
+        } finish{*finished};
         TTaylorMaximum maximum;
         maximum.Order = key.Order;
         try {

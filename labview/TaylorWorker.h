@@ -38,12 +38,20 @@ private:
         int Order = -1;
         bool operator==(const TKey&) const = default;
     };
+    struct TRun {
+        std::thread Thread;
+        std::shared_ptr<std::atomic<bool>> Stop = std::make_shared<std::atomic<bool>>(false);
+        std::shared_ptr<std::atomic<bool>> Finished = std::make_shared<std::atomic<bool>>(false);
+    };
     void Stop();
+    void JoinFinished();
 
     std::mutex mutex_;
     std::optional<TKey> done_;
     TTaylorMaximum result_;
     std::optional<TKey> working_;
-    std::shared_ptr<std::atomic<bool>> stop_;
-    std::thread thread_;
+    std::optional<TRun> run_;
+    // Stopped work that has not yet reached its next piece: never waited for
+    // on the event loop, only joined once finished (and at the end).
+    std::vector<TRun> stopped_;
 };

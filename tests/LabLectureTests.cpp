@@ -32,8 +32,14 @@
 
 #include <memory>
 
+#include <sys/resource.h>
+#include <time.h>
+
 // The application with a clock on its event loop: how long the longest
-// event kept it from the next (nested events count with the outer one).
+// event kept it from the next (nested events count with the outer one). The
+// clock is the window thread's own working time, which other programs on a
+// busy machine do not stretch; an event in which the thread waited for
+// something (another thread's work) counts with the wall clock instead.
 class TTimedApplication : public QApplication {
 public:
     using QApplication::QApplication;
@@ -49,13 +55,28 @@ public:
         }
         QElapsedTimer clock;
         clock.start();
+        const TThreadClock before = Now();
         const bool done = QApplication::notify(receiver, event);
-        LongestBlock = std::max(LongestBlock, clock.nsecsElapsed());
+        const TThreadClock after = Now();
+        const bool waited = after.Waits > before.Waits;
+        LongestBlock = std::max(LongestBlock, waited ? clock.nsecsElapsed() : after.Working - before.Working);
         --depth_;
         return done;
     }
 
 private:
+    struct TThreadClock {
+        qint64 Working = 0; // ns
+        long Waits = 0;     // the times the thread gave up the processor of its own accord
+    };
+    static TThreadClock Now()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return {static_cast<qint64>(now.tv_sec) * 1'000'000'000 + now.tv_nsec, usage.ru_nvcsw};
+    }
     int depth_ = 0;
 };
 
@@ -463,12 +484,9 @@ private slots:
         QVERIFY(window->Playing());
         for (int k = 0; k < 97; ++k) window->FilmStep();
         App()->Reset();
-        QElapsedTimer clock;
-        clock.start();
         QTest::keyClick(window.get(), Qt::Key_F6);
         QVERIFY(!window->Playing());
         within("the film's stop");
-        QVERIFY(clock.elapsed() < kLimit / 1'000'000);
         // The bound comes when it is ready, and the legend says what it is.
         window->Figure()->TaylorWork().Wait();
         QTRY_VERIFY_WITH_TIMEOUT(!window->Figure()->PaintOptions().Theory->BoundPending, 30000);

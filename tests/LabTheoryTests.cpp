@@ -248,6 +248,35 @@ TEST(LabTheory, DraggingANodeLeavesTheTaylorMaximumAndTheTableAlone)
     EXPECT_EQ(cache.Work().LebesgueTables, 1);
 }
 
+// Another n measures only the counts not measured yet (at n = 100 the whole
+// table would hold up the window), and the table is what a fresh one is.
+TEST(LabTheory, AnotherCountExtendsTheLebesgueTable)
+{
+    TLabSettings settings;
+    settings.Count = 60;
+    TLabSession session(settings);
+    TTheoryCache cache;
+    for (const int count : {60, 61, 45, 62, 30}) {
+        session.SetCount(count);
+        const TTheory* theory = cache.Update(session, false);
+        ASSERT_TRUE(theory);
+        const int reach = session.ConvergenceCount();
+        const auto fresh = LebesgueTable(session.Sampled()->Domain, kLebesgueFamilies, reach, session.Seed(), session.Sampled()->T);
+        ASSERT_EQ(theory->LebesgueByCount.size(), fresh.size()) << "n = " << count;
+        for (std::size_t k = 0; k < fresh.size(); ++k) {
+            EXPECT_EQ(theory->LebesgueByCount[k].Count, fresh[k].Count);
+            EXPECT_EQ(theory->LebesgueByCount[k].Family, fresh[k].Family);
+            EXPECT_EQ(theory->LebesgueByCount[k].Lebesgue, fresh[k].Lebesgue) << "n = " << fresh[k].Count;
+        }
+    }
+    // 60 from nothing, then 61 and 62 one count each.
+    EXPECT_EQ(cache.Work().LebesgueTables, 3);
+    session.SetDomain({0, 2});
+    const TTheory* theory = cache.Update(session, false);
+    EXPECT_EQ(theory->LebesgueByCount.front().Count, kLabMinNodes);
+    EXPECT_EQ(cache.Work().LebesgueTables, 4);
+}
+
 // ω and λ are taken from the polynomial's own measurement where the session
 // has one (its samples hold the nodes too) and computed where it has not:
 // either way they are the current nodes' values on the samples, to the bit.
