@@ -28,6 +28,7 @@ struct TLabCommand {
     TSolutionOptions SolutionOptions; // --newton-order
     QSize Size{1200, 800};
     bool SizeGiven = false; // a PDF is a page of notes otherwise
+    bool ShowGiven = false; // --show: layers asked for by name
     int MaxCount = 40;
     std::vector<TFamily> Families{TFamily::Equidistant, TFamily::Chebyshev};
     // Options given but left out, said on standard error; the run goes on.

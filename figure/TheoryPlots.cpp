@@ -52,18 +52,17 @@ void AddCountMarker(const TFigureContext& context, TPlotItem& plot, bool labelle
 void BuildNodeCurvesPlot(const TFigureContext& context, TPlotItem& plot)
 {
     const TFigureOptions& options = context.Options;
-    const TSampledFunction* sampled = context.Session.Sampled();
     plot.Kind = TPlotKind::NodeCurves;
     plot.Motion = TPlotMotion::All;
     SetLowerRange(context, plot.Frame, TPlotKind::NodeCurves);
     AddXAxis(context, plot, FittingXTicks(context, plot.Frame.X1, plot.Frame.X2, plot.Frame.Area.Width));
     AddLogYAxis(context, plot);
     const TTheory* theory = options.Theory;
-    if (!theory || !sampled) return;
-    if (options.ShowOmega && theory->Omega.size() == sampled->T.size())
-        AddCurve(plot, TCurveRole::Omega, sampled->T, Magnitudes(theory->Omega, plot.Frame), OmegaStroke(context));
-    if (options.ShowLebesgue && theory->Lebesgue.size() == sampled->T.size())
-        AddCurve(plot, TCurveRole::Lebesgue, sampled->T, theory->Lebesgue, LebesgueStroke(context));
+    if (!theory) return;
+    if (options.ShowOmega && theory->Omega.size() == theory->T.size())
+        AddCurve(plot, TCurveRole::Omega, theory->T, Magnitudes(theory->Omega, plot.Frame), OmegaStroke(context));
+    if (options.ShowLebesgue && theory->Lebesgue.size() == theory->T.size())
+        AddCurve(plot, TCurveRole::Lebesgue, theory->T, theory->Lebesgue, LebesgueStroke(context));
 }
 
 std::vector<TLegendEntry> NodeCurvesLegend(const TFigureContext& context)

@@ -179,7 +179,7 @@ namespace {
 // samples hold the nodes besides), or nothing where it has not.
 TNodeCurves MeasuredNodeCurves(const TLabSession& session)
 {
-    const std::vector<double>& t = session.Sampled()->T;
+    const std::vector<double>& t = session.Grid();
     for (const TMethodCurve& curve : session.Curves()) {
         const TErrorCurve& measured = curve.Error;
         if (curve.Interpolant.Method() != TMethod::Lagrange || measured.Omega.size() != measured.T.size()) continue;
@@ -203,17 +203,18 @@ TNodeCurves MeasuredNodeCurves(const TLabSession& session)
 const TTheory* TTheoryCache::Update(const TLabSession& session, bool withBound)
 {
     const TNodeSet* nodes = session.Nodes();
-    const TSampledFunction* sampled = session.Sampled();
     const TLabFunction* f = session.Function();
-    valid_ = nodes && sampled && f;
+    // ω and λ need only the nodes: without f they are sampled over the nodes' span.
+    const std::vector<double>& grid = session.Grid();
+    valid_ = nodes && !grid.empty();
     if (!valid_) return nullptr;
-    const TDomain domain = sampled->Domain;
+    const TDomain domain = session.GridDomain();
     const int n = nodes->Size();
 
     // As far as the convergence plot beside it reaches.
     const int reach = session.ConvergenceCount();
     if (theory_.LebesgueByCount.empty() || !SameDomain(domain, tableDomain_) || reach != tableCount_) {
-        theory_.LebesgueByCount = LebesgueTable(domain, kLebesgueFamilies, reach, session.Seed(), sampled->T);
+        theory_.LebesgueByCount = LebesgueTable(domain, kLebesgueFamilies, reach, session.Seed(), grid);
         tableDomain_ = domain;
         tableCount_ = reach;
         ++work_.LebesgueTables;
@@ -221,13 +222,14 @@ const TTheory* TTheoryCache::Update(const TLabSession& session, bool withBound)
     if (n != atCount_ || !SameDomain(domain, atDomain_)) {
         theory_.LebesgueAtCount.clear();
         for (TFamily family : kLebesgueFamilies)
-            theory_.LebesgueAtCount.push_back(FamilyLebesgue(domain, family, n, session.Seed(), sampled->T));
+            theory_.LebesgueAtCount.push_back(FamilyLebesgue(domain, family, n, session.Seed(), grid));
         atCount_ = n;
         atDomain_ = domain;
     }
     if (nodes->X != nodesX_ || nodes->Y != nodesY_ || nodes->Family != nodesFamily_ || !SameDomain(domain, nodesDomain_)) {
         TNodeCurves curves = MeasuredNodeCurves(session);
-        if (curves.Omega.empty()) curves = NodeCurves(TInterpolant(*nodes, TMethod::Lagrange), sampled->T);
+        if (curves.Omega.empty()) curves = NodeCurves(TInterpolant(*nodes, TMethod::Lagrange), grid);
+        theory_.T = grid;
         theory_.Omega = std::move(curves.Omega);
         theory_.OmegaMax = 0;
         for (double value : theory_.Omega) theory_.OmegaMax = std::max(theory_.OmegaMax, std::fabs(value));
@@ -244,8 +246,12 @@ const TTheory* TTheoryCache::Update(const TLabSession& session, bool withBound)
     theory_.Bound.clear();
     theory_.BoundProblem.clear();
     if (!withBound) return &theory_;
+    if (!f) {
+        theory_.BoundProblem = LabMsg::BoundNeedsFunction;
+        return &theory_;
+    }
     if (f->Text() != taylorFormula_ || !SameDomain(domain, taylorDomain_) || n != taylorOrder_) {
-        theory_.Taylor = MaxTaylorCoefficient(*f, sampled->T, n);
+        theory_.Taylor = MaxTaylorCoefficient(*f, grid, n);
         taylorFormula_ = f->Text();
         taylorDomain_ = domain;
         taylorOrder_ = n;

@@ -10,6 +10,7 @@
 #include "lab/Text.h"
 #include "labview/FigureExport.h"
 #include "figure/LowerPlots.h"
+#include "labview/EndSlopeEdits.h"
 #include "labview/FigurePane.h"
 #include "labview/FigureView.h"
 #include "labview/Presentation.h"
@@ -207,7 +208,7 @@ QWidget* TLabWindow::BuildControls()
     auto* function = new QGroupBox(tr("Funkce"));
     auto* functionLayout = new QFormLayout(function);
     FormulaEdit = new QLineEdit(Q(session_->FormulaText()));
-    FormulaEdit->setPlaceholderText(tr("např. 1/(1+25*x^2)"));
+    FormulaEdit->setPlaceholderText(tr("např. 1/(1+25*x^2); prázdné: jen data"));
     FormulaMessage = MessageLabel();
     functionLayout->addRow(QStringLiteral("f(x) ="), FormulaEdit);
     functionLayout->addRow(FormulaMessage);
@@ -295,15 +296,24 @@ QWidget* TLabWindow::BuildControls()
         methodsLayout->addWidget(box, row, 0);
         methodsLayout->addWidget(readout, row, 1);
         ++row;
+        if (method == TMethod::Clamped) {
+            SlopeEdits = new TEndSlopeEdits(*session_);
+            SlopeEdits->setVisible(box->isChecked());
+            methodsLayout->addWidget(SlopeEdits, row++, 0, 1, 2);
+        }
     }
-    auto* readoutHint = new QLabel(tr("vpravo největší chyba max |f − s| na D(f)"));
-    readoutHint->setWordWrap(true);
-    methodsLayout->addWidget(readoutHint, row, 0, 1, 2);
+    readoutHint_ = new QLabel(tr("vpravo největší chyba max |f − s| na D(f)"));
+    readoutHint_->setWordWrap(true);
+    methodsLayout->addWidget(readoutHint_, row++, 0, 1, 2);
+    DataOnlyLabel = new QLabel(MessageText(LabMsg::DataOnly));
+    DataOnlyLabel->setWordWrap(true);
+    DataOnlyLabel->hide();
+    methodsLayout->addWidget(DataOnlyLabel, row++, 0, 1, 2);
     methodsLayout->setColumnStretch(1, 1);
     ExtrapolationLabel = new QLabel;
     ExtrapolationLabel->setWordWrap(true);
     ExtrapolationLabel->hide();
-    methodsLayout->addWidget(ExtrapolationLabel, row + 1, 0, 1, 2);
+    methodsLayout->addWidget(ExtrapolationLabel, row, 0, 1, 2);
     column->addWidget(methods);
 
     auto* show = new QGroupBox(tr("Zobrazit"));
@@ -625,6 +635,10 @@ void TLabWindow::Connect()
     connect(Y2Edit, &QLineEdit::editingFinished, this, guarded([this] { YRangeEdited(); }));
 
     connect(figure_, &TFigureView::NodesEdited, this, edit([this] { Refresh(); }));
+    connect(SlopeEdits, &TEndSlopeEdits::Edited, this, edit([this] {
+                session_->SetSlopes(SlopeEdits->Slopes());
+                Refresh();
+            }));
     connect(figure_, &TFigureView::CustomFamilyTaken, this, edit([this] { Refresh(); }));
     connect(figure_, &TFigureView::ViewChanged, this, guarded([this] {
                 const bool automatic = SameView(figure_->View(), DefaultView(*session_));
@@ -857,7 +871,8 @@ void TLabWindow::Refresh()
     QString noiseTip;
     const auto readout = [&noiseTip](const std::vector<TMethodCurve>& curves, TMethod method) -> QString {
         for (const TMethodCurve& curve : curves) {
-            if (curve.Interpolant.Method() != method) continue;
+            // Data without f: measured against nothing, so no number at all.
+            if (curve.Interpolant.Method() != method || curve.Error.T.empty()) continue;
             const QString text = QString::fromStdString(ShortText(curve.Error.MaxError, 3));
             switch (ReadError(curve.Error.MaxError, curve.Error.RoundingFloor)) {
             case TErrorReading::Noise:
@@ -899,6 +914,18 @@ void TLabWindow::Refresh()
         MaxErrorLabels[method]->setToolTip(noiseTip);
     }
     if (const auto methods = session.MessageFor(TLabField::Methods)) MaxErrorLabels[TMethod::Clamped]->setText(MessageText(methods->Text, LabMsg::Patterns));
+    // Data without f: nothing to measure the interpolants against, and the
+    // controls of what needs f say why.
+    const bool dataOnly = session.DataOnly();
+    readoutHint_->setVisible(!dataOnly);
+    DataOnlyLabel->setVisible(dataOnly);
+    for (QWidget* control : std::initializer_list<QWidget*>{ShowErrorsBox, ShowConvergenceBox, TheoryControls->BoundBox}) {
+        control->setEnabled(!dataOnly);
+        control->setToolTip(dataOnly ? DataOnlyLabel->text() : QString());
+    }
+    LogErrorsBox->setEnabled(!dataOnly && ShowErrorsBox->isChecked());
+    SlopeEdits->setVisible(std::find(session.Methods().begin(), session.Methods().end(), TMethod::Clamped) != session.Methods().end());
+    SlopeEdits->Refresh();
     QString extrapolation;
     if (extrapolates(session.Nodes()) || extrapolates(session.CompareNodes())) {
         extrapolation = mark + QStringLiteral(" ") + MessageText(LabMsg::Extrapolation);
@@ -1003,6 +1030,7 @@ QString TLabWindow::NothingToSave(bool needsNodes) const
     // The tables hold the last good results, which a failed input leaves in
     // place; only a start without any good f or nodes has none.
     const TLabSession& session = *session_;
+    if (session.DataOnly()) return MessageText(LabMsg::DataOnly);
     const auto because = [&session](TLabField field) {
         const auto message = session.MessageFor(field);
         return message ? QStringLiteral(": %1").arg(Q(message->Text)) : QString();

@@ -24,6 +24,7 @@ class QSlider;
 class QScrollArea;
 class QSpinBox;
 class QTimer;
+class TEndSlopeEdits;
 class TFigurePane;
 class TFigureView;
 class TKeysOverlay;
@@ -70,6 +71,8 @@ public:
     QComboBox* CompareBox = nullptr;
     QLabel* NodesMessage = nullptr;
     std::map<TMethod, QCheckBox*> MethodBoxes;
+    TEndSlopeEdits* SlopeEdits = nullptr; // under the clamped spline's box
+    QLabel* DataOnlyLabel = nullptr;      // why there are no errors: no f
     std::map<TMethod, QLabel*> MaxErrorLabels;
     QLabel* ExtrapolationLabel = nullptr; // where the nodes do not span D(f)
     QCheckBox* ShowFunctionBox = nullptr;
@@ -159,5 +162,6 @@ private:
     std::vector<QAction*> presentationKeys_; // enabled only while presenting
     TFigureSize figureSaveSize_;
     bool SaveFigureAtChosenSize(const QString& path);
+    QLabel* readoutHint_ = nullptr;
     bool dockBeforePresenting_ = false;
 };

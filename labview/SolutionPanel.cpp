@@ -112,6 +112,7 @@ TSolutionOptions TSolutionPanel::Options() const
 {
     TSolutionOptions options;
     options.Newton = GivenOrderBox->isChecked() ? TNewtonOrder::Given : TNewtonOrder::Sorted;
+    options.Slopes = session_.Slopes();
     return options;
 }
 

@@ -533,4 +533,5 @@ TEST(LabClampedSpline, NoEndSlopeIsAMessage)
     }
 }
 
+
 } // namespace

@@ -125,6 +125,18 @@
         <source>--export: bez grafů, pro které v obrázku %1 × %2 není místo: %3 (zvětšete --size nebo zmenšete --scale)</source>
         <translation>--export: without the plots a figure of %1 × %2 has no room for: %3 (make --size larger or --scale smaller)</translation>
     </message>
+    <message>
+        <source>%1: soubor &apos;%2&apos; se nezapíše: %3</source>
+        <translation>%1: file &apos;%2&apos; is not written: %3</translation>
+    </message>
+    <message>
+        <source>chyby se měří proti funkci f, a ta není zadaná (jen data)</source>
+        <translation>errors are measured against f, and no f is given (data alone)</translation>
+    </message>
+    <message>
+        <source>--export: bez chyb, konvergence a odhadu chyby: %1</source>
+        <translation>--export: without errors, convergence and error bound: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -397,10 +409,6 @@
         <translation>End conditions: the derivatives of f at the outer nodes, computed from the formula and so decimals; whatever depends on them is rounded to 10 significant digits:</translation>
     </message>
     <message>
-        <source>Úplný splajn potřebuje derivaci f v krajních uzlech, a funkce f není zadaná</source>
-        <translation>The clamped spline needs the derivative of f at the outer nodes, and no function f is given</translation>
-    </message>
-    <message>
         <source>Neznámé jsou momenty %1, druhé derivace splajnu v uzlech. Soustava %2:</source>
         <translation>The unknowns are the moments %1, the second derivatives of the spline at the nodes. The system %2:</translation>
     </message>
@@ -443,6 +451,38 @@
     <message>
         <source>uzly jsou už z této rodiny</source>
         <translation>the nodes are of this family already</translation>
+    </message>
+    <message>
+        <source>Okrajové podmínky: zadané derivace splajnu v krajních uzlech:</source>
+        <translation>End conditions: the spline&apos;s slopes at the outer nodes, as given:</translation>
+    </message>
+    <message>
+        <source>Okrajové podmínky: jedna derivace splajnu v krajním uzlu je zadaná, druhá je derivace f spočtená ze vzorce, tedy desetinné číslo; co na ní závisí, je zaokrouhlené na 10 platných číslic:</source>
+        <translation>End conditions: one slope of the spline at an outer node is given, the other is the derivative of f computed from the formula and so a decimal; whatever depends on it is rounded to 10 significant digits:</translation>
+    </message>
+    <message>
+        <source>Funkce f není zadaná: jen hodnoty interpolantů, bez chyb.</source>
+        <translation>No function f is given: the interpolants&apos; values alone, without errors.</translation>
+    </message>
+    <message>
+        <source>Bez vzorce f nemají uzly rodiny hodnoty y; data bez vzorce zadejte jako vlastní uzly</source>
+        <translation>Without a formula f the family&apos;s nodes have no y; give data without a formula as your own nodes</translation>
+    </message>
+    <message>
+        <source>porovnávaná rodina leží na grafu f, a funkce f není zadaná</source>
+        <translation>the family compared with lies on the graph of f, and no f is given</translation>
+    </message>
+    <message>
+        <source>Úplný splajn: bez funkce f zadejte derivace v obou krajních uzlech</source>
+        <translation>Clamped spline: without f, give the slopes at both end nodes</translation>
+    </message>
+    <message>
+        <source>Odhad chyby chybí: potřebuje derivace funkce f, a ta není zadaná</source>
+        <translation>No error bound: it needs the derivatives of f, and no f is given</translation>
+    </message>
+    <message>
+        <source>Jen data, bez funkce f: chyby, jejich odhad a konvergence se nepočítají, není s čím srovnávat</source>
+        <translation>Data alone, without f: no errors, error bound or convergence, as there is nothing to compare with</translation>
     </message>
 </context>
 <context>
@@ -643,6 +683,33 @@
     </message>
 </context>
 <context>
+    <name>TEndSlopeEdits</name>
+    <message>
+        <source>derivace splajnu v prvním uzlu</source>
+        <translation>the spline&apos;s slope at the first node</translation>
+    </message>
+    <message>
+        <source>derivace splajnu v posledním uzlu</source>
+        <translation>the spline&apos;s slope at the last node</translation>
+    </message>
+    <message>
+        <source>Okrajové podmínky úplného splajnu. Prázdné pole: derivace f v krajním uzlu.</source>
+        <translation>The clamped spline&apos;s end conditions. An empty box: the derivative of f at the end node.</translation>
+    </message>
+    <message>
+        <source>Derivace musí být číslo, ne „%1“</source>
+        <translation>A slope must be a number, not “%1”</translation>
+    </message>
+    <message>
+        <source>zadejte</source>
+        <translation>needed</translation>
+    </message>
+    <message>
+        <source>f′ chybí</source>
+        <translation>no f′</translation>
+    </message>
+</context>
+<context>
     <name>TFigurePane</name>
     <message>
         <source>graf</source>
@@ -674,10 +741,6 @@
     <message>
         <source>Funkce</source>
         <translation>Function</translation>
-    </message>
-    <message>
-        <source>např. 1/(1+25*x^2)</source>
-        <translation>e.g. 1/(1+25*x^2)</translation>
     </message>
     <message>
         <source>až</source>
@@ -1007,6 +1070,10 @@
         <source>přetečení</source>
         <translation>overflow</translation>
     </message>
+    <message>
+        <source>např. 1/(1+25*x^2); prázdné: jen data</source>
+        <translation>e.g. 1/(1+25*x^2); empty: data alone</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBoxes</name>
@@ -1135,11 +1202,14 @@ or a file that cannot be written, 2 bad options (two outputs naming one file amo
         <source>
 Laboratoř uzlů: interpolační uzly podle rodin, až 100 uzlů, s naměřenými chybami.
   --lab                    bez volby souboru níže otevře okno laboratoře nastavené volbami
-  --formula TEXT           f(x) (výchozí 1/(1+25*x^2), Rungeova funkce)
+  --formula TEXT           f(x) (výchozí 1/(1+25*x^2), Rungeova funkce); prázdný text, nebo --nodes bez
+                           --formula, jsou jen data bez f: interpolace bez chyb, odhadu a konvergence
   --domain A B             definiční obor f (výchozí -1 1)
   --family JMÉNO           equidistant, chebyshev, lobatto (extrémy Čebyševova polynomu), random nebo custom
   --count N                2 až 100 uzlů (výchozí 11)
   --nodes &quot;x,y;x,y;...&quot;    zadané uzly v libovolném pořadí (znamená --family custom; bez --count)
+  --slopes A,B             derivace úplného splajnu (clamped) v prvním a posledním uzlu (výchozí
+                           derivace f tam; bez f jsou nutné)
   --methods SEZNAM         z lagrange,spline,notaknot,linear,clamped (výchozí lagrange,spline)
   --seed S                 semínko náhodné rodiny (výchozí 1)
   --compare JMÉNO          navíc generovaná rodina se stejným počtem uzlů, v obrázku čárkovaně (jiná
@@ -1178,11 +1248,14 @@ Uzly mimo definiční obor zůstanou, s varováním na standardní chybový výs
         <translation>
 The node lab: interpolation nodes by family, up to 100 of them, with measured errors.
   --lab                    with no file option below, opens the lab window, set up by the options
-  --formula TEXT           f(x) (default 1/(1+25*x^2), the Runge function)
+  --formula TEXT           f(x) (default 1/(1+25*x^2), the Runge function); an empty text, or --nodes
+                           without --formula, is data alone, without f: no errors, bound or convergence
   --domain A B             the domain of f (default -1 1)
   --family NAME            equidistant, chebyshev, lobatto (Chebyshev extrema), random or custom
   --count N                2 to 100 nodes (default 11)
   --nodes &quot;x,y;x,y;...&quot;    given nodes, in any order (implies --family custom; no --count)
+  --slopes A,B             the clamped spline&apos;s slopes at the first and the last node (default f&apos;
+                           there; needed without f)
   --methods LIST           of lagrange,spline,notaknot,linear,clamped (default lagrange,spline)
   --seed S                 the random family&apos;s seed (default 1)
   --compare NAME           also a generated family with as many nodes, dashed in the figure (not
