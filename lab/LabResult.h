@@ -154,7 +154,14 @@ inline constexpr const char* BoundNeedsFunction = QT_TRANSLATE_NOOP("Messages",
 inline constexpr const char* DataOnly = QT_TRANSLATE_NOOP("Messages",
     "Jen data, bez funkce f: chyby, jejich odhad a konvergence se nepočítají, není s čím srovnávat");
 
+// A block of nodes pasted from a spreadsheet; %1 the line.
+inline constexpr const char* BlockTwoCells = QT_TRANSLATE_NOOP("Messages",
+    "Řádek %1 vloženého bloku nemá dvě buňky, x a y, oddělené tabulátorem nebo středníkem");
+inline constexpr const char* BlockNotNumbers = QT_TRANSLATE_NOOP("Messages", "Řádek %1 vloženého bloku: x a y musí být čísla");
+inline constexpr const char* BlockEmpty = QT_TRANSLATE_NOOP("Messages", "Vložený text nemá žádný uzel");
+
 inline constexpr const char* Patterns[] = {SameXAt, UndefinedNodeAt, SolutionTooMany, NoValueForBound,
                                            NoDerivativeForBound, BoundOverflow, NoEndSlope, NodesOffFunction,
-                                           BoundWithDataPart, BoundLostToRounding, EndSlopeLostToRounding};
+                                           BoundWithDataPart, BoundLostToRounding, EndSlopeLostToRounding,
+                                           BlockTwoCells, BlockNotNumbers};
 } // namespace LabMsg

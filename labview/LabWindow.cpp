@@ -13,6 +13,7 @@
 #include "labview/EndSlopeEdits.h"
 #include "labview/FigurePane.h"
 #include "labview/FigureView.h"
+#include "labview/NodeTable.h"
 #include "labview/Presentation.h"
 #include "labview/QtFigure.h"
 #include "labview/SolutionPanel.h"
@@ -198,7 +199,9 @@ TLabWindow::TLabWindow(const TLabSettings& settings, const TFigureOptions& optio
     if (!solutionDock_->isHidden()) PlaceSolutionDock();
 }
 
-TLabWindow::~TLabWindow() = default;
+// The controls work on the session, so they go while it is still there: a
+// cell of the node table still open commits as the window closes.
+TLabWindow::~TLabWindow() { delete centralWidget(); }
 
 QWidget* TLabWindow::BuildControls()
 {
@@ -270,11 +273,15 @@ QWidget* TLabWindow::BuildControls()
     auto* hint = new QLabel(tr("Vlastní uzly: klik přidá uzel na graf f, tažením se uzel posune, "
                                            "pravé tlačítko ho odebere; se Shiftem leží uzel u kurzoru. "
                                            "Tažením uzlu jiného rozložení vzniknou vlastní uzly."));
+    NodeTable = new TNodeTable(*session_);
+    NodeTable->setToolTip(tr("Desetinná čárka i tečka; prázdné y leží na grafu f. Ctrl+V vloží místo uzlů blok "
+                             "ze sešitu: sloupce x a y oddělené tabulátorem nebo středníkem."));
     hint->setWordWrap(true);
     QFont small = hint->font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
     hint->setFont(small);
     nodesLayout->addRow(hint);
+    nodesLayout->addRow(NodeTable);
     NodesMessage = MessageLabel();
     nodesLayout->addRow(NodesMessage);
     column->addWidget(nodes);
@@ -635,6 +642,8 @@ void TLabWindow::Connect()
     connect(Y2Edit, &QLineEdit::editingFinished, this, guarded([this] { YRangeEdited(); }));
 
     connect(figure_, &TFigureView::NodesEdited, this, edit([this] { Refresh(); }));
+    connect(NodeTable, &TNodeTable::NodesEdited, this, edit([this] { Refresh(); }));
+    connect(NodeTable, &TNodeTable::CustomFamilyTaken, this, edit([this] { Refresh(); }));
     connect(SlopeEdits, &TEndSlopeEdits::Edited, this, edit([this] {
                 session_->SetSlopes(SlopeEdits->Slopes());
                 Refresh();
@@ -926,6 +935,7 @@ void TLabWindow::Refresh()
     LogErrorsBox->setEnabled(!dataOnly && ShowErrorsBox->isChecked());
     SlopeEdits->setVisible(std::find(session.Methods().begin(), session.Methods().end(), TMethod::Clamped) != session.Methods().end());
     SlopeEdits->Refresh();
+    NodeTable->Refresh();
     QString extrapolation;
     if (extrapolates(session.Nodes()) || extrapolates(session.CompareNodes())) {
         extrapolation = mark + QStringLiteral(" ") + MessageText(LabMsg::Extrapolation);

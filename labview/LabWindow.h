@@ -28,6 +28,7 @@ class TEndSlopeEdits;
 class TFigurePane;
 class TFigureView;
 class TKeysOverlay;
+class TNodeTable;
 class TSolutionPanel;
 
 // The node lab's window: the controls on the left, the figure filling the
@@ -70,6 +71,7 @@ public:
     QPushButton* NewRandomButton = nullptr;
     QComboBox* CompareBox = nullptr;
     QLabel* NodesMessage = nullptr;
+    TNodeTable* NodeTable = nullptr;
     std::map<TMethod, QCheckBox*> MethodBoxes;
     TEndSlopeEdits* SlopeEdits = nullptr; // under the clamped spline's box
     QLabel* DataOnlyLabel = nullptr;      // why there are no errors: no f

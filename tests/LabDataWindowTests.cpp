@@ -1,5 +1,5 @@
-// The lab window with an exercise's data: data without f, end slopes typed
-// for the clamped spline.
+// The lab window with an exercise's data: nodes typed and pasted into the
+// node table, data without f, end slopes typed for the clamped spline.
 #include "RecordingDialogs.h"
 
 #include "lab/Solution.h"
@@ -7,6 +7,7 @@
 #include "labview/EndSlopeEdits.h"
 #include "labview/FigureView.h"
 #include "labview/LabWindow.h"
+#include "labview/NodeTable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -44,7 +46,31 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
+    QTableWidget* Table() { return window->NodeTable->Table; }
+    QString Cell(int row, int column) { return Table()->item(row, column)->text(); }
     TFigureView* Figure() { return window->Figure(); }
+
+    // Types into a cell as a user does: F2 opens it, the keys, Return.
+    void Type(int row, int column, const QString& text)
+    {
+        Table()->setFocus();
+        Table()->setCurrentCell(row, column);
+        QTest::keyClick(Table(), Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY2(editor && Table()->isAncestorOf(editor), "F2 opens the cell for typing");
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The cell takes what was typed when the event loop comes round.
+        QTest::qWait(0);
+    }
+
+    QPoint Pixel(double x, double y)
+    {
+        const TPlotFrame main = Figure()->MainFrame();
+        return QPoint(static_cast<int>(std::lround(main.ToPixelX(x))), static_cast<int>(std::lround(main.ToPixelY(y))));
+    }
 
     static TLabSettings Exercise(const std::string& formula = "")
     {
@@ -65,6 +91,147 @@ private slots:
         dialogs.reset();
     }
 
+    // A cell typed: the node takes the number, with a decimal comma or a
+    // point, and keeps the text for the exact solution; the rows stay in x
+    // order; what is no number is refused beside the table and changes nothing.
+    void typingACellMovesItsNode_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("row"); // where the node is afterwards; -1 refused
+        QTest::addColumn<QString>("exact");
+        QTest::newRow("x with a decimal comma") << 0 << "0,25" << 0.25 << 0 << "1/4";
+        QTest::newRow("x with a point, past the next node") << 0 << "1.75" << 1.75 << 1 << "7/4";
+        QTest::newRow("y with an exponent") << 1 << "-1.5e-1" << -0.15 << 0 << "-3/20";
+        QTest::newRow("x that is no number") << 0 << "1,2,3" << 0.5 << -1 << "";
+        QTest::newRow("an empty y without f") << 1 << "" << 1.2 << -1 << "";
+    }
+
+    void typingACellMovesItsNode()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        QFETCH(int, row);
+        QFETCH(QString, exact);
+        Open(Exercise());
+        QCOMPARE(Table()->rowCount(), 4);
+        QCOMPARE(Cell(0, 0), QStringLiteral("0.5"));
+        Type(0, column, typed);
+        const std::vector<TNode>& nodes = window->Session().CustomNodeList();
+        QCOMPARE(nodes.size(), std::size_t(4));
+        if (row < 0) {
+            QVERIFY(window->NodeTable->Message->isVisible());
+            QCOMPARE(column == 0 ? nodes[0].X : nodes[0].Y, value);
+            return;
+        }
+        QVERIFY(window->NodeTable->Message->isHidden());
+        const TNode& node = nodes[static_cast<std::size_t>(row)];
+        QCOMPARE(column == 0 ? node.X : node.Y, value);
+        QCOMPARE(QString::fromStdString(column == 0 ? node.XText : node.YText), typed);
+        QCOMPARE(Cell(row, column), typed);
+        QCOMPARE(Table()->currentRow(), row);
+        const TMethod linear[] = {TMethod::Linear};
+        const TSolution solution = SolveWorked(*window->Session().Nodes(), linear);
+        QVERIFY(solution.Exact);
+        QCOMPARE(QString::fromStdString((column == 0 ? solution.X : solution.Y)[static_cast<std::size_t>(row)].Value.get_str()), exact);
+    }
+
+    // With f an empty y lies on f; a generated family's node typed over
+    // makes the nodes one's own, as a drag does.
+    void anEmptyYTakesFAndTypingTakesTheNodes()
+    {
+        TLabSettings settings;
+        settings.Count = 5;
+        Open(settings);
+        QCOMPARE(Table()->rowCount(), 5);
+        Type(2, 1, QStringLiteral("0,5"));
+        QCOMPARE(window->Session().Family(), TFamily::Custom);
+        QCOMPARE(window->FamilyBox->currentData().toInt(), static_cast<int>(TFamily::Custom));
+        QCOMPARE(window->Session().CustomNodeList()[2].Y, 0.5);
+        Type(2, 1, QString());
+        QCOMPARE(window->Session().CustomNodeList()[2].Y, 1.0); // the Runge function at 0
+        QCOMPARE(Cell(2, 1), QStringLiteral("1"));
+    }
+
+    // Rows added and removed are nodes added and removed; a drag on the
+    // figure shows in its row.
+    void rowsFollowTheNodes()
+    {
+        Open(Exercise("1/(1+25*x^2)"));
+        window->NodeTable->AddButton->click();
+        QCOMPARE(window->Session().CustomNodeList().size(), std::size_t(5));
+        QCOMPARE(window->Session().CustomNodeList().back().X, 5.0); // as far again as the last two lie apart
+        QCOMPARE(Table()->rowCount(), 5);
+        QCOMPARE(Table()->currentRow(), 4);
+        QVERIFY2(qobject_cast<QLineEdit*>(QApplication::focusWidget()) && Table()->isAncestorOf(QApplication::focusWidget()),
+                 "the new row's x is open for typing");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+        Table()->clearSelection();
+        Table()->item(1, 0)->setSelected(true);
+        Table()->item(3, 1)->setSelected(true);
+        window->NodeTable->RemoveButton->click();
+        std::vector<double> x;
+        for (const TNode& node : window->Session().CustomNodeList()) x.push_back(node.X);
+        QCOMPARE(x, (std::vector<double>{0.5, 2, 5}));
+        QCOMPARE(Table()->rowCount(), 3);
+
+        // Drag the middle node to the right: its row says where it went.
+        Figure()->ResetView();
+        const QPoint from = Pixel(2, window->Session().CustomNodeList()[1].Y);
+        const QPoint to = Pixel(3, window->Session().CustomNodeList()[1].Y);
+        QTest::mousePress(Figure(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = from + (to - from) * step / 4;
+            QMouseEvent move(QEvent::MouseMove, at, Figure()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(Figure(), &move);
+            const TNode& moved = window->Session().CustomNodeList()[1];
+            QCOMPARE(Cell(1, 0).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), std::stod(QString::number(moved.X, 'g', 8).toStdString()));
+        }
+        QTest::mouseRelease(Figure(), Qt::LeftButton, Qt::NoModifier, to);
+        QVERIFY(std::fabs(window->Session().CustomNodeList()[1].X - 3) < 0.05);
+    }
+
+    // A block from a spreadsheet, tabs or semicolons, decimal commas or
+    // points, in place of the nodes; a block that is no table of nodes
+    // says which line and changes nothing.
+    void aPastedBlockReplacesTheNodes_data()
+    {
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<QStringList>("x"); // as typed; empty: refused
+        QTest::newRow("tabs, a header, decimal commas") << "x\ty\n0,5\t1,2\n1,5\t2,7\n2\t1,9\n"
+                                                        << QStringList{"0,5", "1,5", "2"};
+        QTest::newRow("semicolons, CR LF, unsorted") << "3;0\r\n1.25;4\r\n-1;2\r\n" << QStringList{"-1", "1.25", "3"};
+        QTest::newRow("a line that is no node") << "0;1\n1;a\n" << QStringList{};
+    }
+
+    void aPastedBlockReplacesTheNodes()
+    {
+        QFETCH(QString, block);
+        QFETCH(QStringList, x);
+        TLabSettings generated;
+        generated.Count = 7;
+        Open(generated);
+        QApplication::clipboard()->setText(block);
+        Table()->setFocus();
+        Table()->setCurrentCell(0, 0);
+        QTest::keyClick(Table(), Qt::Key_V, Qt::ControlModifier);
+        if (x.isEmpty()) {
+            QVERIFY(window->NodeTable->Message->isVisible());
+            QVERIFY(window->NodeTable->Message->text().contains(QLatin1Char('2')));
+            QCOMPARE(window->Session().Family(), TFamily::Equidistant);
+            QCOMPARE(Table()->rowCount(), 7);
+            return;
+        }
+        QCOMPARE(window->Session().Family(), TFamily::Custom);
+        QStringList typed;
+        for (const TNode& node : window->Session().CustomNodeList()) typed << QString::fromStdString(node.XText);
+        QCOMPARE(typed, x);
+        QCOMPARE(Table()->rowCount(), x.size());
+        for (int row = 0; row < x.size(); ++row) QCOMPARE(Cell(row, 0), x[row]);
+    }
 
     // Without f the lab interpolates the data and measures nothing: no
     // readouts, no error plot, no convergence, a line that says why, and the

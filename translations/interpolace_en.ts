@@ -484,6 +484,18 @@
         <source>Jen data, bez funkce f: chyby, jejich odhad a konvergence se nepočítají, není s čím srovnávat</source>
         <translation>Data alone, without f: no errors, error bound or convergence, as there is nothing to compare with</translation>
     </message>
+    <message>
+        <source>Řádek %1 vloženého bloku nemá dvě buňky, x a y, oddělené tabulátorem nebo středníkem</source>
+        <translation>Line %1 of the pasted block has no two cells, x and y, separated by a tab or a semicolon</translation>
+    </message>
+    <message>
+        <source>Řádek %1 vloženého bloku: x a y musí být čísla</source>
+        <translation>Line %1 of the pasted block: x and y must be numbers</translation>
+    </message>
+    <message>
+        <source>Vložený text nemá žádný uzel</source>
+        <translation>The pasted text has no node</translation>
+    </message>
 </context>
 <context>
     <name>Names</name>
@@ -1074,12 +1086,55 @@
         <source>např. 1/(1+25*x^2); prázdné: jen data</source>
         <translation>e.g. 1/(1+25*x^2); empty: data alone</translation>
     </message>
+    <message>
+        <source>Desetinná čárka i tečka; prázdné y leží na grafu f. Ctrl+V vloží místo uzlů blok ze sešitu: sloupce x a y oddělené tabulátorem nebo středníkem.</source>
+        <translation>A decimal comma or point; an empty y lies on the graph of f. Ctrl+V puts a block from a spreadsheet in place of the nodes: columns x and y separated by a tab or a semicolon.</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBoxes</name>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TNodeTable</name>
+    <message>
+        <source>tabulka uzlů</source>
+        <translation>table of nodes</translation>
+    </message>
+    <message>
+        <source>Přidat uzel</source>
+        <translation>Add a node</translation>
+    </message>
+    <message>
+        <source>Odebrat</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Vložit uzly</source>
+        <translation>Paste nodes</translation>
+    </message>
+    <message>
+        <source>Řádek %1: x musí být číslo, ne „%2“</source>
+        <translation>Row %1: x must be a number, not “%2”</translation>
+    </message>
+    <message>
+        <source>Řádek %1: bez funkce f zadejte y</source>
+        <translation>Row %1: without f, give y</translation>
+    </message>
+    <message>
+        <source>Řádek %1: f nemá v x = %2 hodnotu, zadejte y</source>
+        <translation>Row %1: f has no value at x = %2, give y</translation>
+    </message>
+    <message>
+        <source>Řádek %1: y musí být číslo, ne „%2“</source>
+        <translation>Row %1: y must be a number, not “%2”</translation>
+    </message>
+    <message>
+        <source>Vyberte buňku, nebo vložte blok řádků x a y</source>
+        <translation>Choose a cell, or paste a block of rows x and y</translation>
     </message>
 </context>
 <context>
