@@ -23,7 +23,7 @@ constexpr TOptionShape kOptions[] = {
     {"--max-count", 1}, {"--families", 1}, {"--errors", 1}, {"--format", 1},   {"--size", 2},
     {"--show", 1},   {"--linear-errors", 0}, {"--solution", 1}, {"--at", 1}, {"--newton-order", 1}, {"--theory", 1}, {"--lebesgue", 1},
     {"--scale", 1},  {"--legend", 1},
-    {"--slopes", 1},
+    {"--slopes", 1}, {"--film", 1},
 };
 
 // One code point of valid UTF-8 at the start of text, or 0 bytes for none.

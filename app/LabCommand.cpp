@@ -8,6 +8,7 @@
 #include "lab/Span.h"
 #include "lab/Tables.h"
 #include "lab/Text.h"
+#include "labview/Film.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -57,6 +58,9 @@ const char* const kLabUsage = QT_TRANSLATE_NOOP("Usage",
     "  --show SEZNAM            z function,nodes,errors,convergence,omega,lebesgue,bound\n"
     "                           (výchozí function,nodes,errors)\n"
     "  --linear-errors          graf chyb v lineárním měřítku (výchozí logaritmické)\n"
+    "  --film SLOŽKA|SOUBOR.png film n jako v okně (F6): obrázek PNG pro každé n od 2 do --count,\n"
+    "                           n-002.png, n-003.png …, nebo jeden animovaný PNG (.png, 0,5 s na snímek);\n"
+    "                           velikost a měřítko jako --export, chyby v jednom rozsahu pro celý film\n"
     "  --solution SOUBOR        řešení pro nejvýše 12 uzlů, přesné zlomky, kde jsou uzly zadaná\n"
     "                           desetinná čísla: .tex (LaTeX), .md (Markdown), .json; - je Markdown\n"
     "  --at X                   přidá k němu hodnoty f a každé metody v x = X\n"
@@ -159,6 +163,8 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             settings.Slopes.First = TTypedSlope{Number(slopes[0], option), slopes[0]};
             settings.Slopes.Last = TTypedSlope{Number(slopes[1], option), slopes[1]};
             slopesGiven = true;
+        } else if (option == "--film") {
+            command.Film = FileName(argument);
         } else if (option == "--compare") {
             settings.CompareFamily = Family(value(), option);
             if (settings.CompareFamily == TFamily::Custom) throw TUsageError{"--compare: give a family of generated nodes"};
@@ -255,6 +261,8 @@ void Parse(const TArguments& arguments, TLabCommand& command)
         throw TUsageError{"--compare: the family compared with lies on the graph of f; give --formula"};
     if (slopesGiven && std::find(settings.Methods.begin(), settings.Methods.end(), TMethod::Clamped) == settings.Methods.end())
         command.Warnings.push_back("--slopes is left out: --methods has no clamped");
+    if (!command.Film.empty() && nodesGiven)
+        throw TUsageError{"--film runs n over a family of nodes; custom nodes have no n to run"};
     if (nodesGiven && familyGiven && command.Settings.Family != TFamily::Custom)
         throw TUsageError{"--nodes gives custom nodes; leave out --family or give --family custom"};
     if (nodesGiven) command.Settings.Family = TFamily::Custom;
@@ -285,6 +293,37 @@ void RefuseWithoutFunction(const char* option, const std::string& name)
                  CoreText("LabCommand", QT_TRANSLATE_NOOP("LabCommand", "chyby se měří proti funkci f, a ta není zadaná (jen data)"))));
 }
 
+// The film of the lesson: its frames into a folder, or one animated PNG
+// (a name ending in .png, or standard output). Returns false when it could not.
+bool WriteFilm(const TLabCommand& command, const TLabSession& session)
+{
+    const TFilm film = FilmFrames(command.Settings, DefaultView(session), command.Figure, command.Size);
+    if (!film.Problem.empty()) {
+        Complain("--film: '" + command.Film + "' not written: " + film.Problem);
+        return false;
+    }
+    const QString name = QFile::decodeName(command.Film.c_str());
+    if (command.Film == "-" || name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        const TAnimatedPng animation = FilmAnimation(film, kFilmDelay);
+        if (animation.Bytes.isEmpty()) {
+            Complain("cannot write '" + command.Film + "': " + animation.Problem);
+            return false;
+        }
+        return WriteOutput(command.Film, std::string_view(animation.Bytes.constData(), static_cast<std::size_t>(animation.Bytes.size())));
+    }
+    if (const std::string problem = WriteFilmFrames(film, command.Film); !problem.empty()) {
+        Complain("cannot write the film into '" + command.Film + "': " + problem);
+        return false;
+    }
+    // A warning: frames of an earlier, longer film would run on after this one's end.
+    if (const auto stale = StaleFilmFrames(film, command.Film); !stale.empty())
+        Say(CoreText("LabCommand", QT_TRANSLATE_NOOP("LabCommand", "--film: ve složce '%1' zůstaly snímky dřívějšího filmu za n = %2 "
+                                                                  "(%3 až %4); nepatří k tomuto filmu"))
+                .arg(name)
+                .arg(film.Frames.back().Count)
+                .arg(QString::fromStdString(stale.front()), QString::fromStdString(stale.back())));
+    return true;
+}
 
 } // namespace
 
@@ -292,7 +331,8 @@ bool ParseLabCommand(const TArguments& arguments, TLabCommand& command, std::str
 {
     try {
         Parse(arguments, command);
-        CheckDistinctOutputs({{"--table", command.Table},
+        CheckDistinctOutputs({{"--film", command.Film},
+                              {"--table", command.Table},
                               {"--errors", command.Errors},
                               {"--export", command.Export},
                               {"--solution", command.Solution},
@@ -413,9 +453,10 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         (command.Figure.ShowErrors || command.Figure.ShowConvergence || command.Figure.ShowBound))
         Say(CoreText("LabCommand", QT_TRANSLATE_NOOP("LabCommand", "--export: bez chyb, konvergence a odhadu chyby: %1"))
                 .arg(MessageText(LabMsg::DataOnly)));
+    const bool figures = (!command.Export.empty() || !command.Film.empty()) && !nowhere;
+    const auto application = figures ? HeadlessApplication(argv) : nullptr; // for the figure's text
     if (!command.Export.empty() && !nowhere) {
         TFigureOptions figure = command.Figure;
-        const auto application = HeadlessApplication(argv); // for the figure's text
         figure.Theory = theory;
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -439,5 +480,6 @@ int RunLabCommand(const TLabCommand& command, char** argv)
             failed = true;
         }
     }
+    if (!command.Film.empty() && !nowhere) failed |= !WriteFilm(command, session);
     return failed ? 1 : 0;
 }

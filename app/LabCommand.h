@@ -22,6 +22,7 @@ struct TLabCommand {
     std::string Export; // --export: the figure, by its extension or --format
     std::string Theory;   // --theory: ω, λ and the bound on the samples
     std::string Lebesgue; // --lebesgue: Λ by n and family
+    std::string Film;     // --film: a PNG per n in a folder, or one animated PNG
     std::optional<TFigureFormat> Format;
     std::string Solution; // --solution: the worked solution, by its extension
     std::optional<TSolutionPoint> At; // --at: the solution's values at a point
@@ -37,7 +38,7 @@ struct TLabCommand {
     bool HasOutput() const
     {
         return !Table.empty() || !Errors.empty() || !Export.empty() || !Solution.empty() || !Theory.empty() ||
-               !Lebesgue.empty();
+               !Lebesgue.empty() || !Film.empty();
     }
 };
 

@@ -12,6 +12,7 @@
 #include "figure/LowerPlots.h"
 #include "labview/EndSlopeEdits.h"
 #include "labview/FigurePane.h"
+#include "labview/Film.h"
 #include "labview/FigureView.h"
 #include "labview/NodeTable.h"
 #include "labview/Presentation.h"
@@ -386,6 +387,16 @@ void TLabWindow::BuildMenu()
         SaveWithDialog(tr("Uložit chyby ve vzorcích"), tr("Tabulka CSV (*.csv)"),
                        &TLabWindow::SaveErrorSamples);
     });
+    SaveFilmAction = file->addAction(tr("Uložit &film n…"), this, [this] {
+        if (session_->Family() == TFamily::Custom)
+            return statusBar()->showMessage(tr("Film běží přes n rodiny uzlů; vlastní uzly žádné n nemají"), 6000);
+        const TFigureSize size = AskFigureSize(figure_->size());
+        if (size.Size.isEmpty()) return;
+        figureSaveSize_ = size;
+        SaveWithDialog(tr("Uložit film n"),
+                       tr("Animovaný obrázek PNG (*.png);;Očíslované obrázky PNG do složky (*)"),
+                       &TLabWindow::SaveFilmAtChosenSize);
+    });
     file->addSeparator();
     file->addAction(tr("&Kopírovat obrázek"), QKeySequence(QStringLiteral("Ctrl+Shift+C")), this,
                     &TLabWindow::CopyFigure);
@@ -675,16 +686,10 @@ void TLabWindow::StartFilm()
     }
     filmCount_ = session_->Count();
     filmStep_ = 1;
-    // One range of the errors for the whole run, from the errors at every n
-    // it shows, so that the axis holds still while the curves change.
-    std::vector<double> maxima;
-    for (const TConvergenceRow& row : session_->Convergence()) {
-        const bool shown = row.Family == session_->Family() || row.Family == session_->CompareFamily();
-        const bool method = std::find(session_->Methods().begin(), session_->Methods().end(), row.Method) != session_->Methods().end();
-        if (shown && method && row.Count <= filmCount_) maxima.push_back(row.MaxError);
-    }
+    // One range of the errors for the whole run, so that the axis holds
+    // still while the curves change.
     TFigureOptions options = figure_->Options();
-    options.ErrorRange = ErrorDecades(maxima);
+    options.ErrorRange = FilmErrorRange(*session_, filmCount_);
     figure_->SetOptions(options);
     session_->SetCount(kLabMinNodes);
     FilmTimer->start();
@@ -1012,6 +1017,46 @@ bool TLabWindow::SaveFigureAtChosenSize(const QString& path)
     return SaveFigure(path, figureSaveSize_.Size, figureSaveSize_.Ratio);
 }
 
+bool TLabWindow::SaveFilmAtChosenSize(const QString& path)
+{
+    return SaveFilm(path, figureSaveSize_.Size, figureSaveSize_.Ratio);
+}
+
+// The film as it plays here: from 2 up to the count chosen (also while it
+// plays), in the view shown, with the figure's layers and scale.
+bool TLabWindow::SaveFilm(const QString& path, QSize size, double pixelRatio)
+{
+    TLabSettings settings = session_->Settings();
+    if (Playing()) settings.Count = filmCount_;
+    if (size.isEmpty()) size = figure_->size();
+    TFigureOptions options = figure_->Options();
+    options.Theory = nullptr;
+    options.BasisIndex = -1;
+    const TFilm film = FilmFrames(settings, figure_->View(), options, size, pixelRatio);
+    if (!film.Problem.empty()) {
+        statusBar()->showMessage(tr("Film se neuložil: %1").arg(Q(film.Problem)), 6000);
+        return false;
+    }
+    const std::string name = QFile::encodeName(path).toStdString();
+    if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        const TAnimatedPng animation = FilmAnimation(film, PaceBox->currentData().toInt());
+        if (animation.Bytes.isEmpty()) {
+            statusBar()->showMessage(tr("Nelze uložit %1: %2").arg(path, Q(animation.Problem)), 6000);
+            return false;
+        }
+        return SaveBytes(statusBar(), path, std::string_view(animation.Bytes.constData(), static_cast<std::size_t>(animation.Bytes.size())));
+    }
+    if (const std::string problem = WriteFilmFrames(film, name); !problem.empty()) {
+        statusBar()->showMessage(tr("Nelze uložit film do %1: %2").arg(path, QString::fromLocal8Bit(problem)), 6000);
+        return false;
+    }
+    QString saved = tr("Uloženo: %1 obrázků, n = 2 až %2, do %3").arg(film.Frames.size()).arg(film.Frames.back().Count).arg(path);
+    if (const auto stale = StaleFilmFrames(film, name); !stale.empty())
+        saved += tr("; ve složce zůstaly obrázky dřívějšího filmu %1 až %2").arg(Q(stale.front()), Q(stale.back()));
+    statusBar()->showMessage(saved, 10000);
+    return true;
+}
+
 // The same file as interpolace --lab --table with the window's formula,
 // domain and methods.
 bool TLabWindow::SaveConvergenceTable(const QString& path)
@@ -1075,7 +1120,8 @@ void TLabWindow::SaveWithDialog(const QString& title, const QString& filter, boo
         if (star >= 0) path += selected.mid(star + 1, selected.indexOf(QLatin1Char(')'), star) - star - 1);
     }
     const QFileInfo target(path);
-    if ((target.exists() || target.isSymLink()) &&
+    // A folder (of a film's frames) is written into, not replaced.
+    if ((target.exists() || target.isSymLink()) && !target.isDir() &&
         !AskYesNo(tr("Soubor %1 už existuje. Chcete ho nahradit?").arg(QDir::toNativeSeparators(path)).toStdString()))
         return;
     (this->*save)(path);

@@ -50,6 +50,9 @@ public:
     bool SaveFigure(const QString& path, QSize size = {}, double pixelRatio = 1);
     bool SaveConvergenceTable(const QString& path);
     bool SaveErrorSamples(const QString& path);
+    // The n film: a name ending in .png is one animated PNG, any other a
+    // folder of numbered frames (n-002.png …), made where it is missing.
+    bool SaveFilm(const QString& path, QSize size = {}, double pixelRatio = 1);
     void CopyFigure();
 
     // The figure alone, full screen where the desktop allows: for a projector.
@@ -118,6 +121,7 @@ public:
     QAction* SaveFigureAction = nullptr;
     QAction* SaveTableAction = nullptr;
     QAction* SaveErrorsAction = nullptr;
+    QAction* SaveFilmAction = nullptr;
 
 private:
     QWidget* BuildControls();
@@ -164,6 +168,7 @@ private:
     std::vector<QAction*> presentationKeys_; // enabled only while presenting
     TFigureSize figureSaveSize_;
     bool SaveFigureAtChosenSize(const QString& path);
+    bool SaveFilmAtChosenSize(const QString& path);
     QLabel* readoutHint_ = nullptr;
     bool dockBeforePresenting_ = false;
 };

@@ -8,7 +8,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -191,6 +193,8 @@ TEST(LabCommand, BadOptionsExitWithOneLine)
         {{"--solution", "-", "--nodes", "0,1;1,2", "--compare", "chebyshev"}, "--compare: the family compared with lies on the graph of f"},
         {{"--solution", "-", "--nodes", "0,1;1,2", "--slopes", "1"}, "--slopes: give the two end slopes as 'A,B', not '1'"},
         {{"--solution", "-", "--nodes", "0,1;1,2", "--slopes", "1,x"}, "--slopes: not a number: 'x'"},
+        {{"--film", "frames", "--nodes", "0,1;1,2"}, "--film runs n over a family of nodes; custom nodes have no n to run"},
+        {{"--film", "-", "--export", "-"}, "cannot both write to standard output"},
     };
     for (const auto& [args, reason] : cases) {
         const TRun run = RunLab(args);
@@ -506,5 +510,48 @@ TEST(LabCommand, TypedSlopesReachTheSolutionExactly)
     EXPECT_EQ(root["at"]["clamped"].toObject(), (QJsonObject{{"value", "175/64"}}));
 }
 
+// The n film: a picture for each n from 2 to --count, each the one --export
+// writes at that n; one animated PNG of the same frames, whose first frame
+// is what a reader without animation shows; frames of an earlier, longer
+// film in the folder are named on standard error.
+TEST(LabCommand, TheFilmsFramesAreTheExportsAtEachN)
+{
+    QTemporaryDir dir;
+    const QStringList lesson{"--size", "400", "300", "--show", "function,nodes,omega"};
+    const QString frames = dir.filePath(QStringLiteral("frames"));
+    ASSERT_TRUE(QDir().mkpath(frames));
+    QFile stale(frames + QStringLiteral("/n-009.png"));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    const TRun film = RunLab(lesson + QStringList{"--count", "5", "--film", frames});
+    ASSERT_EQ(film.status, 0) << film.err.toStdString();
+    EXPECT_NE(film.err.toStdString().find("n-009.png"), std::string::npos) << film.err.toStdString();
+    EXPECT_EQ(QDir(frames).entryList(QDir::Files), (QStringList{"n-002.png", "n-003.png", "n-004.png", "n-005.png", "n-009.png"}));
+    for (int n = 2; n <= 5; ++n) {
+        const TRun single = RunLab(lesson + QStringList{"--count", QString::number(n), "--export", "-"});
+        ASSERT_EQ(single.status, 0) << single.err.toStdString();
+        const QImage frame(frames + QStringLiteral("/n-%1.png").arg(n, 3, 10, QLatin1Char('0')));
+        EXPECT_EQ(frame, QImage::fromData(single.out, "PNG")) << "n = " << n;
+    }
+
+    const QString animated = dir.filePath(QStringLiteral("film.png"));
+    const TRun apng = RunLab(lesson + QStringList{"--count", "5", "--film", animated});
+    ASSERT_EQ(apng.status, 0) << apng.err.toStdString();
+    EXPECT_EQ(QImage(animated), QImage(frames + QStringLiteral("/n-002.png")));
+    // An independent reader takes the film apart again.
+    const QString apngdis = QStandardPaths::findExecutable(QStringLiteral("apngdis"));
+    if (apngdis.isEmpty()) GTEST_SKIP() << "apngdis is not installed (tools/setup.sh test installs it)";
+    QProcess disassemble;
+    disassemble.setWorkingDirectory(dir.path());
+    disassemble.start(apngdis, {animated});
+    ASSERT_TRUE(disassemble.waitForFinished(60000));
+    for (int n = 2; n <= 5; ++n) {
+        const QImage frame(dir.filePath(QStringLiteral("apngframe%1.png").arg(n - 1)));
+        EXPECT_EQ(frame.convertToFormat(QImage::Format_ARGB32), QImage(frames + QStringLiteral("/n-%1.png").arg(n, 3, 10, QLatin1Char('0'))).convertToFormat(QImage::Format_ARGB32)) << "n = " << n;
+        QFile delay(dir.filePath(QStringLiteral("apngframe%1.txt").arg(n - 1)));
+        ASSERT_TRUE(delay.open(QIODevice::ReadOnly));
+        EXPECT_EQ(delay.readAll().trimmed(), "delay=500/1000");
+    }
+}
 
 } // namespace

@@ -1,7 +1,9 @@
 // The lab window with an exercise's data: nodes typed and pasted into the
-// node table, data without f, end slopes typed for the clamped spline.
+// node table, data without f, end slopes typed for the clamped spline, and
+// the n film saved as pictures.
 #include "RecordingDialogs.h"
 
+#include "kit/AnimatedPng.h"
 #include "lab/Solution.h"
 #include "labview/SolutionPanel.h"
 #include "labview/EndSlopeEdits.h"
@@ -24,6 +26,8 @@
 #include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <zlib.h>
 
 #include <cmath>
 #include <memory>
@@ -306,6 +310,93 @@ private slots:
         QVERIFY(slopes->isHidden());
     }
 
+    // Each frame of the saved film is the figure saved at that n while the
+    // film plays: pixel for pixel, the range of its errors held for the whole
+    // run. Numbered pictures in a folder, or one animated PNG of the same frames.
+    void theFilmsFramesAreTheFiguresAtEachN()
+    {
+        TLabSettings settings;
+        settings.Count = 6;
+        settings.CompareFamily = TFamily::Chebyshev;
+        TFigureOptions options;
+        options.ShowOmega = true;
+        Open(settings, options);
+        const QSize size(640, 480);
+        QTemporaryDir dir;
+        QVERIFY(window->SaveFilm(dir.filePath(QStringLiteral("film")), size));
+        QVERIFY(window->SaveFilm(dir.filePath(QStringLiteral("film.png")), size));
+        window->PlayButton->click();
+        QVERIFY(window->Playing());
+        std::vector<QByteArray> exports;
+        for (int n = 2; n <= 6; ++n) {
+            QCOMPARE(window->Session().Count(), n);
+            const QString single = dir.filePath(QStringLiteral("single-%1.png").arg(n));
+            QVERIFY(window->SaveFigure(single, size));
+            QFile file(single);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            exports.push_back(file.readAll());
+            if (n < 6) window->FilmStep();
+        }
+        window->StopFilm(true);
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("film"))).entryList(QDir::Files),
+                 (QStringList{"n-002.png", "n-003.png", "n-004.png", "n-005.png", "n-006.png"}));
+        QFile animated(dir.filePath(QStringLiteral("film.png")));
+        QVERIFY(animated.open(QIODevice::ReadOnly));
+        const std::vector<QByteArray> frames = FramesOf(animated.readAll());
+        QCOMPARE(frames.size(), std::size_t(5));
+        for (int n = 2; n <= 6; ++n) {
+            const QImage single = QImage::fromData(exports[static_cast<std::size_t>(n - 2)], "PNG");
+            const QImage numbered(dir.filePath(QStringLiteral("film/n-%1.png").arg(n, 3, 10, QLatin1Char('0'))));
+            const QImage frame = QImage::fromData(frames[static_cast<std::size_t>(n - 2)], "PNG");
+            QCOMPARE(numbered.size(), size);
+            QVERIFY2(numbered == single, qPrintable(QStringLiteral("n = %1: the numbered frame").arg(n)));
+            QVERIFY2(frame.convertToFormat(single.format()) == single, qPrintable(QStringLiteral("n = %1: the animated frame").arg(n)));
+        }
+        // A later, shorter film into the same folder names what it left.
+        window->CountBox->setValue(4);
+        QVERIFY(window->SaveFilm(dir.filePath(QStringLiteral("film")), size));
+        QVERIFY(window->statusBar()->currentMessage().contains(QStringLiteral("n-005.png")));
+    }
+
+private:
+    // An animated PNG's frames, each rebuilt as a PNG file of its own: the
+    // header, the frame's image data (IDAT, or fdAT without its sequence
+    // number) as IDAT, and the end.
+    static std::vector<QByteArray> FramesOf(const QByteArray& apng)
+    {
+        const auto big = [&](qsizetype at) {
+            return static_cast<quint32>(static_cast<unsigned char>(apng[at])) << 24 | static_cast<unsigned char>(apng[at + 1]) << 16 |
+                   static_cast<unsigned char>(apng[at + 2]) << 8 | static_cast<unsigned char>(apng[at + 3]);
+        };
+        const auto chunk = [](const QByteArray& type, const QByteArray& data) {
+            QByteArray out;
+            const auto append = [&out](quint32 value) {
+                for (int k = 3; k >= 0; --k) out.append(static_cast<char>((value >> (8 * k)) & 0xff));
+            };
+            append(static_cast<quint32>(data.size()));
+            const QByteArray typed = type + data;
+            out += typed;
+            append(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), static_cast<uInt>(typed.size()))));
+            return out;
+        };
+        QByteArray header;
+        std::vector<QByteArray> data;
+        int frames = 0;
+        for (qsizetype at = 8; at + 12 <= apng.size();) {
+            const quint32 length = big(at);
+            const QByteArray type = apng.mid(at + 4, 4), body = apng.mid(at + 8, length);
+            if (type == "IHDR") header = chunk(type, body);
+            if (type == "acTL") frames = static_cast<int>(big(at + 8));
+            if (type == "fcTL") data.emplace_back();
+            if (type == "IDAT" && !data.empty()) data.back() += chunk("IDAT", body);
+            if (type == "fdAT") data.back() += chunk("IDAT", body.mid(4));
+            at += 12 + length;
+        }
+        std::vector<QByteArray> pngs;
+        if (static_cast<int>(data.size()) != frames) return pngs;
+        for (const QByteArray& frame : data) pngs.push_back(apng.left(8) + header + frame + chunk("IEND", {}));
+        return pngs;
+    }
 };
 
 int main(int argc, char** argv)

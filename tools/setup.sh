@@ -26,6 +26,8 @@ case "$level" in
       # The worked solution's LaTeX: Czech hyphenation and babel, Latin Modern in T1.
       texlive-latex-base texlive-lang-czechslovak lmodern
       python3-mpmath
+      # An independent reader of the lab's animated PNG film.
+      apngdis
     )
     ;;
   *)

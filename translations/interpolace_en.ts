@@ -134,6 +134,10 @@
         <translation>errors are measured against f, and no f is given (data alone)</translation>
     </message>
     <message>
+        <source>--film: ve složce &apos;%1&apos; zůstaly snímky dřívějšího filmu za n = %2 (%3 až %4); nepatří k tomuto filmu</source>
+        <translation>--film: the folder &apos;%1&apos; still holds frames of an earlier film beyond n = %2 (%3 to %4); they are not of this film</translation>
+    </message>
+    <message>
         <source>--export: bez chyb, konvergence a odhadu chyby: %1</source>
         <translation>--export: without errors, convergence and error bound: %1</translation>
     </message>
@@ -1090,6 +1094,38 @@
         <source>Desetinná čárka i tečka; prázdné y leží na grafu f. Ctrl+V vloží místo uzlů blok ze sešitu: sloupce x a y oddělené tabulátorem nebo středníkem.</source>
         <translation>A decimal comma or point; an empty y lies on the graph of f. Ctrl+V puts a block from a spreadsheet in place of the nodes: columns x and y separated by a tab or a semicolon.</translation>
     </message>
+    <message>
+        <source>Uložit &amp;film n…</source>
+        <translation>Save the n &amp;film…</translation>
+    </message>
+    <message>
+        <source>Film běží přes n rodiny uzlů; vlastní uzly žádné n nemají</source>
+        <translation>The film runs over n of a family of nodes; your own nodes have no n</translation>
+    </message>
+    <message>
+        <source>Uložit film n</source>
+        <translation>Save the n film</translation>
+    </message>
+    <message>
+        <source>Animovaný obrázek PNG (*.png);;Očíslované obrázky PNG do složky (*)</source>
+        <translation>Animated PNG picture (*.png);;Numbered PNG pictures into a folder (*)</translation>
+    </message>
+    <message>
+        <source>Film se neuložil: %1</source>
+        <translation>The film was not saved: %1</translation>
+    </message>
+    <message>
+        <source>Nelze uložit film do %1: %2</source>
+        <translation>Cannot save the film into %1: %2</translation>
+    </message>
+    <message>
+        <source>Uloženo: %1 obrázků, n = 2 až %2, do %3</source>
+        <translation>Saved: %1 pictures, n = 2 to %2, into %3</translation>
+    </message>
+    <message>
+        <source>; ve složce zůstaly obrázky dřívějšího filmu %1 až %2</source>
+        <translation>; the folder still holds pictures of an earlier film, %1 to %2</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBoxes</name>
@@ -1291,6 +1327,9 @@ Laboratoř uzlů: interpolační uzly podle rodin, až 100 uzlů, s naměřeným
   --show SEZNAM            z function,nodes,errors,convergence,omega,lebesgue,bound
                            (výchozí function,nodes,errors)
   --linear-errors          graf chyb v lineárním měřítku (výchozí logaritmické)
+  --film SLOŽKA|SOUBOR.png film n jako v okně (F6): obrázek PNG pro každé n od 2 do --count,
+                           n-002.png, n-003.png …, nebo jeden animovaný PNG (.png, 0,5 s na snímek);
+                           velikost a měřítko jako --export, chyby v jednom rozsahu pro celý film
   --solution SOUBOR        řešení pro nejvýše 12 uzlů, přesné zlomky, kde jsou uzly zadaná
                            desetinná čísla: .tex (LaTeX), .md (Markdown), .json; - je Markdown
   --at X                   přidá k němu hodnoty f a každé metody v x = X
@@ -1337,6 +1376,9 @@ The node lab: interpolation nodes by family, up to 100 of them, with measured er
   --show LIST              of function,nodes,errors,convergence,omega,lebesgue,bound
                            (default function,nodes,errors)
   --linear-errors          the error plot on a linear scale (default logarithmic)
+  --film FOLDER|FILE.png   the n film as in the window (F6): a PNG for each n from 2 to --count,
+                           n-002.png, n-003.png ..., or one animated PNG (.png, 0.5 s a frame);
+                           size and scale as --export, the errors in one range for the whole film
   --solution FILE          the worked solution for up to 12 nodes, exact fractions where the nodes
                            are typed decimals: .tex (LaTeX), .md (Markdown), .json; - is Markdown
   --at X                   add to it the values of f and of each method at x = X
