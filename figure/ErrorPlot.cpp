@@ -125,7 +125,7 @@ void BuildErrorPlot(const TFigureContext& context, TPlotItem& plot)
     const TLabSession& session = context.Session;
     const TFigureOptions& options = context.Options;
     plot.Kind = TPlotKind::Errors;
-    plot.Motion = TPlotMotion::All;
+    plot.Motion = TPlotMotion::Content;
     TPlotFrame& frame = plot.Frame;
     SetLowerRange(context, frame, TPlotKind::Errors);
     const bool measured = SamplesFillColumns(frame, session);
@@ -136,15 +136,18 @@ void BuildErrorPlot(const TFigureContext& context, TPlotItem& plot)
                                  : EvaluatedLine(session, frame, curve, nodes, std::move(line)));
     });
     if (const TSampledFunction* sampled = session.Sampled(); sampled && session.Nodes() && Extrapolates(*session.Nodes(), sampled->Domain)) {
+        // With the moving parts: the nodes' span changes as they are dragged.
         const TDomain span = NodeSpan(*session.Nodes());
         for (const auto& [low, high] : {std::pair{sampled->Domain.A, span.A}, std::pair{span.B, sampled->Domain.B}}) {
             const double a = std::max(frame.ToPixelX(low), frame.Area.Left), b = std::min(frame.ToPixelX(high), frame.Area.Right());
             if (low < high && a < b) plot.Hatched.push_back(TRect::FromEdges(a, frame.Area.Top, b, frame.Area.Bottom()));
         }
     }
-    AddXAxis(context, plot, FittingXTicks(context, frame.X1, frame.X2, frame.Area.Width));
-    if (frame.LogY) AddLogYAxis(context, plot);
-    else AddYAxis(context, plot, FittingYTicks(context, frame.Y1, frame.Y2, frame.Area.Height));
+    if (context.BuildsStill()) {
+        AddXAxis(context, plot, FittingXTicks(context, frame.X1, frame.X2, frame.Area.Width));
+        if (frame.LogY) AddLogYAxis(context, plot);
+        else AddYAxis(context, plot, FittingYTicks(context, frame.Y1, frame.Y2, frame.Area.Height));
+    }
     for (TErrorLine& line : lines) {
         // An exact zero (at a node) reaches down to the plot's floor.
         if (frame.LogY) {
@@ -218,6 +221,12 @@ std::vector<TLegendEntry> ErrorLegend(const TFigureContext& context)
 
 void SetLowerRange(const TFigureContext& context, TPlotFrame& frame, TPlotKind kind)
 {
+    if (const auto& given = context.Ranges[static_cast<std::size_t>(kind)]) {
+        frame.Y1 = given->Y1;
+        frame.Y2 = given->Y2;
+        frame.LogY = given->LogY;
+        return;
+    }
     const TLabSession& session = context.Session;
     const TFigureOptions& options = context.Options;
     if (kind == TPlotKind::Errors) {

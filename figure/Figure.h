@@ -7,6 +7,7 @@
 #include "kit/Texts.h"
 #include "lab/Session.h"
 
+#include <optional>
 #include <vector>
 
 // The lab's figure: laid out by rules from the measured texts, built into a
@@ -34,6 +35,8 @@ struct TPlotPlace {
     TLegendPlacement Legend = TLegendPlacement::Hidden;
     TRect LegendBox;
     int LegendColumns = 1;
+    // The y range of a plot that follows the data, chosen with the layout.
+    std::optional<TYRange> Range;
 
     bool operator==(const TPlotPlace&) const = default;
 };
@@ -77,10 +80,10 @@ std::vector<TPlotKind> WantedPlots(const TFigureOptions& options);
 double FigureFontPixels(TSize size);
 
 TFigureLayout LayoutFigure(const TFigureInput& input);
-// The model of one page of the figure as laid out.
-TFigureModel BuildFigure(const TFigureInput& input, const TFigureLayout& layout, int page = 0);
+// The model of one page of the figure as laid out; for the overlay alone,
+// the items that stay while a node is dragged are left out (a window that
+// keeps them as pixels does not need them built again).
+TFigureModel BuildFigure(const TFigureInput& input, const TFigureLayout& layout, int page = 0,
+                         TFigurePart part = TFigurePart::Whole);
 
-// Which items to paint: those that stay while a node is dragged, those that
-// move, or all (the same as the first then the second).
-enum class TFigurePart { Whole, Backdrop, Overlay };
 void PaintFigure(const TFigureModel& model, TFigurePainter& painter, TFigurePart part = TFigurePart::Whole);

@@ -5,6 +5,14 @@
 #include <cmath>
 #include <limits>
 
+// A plot's y range: on a logarithmic axis, decimal exponents.
+struct TYRange {
+    double Y1 = 0, Y2 = 1;
+    bool LogY = false;
+
+    bool operator==(const TYRange&) const = default;
+};
+
 // A plot's area in the figure and the world window it shows there. On a
 // logarithmic axis Y1 and Y2 are decimal exponents. The two directions of
 // the mapping are kept together.

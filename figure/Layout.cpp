@@ -169,6 +169,12 @@ private:
         TPlotPlace place;
         place.Kind = kind;
         place.Area = area;
+        if (kind == TPlotKind::Errors || kind == TPlotKind::NodeCurves) {
+            TPlotFrame frame;
+            frame.Area = area;
+            SetLowerRange(context_, frame, kind);
+            place.Range = TYRange{frame.Y1, frame.Y2, frame.LogY};
+        }
         const std::vector<TLegendEntry> entries = LegendOf(context_, kind);
         TLegendPlacement wanted = main ? input_.Options.Legend : TLegendPlacement::Automatic;
         if (entries.empty() || wanted == TLegendPlacement::Hidden) return place;
@@ -383,9 +389,11 @@ TFigureLayout LayoutFigure(const TFigureInput& input)
     return layout;
 }
 
-TFigureModel BuildFigure(const TFigureInput& input, const TFigureLayout& layout, int page)
+TFigureModel BuildFigure(const TFigureInput& input, const TFigureLayout& layout, int page, TFigurePart part)
 {
-    const TFigureContext context = Context(input, layout.Font);
+    TFigureContext context = Context(input, layout.Font);
+    context.Part = part;
+    for (const TPlotPlace& place : layout.Places) context.Ranges[static_cast<std::size_t>(place.Kind)] = place.Range;
     TFigureModel model;
     model.Size = input.Size;
     model.FontPixels = layout.Font;
@@ -397,12 +405,19 @@ TFigureModel BuildFigure(const TFigureInput& input, const TFigureLayout& layout,
             model.OnOtherPages.push_back(place.Kind);
             continue;
         }
+        const bool moving = place.Kind != TPlotKind::Convergence && place.Kind != TPlotKind::LebesgueByCount;
+        if (!moving && !context.BuildsStill()) {
+            TPlotItem frame;
+            frame.Kind = place.Kind;
+            frame.Frame.Area = place.Area;
+            model.Plots.push_back(std::move(frame));
+            continue;
+        }
         TPlotItem plot = Content(context, input.View, place.Kind, place.Area);
         if (place.Kind != TPlotKind::Main) SetTitle(context, plot, PlotTitle(context, place.Kind));
         model.Plots.push_back(std::move(plot));
         if (place.Legend == TLegendPlacement::Hidden) continue;
         const bool inside = place.Legend != TLegendPlacement::OutsideRight && place.Legend != TLegendPlacement::OutsideBelow;
-        const bool moving = place.Kind != TPlotKind::Convergence && place.Kind != TPlotKind::LebesgueByCount;
         model.Legends.push_back(PlaceLegend(context, place.Kind, LegendOf(context, place.Kind), place.LegendBox,
                                             place.LegendColumns, inside, moving));
     }

@@ -210,10 +210,12 @@ void BuildMainPlot(const TFigureContext& context, TPlotItem& plot)
     plot.Kind = TPlotKind::Main;
     plot.Motion = TPlotMotion::Content;
     const TPlotFrame& frame = plot.Frame;
-    AddShading(session, plot);
-    AddXAxis(context, plot, FittingXTicks(context, frame.X1, frame.X2, frame.Area.Width));
-    AddYAxis(context, plot, FittingYTicks(context, frame.Y1, frame.Y2, frame.Area.Height));
-    AddZeroAxes(context, plot);
+    if (context.BuildsStill()) {
+        AddShading(session, plot);
+        AddXAxis(context, plot, FittingXTicks(context, frame.X1, frame.X2, frame.Area.Width));
+        AddYAxis(context, plot, FittingYTicks(context, frame.Y1, frame.Y2, frame.Area.Height));
+        AddZeroAxes(context, plot);
+    }
     AddExtrapolationHatch(session, plot);
     AddCurves(context, plot);
     const double radius = MarkerRadius(context.Unit());

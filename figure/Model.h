@@ -21,6 +21,10 @@
 
 enum class TPlotKind { Main, Errors, NodeCurves, Convergence, LebesgueByCount };
 
+// Which items to paint: those that stay while a node is dragged, those that
+// move, or all (the same as the first then the second).
+enum class TFigurePart { Whole, Backdrop, Overlay };
+
 struct TLineItem {
     TPoint From, To;
     TStroke Stroke;

@@ -248,11 +248,11 @@ std::string MaxErrorText(const TFigureContext& context, const TErrorCurve& curve
 
 std::string WidestMaxErrorText(const TFigureContext& context, const TErrorCurve& curve)
 {
-    // The widest a number of three digits gets, marked as noise: while a
-    // node moves, any error may become one.
-    (void)curve;
-    return "~" + WithDecimalMark("−8.88", context.Language()) + "·10⁻³⁰⁰ " +
-           context.Tr(QT_TRANSLATE_NOOP("Figure", "(šum zaokrouhlení)"));
+    // The widest a number of three digits gets, with the mark it has now:
+    // while a node moves the number changes, and seldom its mark.
+    const std::string widest = "−" + WithDecimalMark("8.88", context.Language()) + "·10⁻³⁰⁰";
+    if (ReadError(curve.MaxError, curve.RoundingFloor) != TErrorReading::Noise) return widest;
+    return "~" + widest + " " + context.Tr(QT_TRANSLATE_NOOP("Figure", "(šum zaokrouhlení)"));
 }
 
 std::string FamilyText(const TFigureContext& context, TFamily family) { return context.Name(FamilyCzechName(family)); }

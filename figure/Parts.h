@@ -11,6 +11,8 @@
 #include "kit/Texts.h"
 #include "lab/Session.h"
 
+#include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +27,13 @@ struct TFigureContext {
     const TTextMeasure& Measure;
     double Font = 13;
     TSize Figure;
+    TFigurePart Part = TFigurePart::Whole; // what is built
+    // The y ranges the layout chose for the plots whose range follows the
+    // data, by TPlotKind: kept while the layout is, so that a drag does not
+    // shake the axes (and their labels stay in the kept backdrop).
+    std::array<std::optional<TYRange>, 5> Ranges;
+
+    bool BuildsStill() const { return Part != TFigurePart::Overlay; }
 
     double Unit() const { return Font / 13; }
     double Pixels(TTextRole role) const { return RolePixels(Font, role); }

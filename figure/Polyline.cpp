@@ -112,7 +112,10 @@ std::vector<TPolyline> CurveRuns(const TPlotFrame& frame, std::span<const double
     TPolyline run;
     run.reserve(x.size());
     auto flush = [&] {
-        if (run.size() >= 2) runs.push_back(run);
+        if (run.size() >= 2) {
+            runs.push_back(std::move(run));
+            run = TPolyline();
+        }
         run.clear();
     };
     bool havePrevious = false;

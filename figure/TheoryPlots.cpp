@@ -53,10 +53,12 @@ void BuildNodeCurvesPlot(const TFigureContext& context, TPlotItem& plot)
 {
     const TFigureOptions& options = context.Options;
     plot.Kind = TPlotKind::NodeCurves;
-    plot.Motion = TPlotMotion::All;
+    plot.Motion = TPlotMotion::Content;
     SetLowerRange(context, plot.Frame, TPlotKind::NodeCurves);
-    AddXAxis(context, plot, FittingXTicks(context, plot.Frame.X1, plot.Frame.X2, plot.Frame.Area.Width));
-    AddLogYAxis(context, plot);
+    if (context.BuildsStill()) {
+        AddXAxis(context, plot, FittingXTicks(context, plot.Frame.X1, plot.Frame.X2, plot.Frame.Area.Width));
+        AddLogYAxis(context, plot);
+    }
     const TTheory* theory = options.Theory;
     if (!theory) return;
     if (options.ShowOmega && theory->Omega.size() == theory->T.size())

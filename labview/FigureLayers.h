@@ -17,13 +17,16 @@ public:
     // needs a kept backdrop.
     void Paint(QPainter& painter, const TFigureModel& model, bool reuseBackdrop);
 
-    // Whether Paint would use the kept backdrop.
-    bool Keeps(const TFigureModel& model, double ratio) const;
+    // Whether Paint would use the kept backdrop for a figure of this size.
+    bool Keeps(TSize size, double ratio) const;
 
     // The next Paint paints the backdrop anew.
     void Forget() { backdrop_ = QImage(); }
 
 private:
     QImage backdrop_;
+    // The backdrop with the overlay over it: painted as pixels, so that the
+    // curves go straight into them, then shown at once.
+    QImage frame_;
     TSize size_;
 };

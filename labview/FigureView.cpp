@@ -98,9 +98,12 @@ void TFigureView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const TFigureLayout& layout = Layout();
     const int page = std::min(page_, layout.Pages - 1);
-    const TFigureModel model = BuildFigure(FigureInput(session_, view_, PaintOptions(), QSizeF(size()), kMaxPages), layout, page);
-    // While a node is dragged only what depends on the nodes changes.
-    layers_.Paint(painter, model, Dragging());
+    // While a node is dragged only what depends on the nodes changes: the
+    // rest is kept as pixels, and not built again either.
+    const bool keep = Dragging() && layers_.Keeps({size().width(), size().height()}, devicePixelRatioF());
+    const TFigureModel model = BuildFigure(FigureInput(session_, view_, PaintOptions(), QSizeF(size()), kMaxPages), layout,
+                                           page, keep ? TFigurePart::Overlay : TFigurePart::Whole);
+    layers_.Paint(painter, model, keep);
 }
 
 TPlotFrame TFigureView::MainFrame() const

@@ -17,6 +17,7 @@
 #include "labview/NodeTable.h"
 #include "labview/Presentation.h"
 #include "labview/QtFigure.h"
+#include "labview/Readout.h"
 #include "labview/SolutionPanel.h"
 #include "labview/TheoryControls.h"
 
@@ -295,10 +296,7 @@ QWidget* TLabWindow::BuildControls()
         box->setIcon(Swatch(ToQColor(MethodColour(method))));
         box->setChecked(std::find(session_->Methods().begin(), session_->Methods().end(), method) !=
                         session_->Methods().end());
-        auto* readout = new QLabel;
-        readout->setWordWrap(true);
-        readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        auto* readout = new TReadout(Qt::AlignRight);
         MethodBoxes[method] = box;
         MaxErrorLabels[method] = readout;
         methodsLayout->addWidget(box, row, 0);
@@ -318,8 +316,7 @@ QWidget* TLabWindow::BuildControls()
     DataOnlyLabel->hide();
     methodsLayout->addWidget(DataOnlyLabel, row++, 0, 1, 2);
     methodsLayout->setColumnStretch(1, 1);
-    ExtrapolationLabel = new QLabel;
-    ExtrapolationLabel->setWordWrap(true);
+    ExtrapolationLabel = new TReadout;
     ExtrapolationLabel->hide();
     methodsLayout->addWidget(ExtrapolationLabel, row, 0, 1, 2);
     column->addWidget(methods);
@@ -875,10 +872,10 @@ void TLabWindow::Refresh()
                                 : QString());
     UndefinedLabel->setVisible(!UndefinedLabel->text().isEmpty());
 
-    for (const auto& [method, label] : MaxErrorLabels) {
-        label->setText(QStringLiteral("–"));
-        label->setToolTip(QString());
-    }
+    // Each readout set once: a label set twice is laid out twice, and this
+    // runs at every step of a drag.
+    std::map<TMethod, std::pair<QString, QString>> readouts;
+    for (const auto& [method, label] : MaxErrorLabels) readouts[method] = {QStringLiteral("–"), QString()};
     // An error that rounding alone could show is marked "~", one beyond the
     // range of numbers says so; the tooltip tells why, as the sidebar has no
     // room for more.
@@ -887,7 +884,7 @@ void TLabWindow::Refresh()
         for (const TMethodCurve& curve : curves) {
             // Data without f: measured against nothing, so no number at all.
             if (curve.Interpolant.Method() != method || curve.Error.T.empty()) continue;
-            const QString text = QString::fromStdString(ShortText(curve.Error.MaxError, 3));
+            const QString text = QString::fromStdString(ReaderText(curve.Error.MaxError, 3, ProgramLanguage()));
             switch (ReadError(curve.Error.MaxError, curve.Error.RoundingFloor)) {
             case TErrorReading::Noise:
                 noiseTip = tr("≈ šum zaokrouhlení: chyba je nanejvýš desetinásobkem odhadu %1 toho, co v ní mohou "
@@ -918,28 +915,37 @@ void TLabWindow::Refresh()
             for (const TMethodCurve& curve : session.Curves()) {
                 if (curve.Interpolant.Method() != method) continue;
                 const double error = MaxErrorWithin(*session.Sampled(), curve.Error, NodeSpan(*session.Nodes()));
-                within << QStringLiteral("%1 %2").arg(CoreText("Names", MethodCzechName(method)), QString::fromStdString(ShortText(error, 3)));
+                within << QStringLiteral("%1 %2").arg(CoreText("Names", MethodCzechName(method)),
+                                                      QString::fromStdString(ReaderText(error, 3, ProgramLanguage())));
             }
         }
         QString compare = readout(session.CompareCurves(), method);
         if (!compare.isEmpty() && extrapolates(session.CompareNodes())) compare += mark;
         if (!compare.isEmpty()) text += QStringLiteral("\n(%1: %2)").arg(CoreText("Names", FamilyCzechName(*session.CompareFamily())), compare);
-        MaxErrorLabels[method]->setText(text);
-        MaxErrorLabels[method]->setToolTip(noiseTip);
+        readouts[method] = {text, noiseTip};
     }
-    if (const auto methods = session.MessageFor(TLabField::Methods)) MaxErrorLabels[TMethod::Clamped]->setText(MessageText(methods->Text, LabMsg::Patterns));
+    if (const auto methods = session.MessageFor(TLabField::Methods))
+        readouts[TMethod::Clamped].first = MessageText(methods->Text, LabMsg::Patterns);
+    for (const auto& [method, label] : MaxErrorLabels) {
+        label->setText(readouts[method].first);
+        label->setToolTip(readouts[method].second);
+    }
     // Data without f: nothing to measure the interpolants against, and the
-    // controls of what needs f say why.
+    // controls of what needs f say why. (Set only when they change: this
+    // runs at every step of a drag.)
     const bool dataOnly = session.DataOnly();
-    readoutHint_->setVisible(!dataOnly);
-    DataOnlyLabel->setVisible(dataOnly);
-    for (QWidget* control : std::initializer_list<QWidget*>{ShowErrorsBox, ShowConvergenceBox, TheoryControls->BoundBox}) {
-        control->setEnabled(!dataOnly);
-        control->setToolTip(dataOnly ? DataOnlyLabel->text() : QString());
+    if (DataOnlyLabel->isHidden() == dataOnly) {
+        readoutHint_->setVisible(!dataOnly);
+        DataOnlyLabel->setVisible(dataOnly);
+        for (QWidget* control : std::initializer_list<QWidget*>{ShowErrorsBox, ShowConvergenceBox, TheoryControls->BoundBox}) {
+            control->setEnabled(!dataOnly);
+            control->setToolTip(dataOnly ? DataOnlyLabel->text() : QString());
+        }
+        LogErrorsBox->setEnabled(!dataOnly && ShowErrorsBox->isChecked());
     }
-    LogErrorsBox->setEnabled(!dataOnly && ShowErrorsBox->isChecked());
-    SlopeEdits->setVisible(std::find(session.Methods().begin(), session.Methods().end(), TMethod::Clamped) != session.Methods().end());
-    SlopeEdits->Refresh();
+    const bool clamped = std::find(session.Methods().begin(), session.Methods().end(), TMethod::Clamped) != session.Methods().end();
+    SlopeEdits->setVisible(clamped);
+    if (clamped) SlopeEdits->Refresh();
     NodeTable->Refresh();
     QString extrapolation;
     if (extrapolates(session.Nodes()) || extrapolates(session.CompareNodes())) {
@@ -947,7 +953,8 @@ void TLabWindow::Refresh()
         if (!within.isEmpty()) {
             const TDomain span = NodeSpan(*session.Nodes());
             extrapolation += tr("; mezi krajními uzly ⟨%1; %2⟩: %3")
-                                 .arg(Number(span.A), Number(span.B), within.join(QStringLiteral(", ")));
+                                 .arg(QString::fromStdString(ReaderText(span.A, 6, ProgramLanguage())),
+                                      QString::fromStdString(ReaderText(span.B, 6, ProgramLanguage())), within.join(QStringLiteral(", ")));
         }
     }
     ExtrapolationLabel->setText(extrapolation);

@@ -29,6 +29,7 @@ class TFigurePane;
 class TFigureView;
 class TKeysOverlay;
 class TNodeTable;
+class TReadout;
 class TSolutionPanel;
 
 // The node lab's window: the controls on the left, the figure filling the
@@ -78,8 +79,8 @@ public:
     std::map<TMethod, QCheckBox*> MethodBoxes;
     TEndSlopeEdits* SlopeEdits = nullptr; // under the clamped spline's box
     QLabel* DataOnlyLabel = nullptr;      // why there are no errors: no f
-    std::map<TMethod, QLabel*> MaxErrorLabels;
-    QLabel* ExtrapolationLabel = nullptr; // where the nodes do not span D(f)
+    std::map<TMethod, TReadout*> MaxErrorLabels;
+    TReadout* ExtrapolationLabel = nullptr; // where the nodes do not span D(f)
     QCheckBox* ShowFunctionBox = nullptr;
     QCheckBox* ShowNodesBox = nullptr;
     QCheckBox* ShowErrorsBox = nullptr;

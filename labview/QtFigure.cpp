@@ -1,12 +1,14 @@
 #include "labview/QtFigure.h"
 
 #include "figure/Polyline.h"
+#include "labview/CurveRaster.h"
 
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QStaticText>
 
 #include <cmath>
 #include <vector>
@@ -80,8 +82,15 @@ TQtFigurePainter::TQtFigurePainter(QPainter& painter)
 
 TQtFigurePainter::~TQtFigurePainter()
 {
-    while (clips_-- > 0) p_.restore();
+    for (std::size_t k = 0; k < clips_.size(); ++k) p_.restore();
     p_.restore();
+}
+
+QImage* TQtFigurePainter::DirectImage() const
+{
+    QPaintDevice* device = p_.device();
+    if (!raster_ || !device || device->devType() != QInternal::Image || !p_.transform().isIdentity()) return nullptr;
+    return static_cast<QImage*>(device);
 }
 
 QPen TQtFigurePainter::Pen(const TStroke& stroke) const
@@ -93,6 +102,16 @@ void TQtFigurePainter::FillRect(const TRect& rect, TColour colour) { p_.fillRect
 
 void TQtFigurePainter::StrokeRect(const TRect& rect, const TStroke& stroke)
 {
+    // Four edges filled: a stroked rectangle goes through the general stroker.
+    if (stroke.Style == TLineStyle::Solid) {
+        const double w = stroke.Width, h = w / 2;
+        const QColor colour = ToQColor(stroke.Colour);
+        p_.fillRect(QRectF(rect.Left - h, rect.Top - h, rect.Width + w, w), colour);
+        p_.fillRect(QRectF(rect.Left - h, rect.Bottom() - h, rect.Width + w, w), colour);
+        p_.fillRect(QRectF(rect.Left - h, rect.Top + h, w, rect.Height - w), colour);
+        p_.fillRect(QRectF(rect.Right() - h, rect.Top + h, w, rect.Height - w), colour);
+        return;
+    }
     p_.setBrush(Qt::NoBrush);
     QPen pen = Pen(stroke);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -113,6 +132,14 @@ void TQtFigurePainter::HatchRect(const TRect& rect, TColour colour)
 void TQtFigurePainter::Line(TPoint from, TPoint to, const TStroke& stroke)
 {
     if (!(stroke.Width > 0)) return;
+    // A solid grid line is a thin rectangle: filled, not stroked.
+    if (stroke.Style == TLineStyle::Solid && (from.X == to.X || from.Y == to.Y)) {
+        const double h = stroke.Width / 2;
+        const QRectF rect = from.X == to.X ? QRectF(QPointF(from.X - h, std::min(from.Y, to.Y)), QPointF(from.X + h, std::max(from.Y, to.Y)))
+                                           : QRectF(QPointF(std::min(from.X, to.X), from.Y - h), QPointF(std::max(from.X, to.X), from.Y + h));
+        p_.fillRect(rect, ToQColor(stroke.Colour));
+        return;
+    }
     p_.setPen(Pen(stroke));
     p_.drawLine(P(from), P(to));
 }
@@ -128,6 +155,29 @@ void TQtFigurePainter::Polyline(std::span<const TPoint> points, const TStroke& s
         for (std::size_t k = 0; k < points.size(); ++k) path[k] = P(points[k]);
         p_.drawPolyline(path.data(), static_cast<int>(path.size()));
         return;
+    }
+    // A curve straight into the pixels where it can be (a dashed one dash by
+    // dash): the stroker's set-up for each of thousands of steep segments is
+    // most of a frame.
+    if (QImage* image = DirectImage(); image && stroke.Colour.A == 255) {
+        const double ratio = image->devicePixelRatio();
+        QRectF clip(0, 0, image->width() / ratio, image->height() / ratio);
+        for (const TRect& rect : clips_) clip = clip.intersected(R(rect));
+        const QRect pixels(static_cast<int>(std::floor(clip.left() * ratio)), static_cast<int>(std::floor(clip.top() * ratio)),
+                           static_cast<int>(std::ceil(clip.width() * ratio)), static_cast<int>(std::ceil(clip.height() * ratio)));
+        std::vector<TPoint> scaled(points.begin(), points.end());
+        for (TPoint& point : scaled) point = {point.X * ratio, point.Y * ratio};
+        const QColor colour = ToQColor(stroke.Colour);
+        const double width = stroke.Width * ratio;
+        bool drawn = true;
+        if (stroke.Style == TLineStyle::Solid) {
+            drawn = StrokeCurve(*image, pixels, scaled, width, colour);
+        } else {
+            std::vector<double> pattern;
+            for (double length : DashPattern(stroke.Style)) pattern.push_back(length * width);
+            for (const TPolyline& piece : DashPieces(scaled, pattern)) drawn = drawn && StrokeCurve(*image, pixels, piece, width, colour, true);
+        }
+        if (drawn) return;
     }
     // On pixels each segment is a quad of its own, many times faster than
     // the outline of a polyline; square caps close the joints. Dashes are cut
@@ -193,21 +243,40 @@ void TQtFigurePainter::HalfCircle(TPoint centre, double radius, const TStroke& s
 
 void TQtFigurePainter::Text(TPoint baselineStart, std::string_view text, double pixels, TColour colour)
 {
-    p_.setFont(FigureFont(pixels));
+    const QFont font = FigureFont(pixels);
+    p_.setFont(font);
     p_.setPen(ToQColor(colour));
-    p_.drawText(P(baselineStart), Q(text));
+    if (!raster_) {
+        p_.drawText(P(baselineStart), Q(text));
+        return;
+    }
+    // On pixels each text is shaped once and kept: most of a frame's texts
+    // (ticks, titles, legends) are the ones of the frame before.
+    thread_local QHash<QString, QStaticText> shaped;
+    QString key = QString::number(font.pixelSize()) + QLatin1Char('|') + Q(text);
+    auto found = shaped.find(key);
+    if (found == shaped.end()) {
+        if (shaped.size() >= kMostWidths) shaped.clear();
+        QStaticText prepared(Q(text));
+        prepared.setTextFormat(Qt::PlainText);
+        prepared.setPerformanceHint(QStaticText::AggressiveCaching);
+        prepared.prepare(QTransform(), font);
+        found = shaped.insert(std::move(key), prepared);
+    }
+    const double ascent = FigureMeasure().Metrics(pixels).Ascent;
+    p_.drawStaticText(QPointF(baselineStart.X, baselineStart.Y - ascent), *found);
 }
 
 void TQtFigurePainter::PushClip(const TRect& rect)
 {
     p_.save();
-    ++clips_;
+    clips_.push_back(rect);
     p_.setClipRect(R(rect), Qt::IntersectClip);
 }
 
 void TQtFigurePainter::PopClip()
 {
-    if (clips_ == 0) return;
-    --clips_;
+    if (clips_.empty()) return;
+    clips_.pop_back();
     p_.restore();
 }

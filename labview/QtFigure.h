@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QPainter>
 
+#include <vector>
+
 // The figure's painter and measure over Qt: the window, PNG, SVG, PDF and the
 // clipboard paint the model through these.
 
@@ -48,7 +50,10 @@ public:
 
 private:
     QPen Pen(const TStroke& stroke) const;
+    // The image painted into where curves can be stroked into its pixels
+    // directly, else nullptr.
+    QImage* DirectImage() const;
     QPainter& p_;
     bool raster_;
-    int clips_ = 0;
+    std::vector<TRect> clips_;
 };

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -132,17 +130,3 @@ TEST(FigureLegibility, APresentationAtTheLargestScaleReadsFromTheBackRow)
 }
 
 } // namespace
-TEST(Scratch, Dump)
-{
-    const char* which = std::getenv("DUMP_LAYERS");
-    if (!which) GTEST_SKIP();
-    TFixture fixture(kLayers[std::atoi(which)], std::atof(std::getenv("DUMP_SCALE")));
-    const TFigureInput input = FigureInput(fixture.Session, DefaultView(fixture.Session), fixture.Options,
-                                           QSizeF(std::atof(std::getenv("DUMP_W")), std::atof(std::getenv("DUMP_H"))), std::atoi(std::getenv("DUMP_PAGES")));
-    const TFigureLayout layout = LayoutFigure(input);
-    std::printf("font %g pages %d omitted %zu fits %d\n", layout.Font, layout.Pages, layout.Omitted.size(), layout.Fits);
-    for (const TPlotPlace& p : layout.Places)
-        std::printf("kind %d page %d area %g %g %g %g legend %d box %g %g %g %g cols %d\n", int(p.Kind), p.Page, p.Area.Left,
-                    p.Area.Top, p.Area.Width, p.Area.Height, int(p.Legend), p.LegendBox.Left, p.LegendBox.Top, p.LegendBox.Width,
-                    p.LegendBox.Height, p.LegendColumns);
-}

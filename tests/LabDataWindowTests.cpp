@@ -10,6 +10,7 @@
 #include "labview/FigureView.h"
 #include "labview/LabWindow.h"
 #include "labview/NodeTable.h"
+#include "labview/Readout.h"
 
 #include <QAction>
 #include <QApplication>

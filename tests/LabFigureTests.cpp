@@ -587,8 +587,10 @@ TEST(LabFigure, TheLargestScaleHasNoTextUnder14Pixels)
         QPainter painter(&device);
         const TFigureInput input = FigureInput(session, DefaultView(session), options, QSizeF(size), 4);
         const TFigureLayout layout = LayoutFigure(input);
-        TQtFigurePainter qt(painter);
-        for (int page = 0; page < layout.Pages; ++page) PaintFigure(BuildFigure(input, layout, page), qt);
+        {
+            TQtFigurePainter qt(painter);
+            for (int page = 0; page < layout.Pages; ++page) PaintFigure(BuildFigure(input, layout, page), qt);
+        }
         painter.end();
         ASSERT_FALSE(device.Sizes.empty());
         EXPECT_GE(*std::min_element(device.Sizes.begin(), device.Sizes.end()), 14) << size.width() << "×" << size.height();

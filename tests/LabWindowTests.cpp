@@ -10,6 +10,7 @@
 #include "labview/Figure.h"
 #include "labview/FigureView.h"
 #include "labview/QtFigure.h"
+#include "labview/Readout.h"
 #include "labview/LabWindow.h"
 #include "labview/SolutionPanel.h"
 #include "labview/TheoryControls.h"
@@ -109,7 +110,7 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Interpolace – laboratoř"));
         QCOMPARE(window->FormulaEdit->text(), QStringLiteral("1/(1+25*x^2)"));
         QCOMPARE(window->CountBox->value(), 11);
-        QCOMPARE(Readout(TMethod::Lagrange), QStringLiteral("1.92"));
+        QCOMPARE(Readout(TMethod::Lagrange), QStringLiteral("1,92")); // a Czech number
         QCOMPARE(Readout(TMethod::Linear), QStringLiteral("–"));
         QVERIFY(window->FormulaMessage->isHidden());
     }
@@ -500,7 +501,7 @@ private slots:
             QVERIFY(window->ExtrapolationLabel->text().contains(QStringLiteral("chyba zahrnuje extrapolaci")));
             // The parabola 1 - (25/26) x^2 through the nodes, against f on [-1, 1]:
             // 0.64623 at its largest (a dense scan, outside the program).
-            QVERIFY2(window->ExtrapolationLabel->text().contains(QStringLiteral("polynom 0.646")),
+            QVERIFY2(window->ExtrapolationLabel->text().contains(QStringLiteral("polynom 0,646")),
                      qPrintable(window->ExtrapolationLabel->text()));
         }
         // The hatch: a column of the plot beyond the last node has pixels of
