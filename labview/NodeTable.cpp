@@ -41,9 +41,6 @@ TNodeTable::TNodeTable(TLabSession& session, QWidget* parent) : QWidget(parent),
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 6);
     Table->setSelectionBehavior(QAbstractItemView::SelectItems);
-    // Eight rows in view; the rest scroll.
-    Table->setMinimumHeight(Table->horizontalHeader()->sizeHint().height() + 5 * (Table->fontMetrics().height() + 6));
-    Table->setMaximumHeight(Table->horizontalHeader()->sizeHint().height() + 8 * (Table->fontMetrics().height() + 6) + 4);
     Table->setAccessibleName(tr("tabulka uzlů"));
     column->addWidget(Table);
 
@@ -84,8 +81,20 @@ void TNodeTable::Refresh()
     }
     const int rows = static_cast<int>(nodes.size());
     if (Table->rowCount() != rows) Table->setRowCount(rows);
+    // As tall as its rows, from three up to eight; more scroll. The sidebar
+    // keeps its room for the rest on a small screen.
+    const int height = Table->horizontalHeader()->sizeHint().height() + std::clamp(rows, 3, 8) * Table->verticalHeader()->defaultSectionSize() +
+                       2 * Table->frameWidth();
+    if (Table->height() != height) Table->setFixedHeight(height);
+    shown_.resize(nodes.size());
     for (int row = 0; row < rows; ++row) {
         const TNode& node = nodes[static_cast<std::size_t>(row)];
+        TNode& shown = shown_[static_cast<std::size_t>(row)];
+        const bool same = Table->item(row, 1) && shown.X == node.X && shown.Y == node.Y && shown.XText == node.XText &&
+                          shown.YText == node.YText && Table->item(row, 0)->background().style() == Qt::NoBrush &&
+                          Table->item(row, 1)->background().style() == Qt::NoBrush;
+        if (same) continue;
+        shown = node;
         const QString texts[] = {CellText(node.X, node.XText), CellText(node.Y, node.YText)};
         for (int c = 0; c < 2; ++c) {
             QTableWidgetItem* item = Table->item(row, c);

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QAction;
 class QLabel;
 class QPushButton;
@@ -52,4 +54,6 @@ private:
 
     TLabSession& session_;
     bool refreshing_ = false;
+    // What each row shows, so that a drag formats only the row that moved.
+    std::vector<TNode> shown_;
 };
