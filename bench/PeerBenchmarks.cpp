@@ -1,8 +1,8 @@
 // The formula engine side by side with muparser, a general-purpose parser, on
 // the same formulas; the closing lines print the ratios of the medians of the
 // repetitions (5 unless --benchmark_repetitions says otherwise).
-#include "draw/Graph2D_Inter.h"
 #include "expr/Evaluate.h"
+#include "expr/Variables.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>

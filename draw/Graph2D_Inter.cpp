@@ -12,14 +12,7 @@ double GraphX2 = 0;
 double GraphY1 = 0;
 double GraphY2 = 0;
 
-double VarX = 0;
-double VarY = 0;
 double StepH = 0;
-double VarT = 0;
-double VarR = 0;
-double VarS = 0;
-double VarK = 0;
-double VarN = 0;
 
 std::int32_t MouseCount = 0;
 
@@ -29,7 +22,8 @@ void ResetSharedState()
 {
     ScaleX = ScaleY = OriginX = OriginY = 0;
     GraphX1 = GraphX2 = GraphY1 = GraphY2 = 0;
-    VarX = VarY = StepH = VarT = VarR = VarS = VarK = VarN = 0;
+    StepH = 0;
+    ResetEvaluatorVariables();
     MouseCount = 0;
     FunctionCurve = TCurve{};
 }

@@ -2,8 +2,10 @@
 
 // The state that the subsystems share, held at unit level as the whole program
 // expects: the world window, the mapping, the evaluator variables, the sampling
-// step, the mouse-node count and the function buffer. Plain C++, so the formula
-// engine can read the variables without depending on any window code.
+// step, the mouse-node count and the function buffer. Plain C++; the evaluator
+// variables are the formula engine's own, named here as the windows know them.
+
+#include "expr/Variables.h"
 
 #include <array>
 #include <cstdint>
@@ -32,15 +34,8 @@ extern double GraphX2;
 extern double GraphY1;
 extern double GraphY2;
 
-// Evaluator variables X and Y; VarX is also the running abscissa of the sampling loops.
-extern double VarX;
-extern double VarY;
+// The evaluator variables VarX … VarN are the engine's (expr/Variables.h).
 extern double StepH; // sampling step of the plotting loops
-extern double VarT;
-extern double VarR;
-extern double VarS;
-extern double VarK;
-extern double VarN;
 
 // Nodes entered by mouse since the last reset; index of the next free entry of Nodes.
 extern std::int32_t MouseCount;

@@ -1,7 +1,8 @@
 #include "expr/Evaluate.h"
 
-#include "draw/Graph2D_Inter.h"
+#include "expr/CorrectRounding.h"
 #include "expr/Operations.h"
+#include "expr/Variables.h"
 
 #include <cmath>
 
@@ -22,7 +23,7 @@ double PowerInt(double x, std::int64_t n)
             }
         }
     } else {
-        r = StoreDouble(std::pow(static_cast<long double>(x), static_cast<long double>(count)));
+        r = Stored(CorrectlyRoundedPower(x, count));
     }
     if (n < 0) {
         if (r == 0) RaiseFloatFault(TFloatFaultKind::DivideByZero);
@@ -53,17 +54,17 @@ double RunPostfix(const TPostfixProgram& program, std::string& errorText)
     static bool jumpReady = false;
     if (!jumpReady) {
         for (void*& target : kJump) target = &&bad;
-        kJump['%'] = &&end;
-        kJump['$'] = &&number;
-        kJump['Z'] = &&number; // no storage: the item's 0
-        kJump['X'] = &&x;
-        kJump['Y'] = &&y;
+        kJump[static_cast<unsigned char>('%')] = &&end;
+        kJump[static_cast<unsigned char>('$')] = &&number;
+        kJump[static_cast<unsigned char>('Z')] = &&number; // no storage: the item's 0
+        kJump[static_cast<unsigned char>('X')] = &&x;
+        kJump[static_cast<unsigned char>('Y')] = &&y;
         for (unsigned char v : {'T', 'R', 'S', 'K', 'N'}) kJump[v] = &&other;
-        kJump['+'] = &&plus;
-        kJump['-'] = &&minus;
-        kJump['*'] = &&times;
-        kJump['/'] = &&divide;
-        kJump['^'] = &&power;
+        kJump[static_cast<unsigned char>('+')] = &&plus;
+        kJump[static_cast<unsigned char>('-')] = &&minus;
+        kJump[static_cast<unsigned char>('*')] = &&times;
+        kJump[static_cast<unsigned char>('/')] = &&divide;
+        kJump[static_cast<unsigned char>('^')] = &&power;
         kJump[Code::UnaryMinus] = &&negate;
         for (int code = Code::Sin; code <= Code::Factorial; ++code) kJump[code] = &&function;
         jumpReady = true;

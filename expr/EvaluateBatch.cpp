@@ -5,11 +5,11 @@
 // it reports, exactly as a run of that sample alone would stop there.
 #include "expr/Evaluate.h"
 
-#include "draw/Graph2D_Inter.h"
 #include "expr/Operations.h"
+#include "expr/Variables.h"
+#include "kit/BitCast.h"
 
 #include <algorithm>
-#include <bit>
 #include <cfloat>
 #include <string_view>
 #include <vector>
@@ -34,15 +34,15 @@ bool Finite(double v) { return std::fabs(v) <= DBL_MAX; }
 // stops it on this target.
 constexpr std::uint64_t kExponentBits = 0x7FF0000000000000;
 constexpr std::uint64_t kSignBit = 0x8000000000000000;
-constexpr std::uint64_t kEpsilonBits = std::bit_cast<std::uint64_t>(kEpsilonDouble);
+constexpr std::uint64_t kEpsilonBits = BitCast<std::uint64_t>(kEpsilonDouble);
 
 // The top bit set exactly when v is infinite or NaN: only an all-ones
 // exponent carries into it.
-std::uint64_t NotFiniteBit(double v) { return (std::bit_cast<std::uint64_t>(v) & kExponentBits) + 0x0010000000000000; }
+std::uint64_t NotFiniteBit(double v) { return (BitCast<std::uint64_t>(v) & kExponentBits) + 0x0010000000000000; }
 
 // The top bit set exactly when |v| < 1e-15 (never for NaN): the difference of
 // the magnitudes' bit patterns, which order as the magnitudes do, wraps.
-std::uint64_t BelowEpsilonBit(double v) { return (std::bit_cast<std::uint64_t>(v) & ~kSignBit) - kEpsilonBits; }
+std::uint64_t BelowEpsilonBit(double v) { return (BitCast<std::uint64_t>(v) & ~kSignBit) - kEpsilonBits; }
 
 bool IsBinary(unsigned char tag) { return tag == '+' || tag == '-' || tag == '*' || tag == '/' || tag == '^'; }
 bool IsUnary(unsigned char tag) { return tag >= Code::UnaryMinus && tag <= Code::Factorial; }

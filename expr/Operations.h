@@ -5,6 +5,7 @@
 // to those two files and to the Taylor series, whose order-0 terms must be the
 // evaluator's: internal linkage lets each inline them as it sees fit.
 
+#include "expr/CorrectRounding.h"
 #include "expr/Evaluate.h"
 #include "expr/Messages.h"
 #include "expr/Normalize.h"
@@ -18,9 +19,6 @@ namespace {
 // The extended value nearest 1e-15 (just below it); comparisons are made at
 // extended precision, so the double nearest 1e-15 lies above the threshold.
 constexpr long double kEpsilon = 1e-15L;
-constexpr long double kHalfPi = 1.57079632679489661923132169163975144L;
-constexpr double kHalfPiDouble = 1.5707963267948966;
-constexpr double kPiDouble = 3.141592653589793;
 // From 2^63 on the sine and cosine are taken as 0 (the hardware's sine leaves
 // such arguments unreduced), so the tangent is undefined there.
 constexpr long double kTwoTo63 = 9223372036854775808.0L;
@@ -55,14 +53,13 @@ inline const char* ApplyPower(double a, double b, double& result)
         return nullptr;
     }
     if (a < kEpsilonDouble) return Msg::BadPowerBase; // a <= the extended threshold
-    result = StoreDouble(std::exp(static_cast<long double>(b) * std::log(static_cast<long double>(a))));
+    result = Stored(CorrectlyRoundedPower(a, b));
     return nullptr;
 }
 
 // A function; returns the message text of a failed check, or nullptr.
 const char* ApplyUnary(unsigned char tag, double v, double& result)
 {
-    const long double x = v;
     switch (tag) {
     case Code::Sin: result = SineOf(v); return nullptr;
     case Code::Cos: result = CosineOf(v); return nullptr;
@@ -85,16 +82,12 @@ const char* ApplyUnary(unsigned char tag, double v, double& result)
         return nullptr;
     case Code::Abs: result = std::fabs(v); return nullptr;
     case Code::Arcsin:
-        if (std::fabs(x) > 1) return Msg::BadArcsin;
-        if (v == 1) result = kHalfPiDouble;
-        else if (v == -1) result = -kHalfPiDouble;
-        else result = StoreDouble(std::atan(x / std::sqrt(1 - x * x)));
+        if (std::fabs(v) > 1) return Msg::BadArcsin;
+        result = CorrectlyRoundedArcsin(v);
         return nullptr;
     case Code::Arccos:
-        if (std::fabs(x) > 1) return Msg::BadArccos;
-        if (v == 1) result = 0;
-        else if (v == -1) result = kPiDouble;
-        else result = StoreDouble(kHalfPi - std::atan(x / std::sqrt(1 - x * x)));
+        if (std::fabs(v) > 1) return Msg::BadArccos;
+        result = CorrectlyRoundedArccos(v);
         return nullptr;
     default: // Code::Factorial
         if (v < 0 || !IsWholeNumber(v)) return Msg::BadFactorial;

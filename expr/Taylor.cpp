@@ -17,8 +17,8 @@
 // again, wider.
 #include "expr/Taylor.h"
 
-#include "draw/Graph2D_Inter.h"
 #include "expr/Operations.h"
+#include "expr/Variables.h"
 
 #include <algorithm>
 #include <cmath>

@@ -168,7 +168,9 @@ void BuildErrorPlot(const TFigureContext& context, TPlotItem& plot)
                 if (b == 0) b = std::pow(10.0, frame.Y1);
             }
         }
-        const TStroke stroke{MethodColour(TMethod::Lagrange), 1.4 * context.Unit(), TLineStyle::Dot};
+        // The last bound there was, greyed, while the current one is worked out.
+        const TStroke stroke{theory->BoundPending ? FigureColour::StaleFunction : MethodColour(TMethod::Lagrange),
+                             1.4 * context.Unit(), TLineStyle::Dot};
         AddCurve(plot, TCurveRole::Bound, t, bound, stroke);
         double top = 0;
         std::size_t at = 0;
@@ -179,7 +181,7 @@ void BuildErrorPlot(const TFigureContext& context, TPlotItem& plot)
             }
         }
         const double edge = frame.LogY ? std::pow(10.0, frame.Y2) : frame.Y2;
-        if (top > edge) {
+        if (top > edge && !theory->BoundPending) {
             const double pixels = context.Pixels(TTextRole::Label);
             const std::string text = "↑ " + context.Number(top);
             const double width = context.Measure.Width(text, pixels);
@@ -200,9 +202,11 @@ std::vector<TLegendEntry> ErrorLegend(const TFigureContext& context)
     const TTheory* theory = options.Theory;
     if (options.ShowBound && theory && session.Nodes()) {
         const TStroke stroke{MethodColour(TMethod::Lagrange), 1.4 * context.Unit(), TLineStyle::Dot};
-        if (theory->Bound.empty()) {
+        if (theory->Bound.empty() || theory->BoundPending) {
             const std::string text = MessageIn(context.Texts, theory->BoundProblem, LabMsg::Patterns);
-            legend.push_back({TLegendSample::None, stroke, {}, text, text});
+            const bool greyed = theory->BoundPending && !theory->Bound.empty();
+            legend.push_back({greyed ? TLegendSample::Line : TLegendSample::None,
+                              {FigureColour::StaleFunction, stroke.Width, stroke.Style}, {}, text, text});
         } else if (theory->HasDataPart()) {
             // The nodes' y lie off f a little: the bound says what they add.
             const std::string pattern = context.Texts.Text("Messages", LabMsg::BoundWithDataPart);

@@ -4,7 +4,6 @@
 #include "lab/Text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace {

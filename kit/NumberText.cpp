@@ -6,8 +6,12 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
+
+#include <double-conversion/double-conversion.h>
 
 namespace {
 
@@ -15,10 +19,49 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // strtod honours LC_NUMERIC, which a GUI application sets from the user's
 // locale; a private "C" locale keeps "." the decimal point.
-double StrtodC(const std::string& text)
+locale_t CLocale()
 {
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return strtod_l(text.c_str(), nullptr, cLocale);
+    return cLocale;
+}
+
+double StrtodC(const std::string& text) { return strtod_l(text.c_str(), nullptr, CLocale()); }
+
+// printf into a string in the "C" locale, whatever the process's LC_NUMERIC.
+template <class... Arguments>
+std::string PrintC(const char* format, Arguments... arguments)
+{
+    const locale_t previous = uselocale(CLocale());
+    char buffer[400]; // the longest "%.*f" text of a double, 309 digits and 1 + 60 decimals
+    const int length = std::snprintf(buffer, sizeof buffer, format, arguments...);
+    uselocale(previous);
+    return std::string(buffer, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof buffer) - 1)));
+}
+
+// A decimal d.ddd × 10^exponent.
+struct TDecimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+std::string ScientificText(const TDecimal& decimal)
+{
+    std::string text(1, decimal.digits[0]);
+    if (decimal.digits.size() > 1) text += "." + decimal.digits.substr(1);
+    const int magnitude = std::abs(decimal.exponent);
+    text += decimal.exponent < 0 ? "e-" : "e+";
+    if (magnitude < 10) text += '0';
+    return text + std::to_string(magnitude);
+}
+
+// The same digits fixed: "1500", "0.00015", "1.5".
+std::string FixedText(const TDecimal& decimal)
+{
+    const int count = static_cast<int>(decimal.digits.size());
+    if (decimal.exponent >= count - 1) return decimal.digits + std::string(decimal.exponent - count + 1, '0');
+    if (decimal.exponent >= 0)
+        return decimal.digits.substr(0, decimal.exponent + 1) + "." + decimal.digits.substr(decimal.exponent + 1);
+    return "0." + std::string(-decimal.exponent - 1, '0') + decimal.digits;
 }
 
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -117,10 +160,7 @@ bool TextToInt(std::string_view text, std::int32_t& value)
 std::string FormatFixed(double value, int width, int decimals)
 {
     if (value == 0) value = 0; // no "-0.00"
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::fixed, decimals);
-    std::string text(buffer, result.ptr);
+    std::string text = PrintC("%.*f", decimals, value);
     if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
     return text;
 }
@@ -141,3 +181,29 @@ std::optional<double> CompleteNumber(std::string_view text)
         return std::nullopt;
     }
 }
+
+std::string ShortestText(double value)
+{
+    if (std::isnan(value)) return "nan";
+    const std::string sign = std::signbit(value) ? "-" : "";
+    value = std::fabs(value);
+    if (std::isinf(value)) return sign + "inf";
+    if (value == 0) return sign + "0";
+    // The shortest digits, of those the nearest: exact integer arithmetic,
+    // the same on every platform.
+    char digits[double_conversion::DoubleToStringConverter::kBase10MaximalLength + 1];
+    bool negative = false;
+    int length = 0;
+    int point = 0;
+    double_conversion::DoubleToStringConverter::DoubleToAscii(
+        value, double_conversion::DoubleToStringConverter::SHORTEST, 0, digits, sizeof digits, &negative, &length, &point);
+    const TDecimal decimal{std::string(digits, static_cast<std::size_t>(length)), point - 1};
+    const std::string fixed = FixedText(decimal);
+    const std::string scientific = ScientificText(decimal);
+    if (fixed.size() > scientific.size()) return sign + scientific;
+    // A whole number written fixed has all its digits, exactly, as printf writes it.
+    if (decimal.exponent >= static_cast<int>(decimal.digits.size())) return sign + PrintC("%.0f", value);
+    return sign + fixed;
+}
+
+std::string GeneralText(double value, int digits) { return PrintC("%.*g", digits, value); }

@@ -34,3 +34,14 @@ bool TextToInt(std::string_view text, std::int32_t& value);
 std::string FormatFixed(double value, int width, int decimals);
 
 std::string IntToText(std::int64_t value);
+
+// The shortest text that reads back to the same double, of those the nearest
+// to it, written fixed or with an exponent ("1e-05"), whichever is shorter
+// (fixed on a tie): std::to_chars(value)'s text, on every platform; "inf",
+// "-inf", "nan" for those. The digits come from double-conversion's exact
+// shortest conversion, so that the desktop and the browser write the same.
+std::string ShortestText(double value);
+
+// At most `digits` significant digits, as printf's "%.*g" writes them ("0.3",
+// "1e-05"); glibc and musl both round exactly.
+std::string GeneralText(double value, int digits);

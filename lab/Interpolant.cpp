@@ -1,11 +1,11 @@
 #include "lab/Interpolant.h"
 
+#include "kit/BitCast.h"
 #include "kit/TranslatableText.h"
 #include "lab/MomentSystem.h"
 #include "lab/Names.h"
 
 #include <algorithm>
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -41,7 +41,7 @@ inline void MultiplyScaled(double& product, int& exponent, double factor)
 // x * 2^e, rounded as ldexp rounds it, in one multiplication where 2^e is a normal double.
 inline double TimesPowerOfTwo(double x, int e)
 {
-    if (e >= -1022 && e <= 1023) return x * std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
+    if (e >= -1022 && e <= 1023) return x * BitCast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
     return std::ldexp(x, e);
 }
 
@@ -259,10 +259,10 @@ void TInterpolant::LagrangeBlock(const double* u, double* values, double* lebesg
             for (std::size_t m = 0; m < M; ++m) {
                 const V magnitude = product[m] < 0 ? -product[m] : product[m];
                 lost[m] |= (magnitude < kLowest) | (magnitude > kHighest);
-                U bits = std::bit_cast<U>(product[m]);
+                U bits = BitCast<U>(product[m]);
                 exponent[m] += (bits & kExponentBits) >> 52;
                 bits = (bits & ~kExponentBits) | kOne;
-                product[m] = std::bit_cast<V>(bits);
+                product[m] = BitCast<V>(bits);
             }
         }
     }

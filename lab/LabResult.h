@@ -126,6 +126,7 @@ inline constexpr const char* NodesOffFunction = QT_TRANSLATE_NOOP("Messages",
 // The bound's readout where the data add their part; %1 n, %2 max|y_i - f(x_i)|.
 inline constexpr const char* BoundWithDataPart = QT_TRANSLATE_NOOP("Messages",
     "odhad chyby max|f⁽ⁿ⁾|/n!·|ω(x)| + λ(x)·max|yᵢ − f(xᵢ)|, n = %1, max|yᵢ − f(xᵢ)| = %2: maximum přes vzorky, ne důkaz");
+inline constexpr const char* BoundPending = QT_TRANSLATE_NOOP("Messages", "Odhad chyby se počítá…");
 inline constexpr const char* BoundOverflow = QT_TRANSLATE_NOOP("Messages", "Odhad chyby chybí: derivace řádu %2 v x = %1 je mimo rozsah čísel");
 inline constexpr const char* BoundLostToRounding = QT_TRANSLATE_NOOP("Messages",
     "Odhad chyby chybí: derivaci řádu %2 v x = %1 nelze kvůli zaokrouhlování spočítat přesně");

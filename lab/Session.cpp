@@ -35,6 +35,11 @@ void TLabSession::SetFamily(TFamily family)
     if (family == TFamily::Custom && family_ != TFamily::Custom && nodes_) {
         customNodes_.clear();
         for (int k = 0; k < nodes_->Size(); ++k) customNodes_.push_back({nodes_->X[k], nodes_->Y[k]});
+        // The nodes made one's own came from this family: the lesson goes on
+        // comparing it (and its table, costly, stays as it was).
+        lessonFamily_ = family_;
+    } else if (family != TFamily::Custom) {
+        lessonFamily_.reset();
     }
     family_ = family;
     Recompute(kNodes);
@@ -61,6 +66,7 @@ void TLabSession::SetMethods(const std::vector<TMethod>& methods)
 void TLabSession::SetCustomNodes(std::vector<TNode> nodes)
 {
     customNodes_ = std::move(nodes);
+    lessonFamily_.reset(); // nodes of one's own, from no family
     SortCustomNodes();
     if (family_ == TFamily::Custom) Recompute(kNodes);
 }
@@ -269,7 +275,8 @@ void TLabSession::Recompute(int stages)
 void TLabSession::FollowLesson()
 {
     std::vector<TFamily> families;
-    for (const std::optional<TFamily> family : {std::optional(family_), compareFamily_}) {
+    const std::optional<TFamily> shown = family_ != TFamily::Custom ? std::optional(family_) : lessonFamily_;
+    for (const std::optional<TFamily> family : {shown, compareFamily_}) {
         if (family && *family != TFamily::Custom &&
             std::find(families.begin(), families.end(), *family) == families.end())
             families.push_back(*family);

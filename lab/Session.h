@@ -111,7 +111,8 @@ public:
     // methods; empty until there is a function. Valid until the session's
     // next change or call of Convergence().
     std::span<const TConvergenceRow> Convergence() const;
-    // The generated families of the lesson, the main one first, then the
+    // The generated families of the lesson, the main one first (for nodes
+    // made one's own by moving a generated family's, that family), then the
     // one compared with; equidistant and Chebyshev when neither is generated.
     const std::vector<TFamily>& ConvergenceFamilies() const { return convergenceFamilies_; }
     // max(40, the current n).
@@ -152,6 +153,7 @@ private:
     std::vector<TNode> customNodes_;
     std::optional<TFamily> compareFamily_;
     TSlopeChoice slopes_;
+    std::optional<TFamily> lessonFamily_; // the generated family custom nodes were taken from
 
     std::unique_ptr<TLabFunction> function_;
     std::unique_ptr<TSampledFunction> sampled_;

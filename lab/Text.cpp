@@ -1,26 +1,16 @@
 #include "lab/Text.h"
 
+#include "kit/NumberText.h"
 #include "kit/TextPattern.h"
 #include "kit/Texts.h"
 #include "kit/TranslatableText.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 
-std::string RoundTripText(double value)
-{
-    if (std::isnan(value)) return "nan"; // whatever its sign bit
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
+std::string RoundTripText(double value) { return ShortestText(value); }
 
-std::string ShortText(double value, int digits)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-    return std::string(buffer, result.ptr);
-}
+std::string ShortText(double value, int digits) { return GeneralText(value, digits); }
 
 std::string ReaderText(double value, int digits, TLanguage language)
 {
@@ -47,10 +37,8 @@ std::string ReaderText(double value, int digits, TLanguage language)
 
 std::string FixedText(double value, int decimals)
 {
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (result.ec != std::errc()) return ShortText(value, 17);
-    return std::string(buffer, result.ptr);
+    // No more decimals than a double's text can take.
+    return FormatFixed(value, 0, std::clamp(decimals, 0, 60));
 }
 
 std::optional<TFormulaPlace> FormulaPlace(const TLabMessage& message, std::string_view formula)

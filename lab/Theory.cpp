@@ -87,14 +87,24 @@ TLabResult<TDeviation> DataDeviation(const TLabFunction& f, const TNodeSet& node
 
 } // namespace
 
-TTaylorMaximum MaxTaylorCoefficient(const TLabFunction& f, std::span<const double> t, int order)
+TTaylorMaximum MaxTaylorCoefficient(const TLabFunction& f, std::span<const double> t, int order, const std::atomic<bool>* stop)
 {
     TTaylorMaximum maximum;
     maximum.Order = order;
     const std::size_t width = static_cast<std::size_t>(order) + 1;
     std::vector<double> coefficients(t.size() * width);
     std::vector<TTaylorOutcome> outcomes(t.size());
-    f.Taylor(t, order, coefficients, outcomes);
+    // In pieces, so that a stop is heard within a fraction of the work.
+    constexpr std::size_t kPiece = 64;
+    for (std::size_t from = 0; from < t.size(); from += kPiece) {
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            maximum.Value = kNaN;
+            return maximum;
+        }
+        const std::size_t count = std::min(kPiece, t.size() - from);
+        f.Taylor(t.subspan(from, count), order, std::span(coefficients).subspan(from * width, count * width),
+                 std::span(outcomes).subspan(from, count));
+    }
     double largest = -1;
     for (std::size_t k = 0; k < t.size(); ++k) {
         if (outcomes[k].Status != TTaylorStatus::Value) {
@@ -243,20 +253,32 @@ const TTheory* TTheoryCache::Update(const TLabSession& session, bool withBound)
         ++work_.NodeCurves;
     }
 
-    theory_.Bound.clear();
     theory_.BoundProblem.clear();
-    if (!withBound) return &theory_;
-    if (!f) {
-        theory_.BoundProblem = LabMsg::BoundNeedsFunction;
+    theory_.BoundPending = false;
+    if (!withBound || !f) {
+        theory_.Bound.clear();
+        if (withBound) theory_.BoundProblem = LabMsg::BoundNeedsFunction;
         return &theory_;
     }
     if (f->Text() != taylorFormula_ || !SameDomain(domain, taylorDomain_) || n != taylorOrder_) {
-        theory_.Taylor = MaxTaylorCoefficient(*f, grid, n);
+        if (taylorSource_) {
+            auto ready = taylorSource_(f->Text(), domain, n, grid);
+            if (!ready) {
+                // The last bound stays, marked, until this one is known.
+                theory_.BoundPending = true;
+                theory_.BoundProblem = LabMsg::BoundPending;
+                return &theory_;
+            }
+            theory_.Taylor = std::move(*ready);
+        } else {
+            theory_.Taylor = MaxTaylorCoefficient(*f, grid, n);
+        }
         taylorFormula_ = f->Text();
         taylorDomain_ = domain;
         taylorOrder_ = n;
         ++work_.TaylorRuns;
     }
+    theory_.Bound.clear();
     theory_.DataDeviation = theory_.DataDeviationAt = theory_.FunctionPartMax = theory_.DataPartMax = 0;
     if (!theory_.Taylor.Problem.empty()) {
         theory_.BoundProblem = theory_.Taylor.Problem;

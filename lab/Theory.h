@@ -6,7 +6,10 @@
 #include "lab/Nodes.h"
 #include "lab/Session.h"
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,7 +25,11 @@ struct TTaylorMaximum {
     std::string Problem; // where some sample has no n-th derivative: where and why
 };
 
-TTaylorMaximum MaxTaylorCoefficient(const TLabFunction& f, std::span<const double> t, int order);
+// With stop, the work ends early (its result then says nothing) once *stop
+// is set: a window asks for it beside its event loop and newer input makes
+// it void.
+TTaylorMaximum MaxTaylorCoefficient(const TLabFunction& f, std::span<const double> t, int order,
+                                    const std::atomic<bool>* stop = nullptr);
 
 // max |ω| on the domain for the zeros of T_n mapped onto it: 2 ((b - a) / 4)^n,
 // the least any n nodes can reach.
@@ -73,6 +80,9 @@ struct TTheory {
     TTaylorMaximum Taylor;
     std::vector<double> Bound;
     std::string BoundProblem;
+    // The Taylor part for the current f, domain and n is still being worked
+    // out: Bound (if any) is the last one there was, for other inputs.
+    bool BoundPending = false;
     double DataDeviation = 0; // max|y_i - f(x_i)|: 0 for nodes on f, which add no part
     double DataDeviationAt = 0; // the node's x where it is reached
     double FunctionPartMax = 0; // max over the samples of f's part
@@ -89,6 +99,13 @@ struct TTheory {
 // wanted), the Λ table with the domain, the rest with the nodes.
 class TTheoryCache {
 public:
+    // Who works out the Taylor maximum, the part of the bound that can take
+    // seconds: the result, or nullopt while it is not ready. Without one the
+    // cache works it out itself.
+    using TTaylorSource = std::function<std::optional<TTaylorMaximum>(const std::string& formula, TDomain domain, int order,
+                                                                      std::span<const double> t)>;
+    void SetTaylorSource(TTaylorSource source) { taylorSource_ = std::move(source); }
+
     // Returns the theory of the session's last good results; nullptr while it has no nodes.
     const TTheory* Update(const TLabSession& session, bool withBound);
     const TTheory* Current() const { return valid_ ? &theory_ : nullptr; }
@@ -115,4 +132,5 @@ private:
     int atCount_ = 0;
     TDomain atDomain_{0, 0};
     TWork work_;
+    TTaylorSource taylorSource_;
 };

@@ -30,6 +30,15 @@ TFigureView::TFigureView(TLabSession& session, QWidget* parent) : QWidget(parent
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(480, 360);
     setFocusPolicy(Qt::ClickFocus);
+    taylor_ = new TTaylorWorker(this);
+    theory_.SetTaylorSource([this](const std::string& formula, TDomain domain, int order, std::span<const double> t) {
+        return taylor_->Get(formula, domain, order, t);
+    });
+    // The bound's legend changes with it: laid out anew.
+    connect(taylor_, &TTaylorWorker::Ready, this, [this] {
+        laidOut_ = false;
+        update();
+    });
     ResetView();
 }
 
@@ -84,12 +93,23 @@ TFigureOptions TFigureView::PaintOptions() const
     return options;
 }
 
+TFigureOptions TFigureView::SettledOptions() const
+{
+    TFigureOptions options = PaintOptions();
+    // Once for the work under way, once more if that was for older inputs.
+    for (int k = 0; k < 2 && options.Theory && options.Theory->BoundPending; ++k) {
+        taylor_->Wait();
+        options = PaintOptions();
+    }
+    return options;
+}
+
 QImage TFigureView::Render(QSize size) const
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    PaintFigure(painter, QSizeF(size), session_, view_, PaintOptions());
+    PaintFigure(painter, QSizeF(size), session_, view_, SettledOptions());
     return image;
 }
 

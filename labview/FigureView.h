@@ -2,6 +2,7 @@
 
 #include "labview/Figure.h"
 #include "labview/FigureLayers.h"
+#include "labview/TaylorWorker.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,9 @@ public:
     void SetOptions(const TFigureOptions& options);
     // The options with the theory of the session as it is now, as the figure is painted.
     TFigureOptions PaintOptions() const;
+    // The same with the bound worked out, waiting for it: for a file or the
+    // clipboard, which show what is, not what is being computed.
+    TFigureOptions SettledOptions() const;
 
     // The figure as it shows now, painted into an image of another size.
     QImage Render(QSize size) const;
@@ -43,6 +47,9 @@ public:
     void SetPage(int page);
     // How many times the figure was laid out, for tests of when it is.
     int Layouts() const { return layouts_; }
+
+    // The worker that computes the bound's slow part, for tests that wait for it.
+    TTaylorWorker& TaylorWork() { return *taylor_; }
 
     // Nodes are grabbed within this many pixels of their centre: enough to
     // hit on a projector.
@@ -89,6 +96,7 @@ private:
     mutable int layouts_ = 0;
     int page_ = 0;
     mutable TTheoryCache theory_;
+    TTaylorWorker* taylor_ = nullptr; // the bound's slow part, beside the event loop
     TDrag drag_ = TDrag::None;
     int dragNode_ = -1;
     bool moved_ = false;

@@ -194,10 +194,6 @@ TLabWindow::TLabWindow(const TLabSettings& settings, const TFigureOptions& optio
     if (!solutionDock_->isHidden()) wanted.rwidth() += kSolutionDockWidth;
     if (const QScreen* screen = QApplication::primaryScreen()) wanted = wanted.boundedTo(screen->availableSize() * 0.95);
     resize(wanted);
-    // Shown from the menu (F9) or by the window's start: where it has room.
-    connect(solutionDock_->toggleViewAction(), &QAction::triggered, this, [this](bool on) {
-        if (on) PlaceSolutionDock();
-    });
     if (!solutionDock_->isHidden()) PlaceSolutionDock();
 }
 
@@ -401,7 +397,22 @@ void TLabWindow::BuildMenu()
     // Ctrl+W whatever the desktop's own binding for closing is.
     file->addAction(tr("&Zavřít"), QKeySequence(QStringLiteral("Ctrl+W")), this, &QWidget::close);
     QMenu* view = menuBar()->addMenu(tr("&Zobrazení"));
-    view->addAction(solutionDock_->toggleViewAction());
+    // The dock's own toggle would show it first and let the window grow for
+    // it; this one decides where it goes before it shows.
+    QAction* toggle = solutionDock_->toggleViewAction();
+    toggle->setShortcut(QKeySequence());
+    SolutionAction = view->addAction(toggle->text(), QKeySequence(Qt::Key_F9), this, [this](bool on) {
+        if (!on) return solutionDock_->hide();
+        PlaceSolutionDock();
+        solutionDock_->show();
+        if (!solutionDock_->isFloating()) resizeDocks({solutionDock_}, {kSolutionDockWidth}, Qt::Horizontal);
+        KeepOnScreen();
+    });
+    SolutionAction->setCheckable(true);
+    SolutionAction->setChecked(solutionDock_->isVisible());
+    connect(solutionDock_, &QDockWidget::visibilityChanged, SolutionAction, [this](bool visible) {
+        if (!presenting_) SolutionAction->setChecked(visible);
+    });
     // Ctrl+0 is the figure's own size, as in other programs' zoom.
     view->addAction(tr("&Obnovit pohled"), QKeySequence(QStringLiteral("Ctrl+R")), this, [this] {
         AutoYBox->setChecked(true);
@@ -493,25 +504,31 @@ void TLabWindow::StepLegend()
 
 void TLabWindow::PlaceSolutionDock()
 {
-    if (solutionDock_->isHidden() || solutionDock_->isFloating()) return;
     const QScreen* screen = this->screen() ? this->screen() : QApplication::primaryScreen();
     const int room = screen ? screen->availableGeometry().width() : 1920;
     // The figure keeps at least 60 % of the window beside the dock, and the
     // window stays on the screen; on a screen of 1600 pixels or more the
-    // window narrows the figure rather than float the solution.
+    // figure gives up room rather than the solution float.
     const int window = std::min(width(), room);
     const int figure = window - Sidebar->width() - kSolutionDockWidth - 16;
     const bool beside = room >= 1600 ? figure >= figure_->minimumWidth() : figure >= 0.6 * window;
-    if (!beside) {
-        solutionDock_->setFloating(true);
-        const QRect frame = geometry();
-        solutionDock_->resize(std::min(kSolutionDockWidth, frame.width() / 2), frame.height());
-        solutionDock_->move(frame.right() - solutionDock_->width(), frame.top());
+    if (beside) {
+        solutionDock_->setFloating(false);
         return;
     }
-    resizeDocks({solutionDock_}, {kSolutionDockWidth}, Qt::Horizontal);
+    solutionDock_->setFloating(true);
+    const QRect frame = geometry();
+    solutionDock_->resize(std::min(kSolutionDockWidth, frame.width() / 2), frame.height());
+    solutionDock_->move(frame.right() - solutionDock_->width(), frame.top());
+}
+
+void TLabWindow::KeepOnScreen()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QApplication::primaryScreen();
+    if (!screen || (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) return;
+    const int room = screen->availableGeometry().width();
     // Never wider than the screen: the figure gives up the room.
-    if (frameGeometry().width() > room) resize(room - (frameGeometry().width() - width()), height());
+    if (frameGeometry().width() > room) resize(std::max(minimumWidth(), room - (frameGeometry().width() - width())), height());
 }
 
 void TLabWindow::SetPresenting(bool on)
@@ -531,8 +548,9 @@ void TLabWindow::SetPresenting(bool on)
     } else {
         if (KeysOverlay->isVisible()) KeysOverlay->Toggle();
         if (dockBeforePresenting_) {
+            PlaceSolutionDock();
             solutionDock_->show();
-            QTimer::singleShot(0, this, [this] { PlaceSolutionDock(); });
+            QTimer::singleShot(0, this, [this] { KeepOnScreen(); });
         }
     }
     centralWidget()->layout()->setContentsMargins(on ? QMargins() : QMargins(4, 4, 4, 4));
@@ -1003,7 +1021,7 @@ bool TLabWindow::SaveFigure(const QString& path, QSize size, double pixelRatio)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const TFigureWritten written =
-        WriteFigure(buffer, *format, size, *session_, figure_->View(), figure_->PaintOptions(), pixelRatio);
+        WriteFigure(buffer, *format, size, *session_, figure_->View(), figure_->SettledOptions(), pixelRatio);
     if (!written.Done) {
         statusBar()->showMessage(tr("Nelze uložit %1: obrázek se nepodařilo vytvořit").arg(path), 6000);
         return false;

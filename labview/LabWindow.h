@@ -93,6 +93,7 @@ public:
     QLabel* CursorReadout = nullptr; // in the status bar
     QScrollArea* Sidebar = nullptr;  // the controls, scrolling when the window is low
     QAction* PresentAction = nullptr;
+    QAction* SolutionAction = nullptr; // Zobrazení > Řešení, F9
     // n played from 2 up to the chosen count (and back, over and over).
     QPushButton* PlayButton = nullptr;
     QComboBox* PaceBox = nullptr;
@@ -137,6 +138,7 @@ private:
     // Beside the figure while it keeps most of the window and the window
     // stays on the screen; otherwise the solution is a window of its own.
     void PlaceSolutionDock();
+    void KeepOnScreen();
     void Connect();
 
     void FormulaEdited();

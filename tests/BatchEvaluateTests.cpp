@@ -1,8 +1,8 @@
 // The batch entry must give, sample for sample, exactly what a run of that
 // sample alone gives: the same bits, the same message, the same fault.
-#include "draw/Graph2D_Inter.h"
 #include "expr/Evaluate.h"
 #include "expr/Messages.h"
+#include "expr/Variables.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,7 @@ TEST(BatchEvaluate, MatchesTheOneSampleRunSampleForSample)
         "(x-1)/(x-1)", "arctan(x)/x", "cos(x)^2+sin(x)^2", "fa(x)/fa(x-1)", "x^(1/3)", "(x-2)^2^3",
     };
     const std::vector<double> xs = Abscissae();
-    ResetSharedState();
+    ResetEvaluatorVariables();
     VarY = 1.75;
     VarT = -2;
     VarK = 0.5;

@@ -1,8 +1,8 @@
-#include "draw/Graph2D_Inter.h"
 #include "expr/Compile.h"
 #include "expr/Evaluate.h"
 #include "expr/Messages.h"
 #include "expr/Normalize.h"
+#include "expr/Variables.h"
 #include "kit/FloatFault.h"
 
 #include <gtest/gtest.h>
@@ -210,7 +210,7 @@ class Evaluate : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSharedState();
+        ResetEvaluatorVariables();
         VarX = 3;
     }
 };

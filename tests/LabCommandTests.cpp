@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -147,6 +148,38 @@ TEST(LabCommand, FiguresInEachFormat)
     }
 }
 
+// Exports for notes and slides: the figure's scale and the legend's place
+// asked for; a PDF without a size is a page of A4 notes with a page for each
+// page of the figure; a picture too small for every plot leaves some out,
+// the last first, and says which, rather than cut any.
+TEST(LabCommand, ExportsForNotesAndSlides)
+{
+    const QStringList everything = {"--compare", "chebyshev", "--show", "function,nodes,errors,convergence,omega,lebesgue,bound"};
+    const TRun plain = RunLab({"--export", "-", "--size", "800", "600"});
+    const TRun larger = RunLab({"--export", "-", "--size", "800", "600", "--scale", "1.5"});
+    const TRun hidden = RunLab({"--export", "-", "--size", "800", "600", "--legend", "none"});
+    for (const TRun* run : {&plain, &larger, &hidden}) ASSERT_EQ(run->status, 0) << run->err.toStdString();
+    EXPECT_NE(QImage::fromData(plain.out, "PNG"), QImage::fromData(larger.out, "PNG"));
+    EXPECT_NE(QImage::fromData(plain.out, "PNG"), QImage::fromData(hidden.out, "PNG"));
+
+    const TRun pdf = RunLab(QStringList{"--export", "-", "--format", "pdf", "--scale", "2"} + everything);
+    ASSERT_EQ(pdf.status, 0) << pdf.err.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("/MediaBox \\[0 0 842(\\.0+)? 595(\\.0+)?\\]")).match(QString::fromLatin1(pdf.out)).hasMatch());
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("/Count (\\d+)")).match(QString::fromLatin1(pdf.out));
+    ASSERT_TRUE(pages.hasMatch());
+    EXPECT_GT(pages.captured(1).toInt(), 1) << "the plots that find no room go to further pages";
+    EXPECT_TRUE(pdf.err.isEmpty()) << pdf.err.toStdString();
+
+    for (const QStringList& size : {QStringList{"320", "240"}, QStringList{"640", "480"}}) {
+        const TRun small = RunLab(QStringList{"--export", "-", "--size"} + size + everything);
+        ASSERT_EQ(small.status, 0) << small.err.toStdString();
+        EXPECT_EQ(QImage::fromData(small.out, "PNG").size(), QSize(size[0].toInt(), size[1].toInt()));
+        // Czech, as a run without a locale speaks.
+        EXPECT_TRUE(small.err.startsWith("--export: bez grafů, pro které v obrázku")) << small.err.toStdString();
+        EXPECT_TRUE(small.err.contains("Λ podle n")) << small.err.toStdString();
+    }
+}
+
 TEST(LabCommand, StandardOutputTakesAnyOutput)
 {
     const TRun png = RunLab({"--export", "-", "--size", "300", "300"});
@@ -195,6 +228,9 @@ TEST(LabCommand, BadOptionsExitWithOneLine)
         {{"--solution", "-", "--nodes", "0,1;1,2", "--slopes", "1,x"}, "--slopes: not a number: 'x'"},
         {{"--film", "frames", "--nodes", "0,1;1,2"}, "--film runs n over a family of nodes; custom nodes have no n to run"},
         {{"--film", "-", "--export", "-"}, "cannot both write to standard output"},
+        {{"--export", "-", "--scale", "9"}, "--scale: give a number from 0.5 to 4"},
+        {{"--export", "-", "--scale", "big"}, "--scale"},
+        {{"--export", "-", "--legend", "middle"}, "--legend: give auto, right, below"},
     };
     for (const auto& [args, reason] : cases) {
         const TRun run = RunLab(args);

@@ -1,9 +1,11 @@
 // The lab's figure, painted into an image: ticks, the default view, and the
 // pixels that show f, the nodes and each method.
+#include "figure/LowerPlots.h"
 #include "figure/Polyline.h"
 #include "figure/Ticks.h"
 #include "labview/Figure.h"
 #include "labview/FigureLayers.h"
+#include "labview/CurveRaster.h"
 #include "labview/QtFigure.h"
 #include "lab/Text.h"
 
@@ -758,6 +760,205 @@ TEST(LabFigure, TheDataAloneShowWhatNeedsNoF)
         }
     }
     EXPECT_EQ(legend, (std::vector<std::string>{"polynom", "přirozený splajn", "uzly: 4, vlastní"}));
+}
+
+// A dash pattern runs on from one segment of a polyline to the next: cut
+// into segments shorter than a dash, the line still has dashes of the
+// pattern's length and gaps of its length, not a dash restarted at each point.
+TEST(LabFigure, DashesRunOnAcrossSegments)
+{
+    TPolyline line;
+    for (int k = 0; k <= 200; ++k) line.push_back({k * 0.5, 10 + 0.001 * k}); // 100 px in half-pixel steps
+    const double pattern[] = {8, 4};
+    const std::vector<TPolyline> pieces = DashPieces(line, pattern);
+    ASSERT_EQ(pieces.size(), 9u); // 8 + 4 fits 100 px eight times and a third, which starts a ninth dash
+    for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
+        EXPECT_NEAR(pieces[k].back().X - pieces[k].front().X, 8, 1e-4) << "dash " << k;
+        EXPECT_NEAR(pieces[k + 1].front().X - pieces[k].back().X, 4, 1e-4) << "gap after dash " << k;
+    }
+    // A pattern finer than a pixel cannot be seen: the line stays whole.
+    const double fine[] = {0.1, 0.1};
+    EXPECT_EQ(DashPieces(line, fine).size(), 1u);
+}
+
+// The range of a logarithmic plot of errors holds every curve's maximum and
+// the bulk of each curve, and reaches down to the rounding floor when that
+// is what a curve shows (the rounding lesson's 10⁻¹⁵).
+TEST(LabFigure, ErrorRangesHoldEveryCurve)
+{
+    struct TCase {
+        const char* name;
+        std::vector<std::vector<double>> curves;
+        int low, high; // at least this far
+    };
+    const TCase cases[] = {
+        {"Runge and Chebyshev", {{7.2, 1e-3, 0.5, 2e-2}, {4.6e-2, 1e-4, 3e-3}}, -4, 1},
+        {"rounding lesson", {{1e14, 1e3, 5}, {3e-15, 1e-16, 2e-15}}, -16, 14},
+        {"spline at n = 100", {{1e14, 2e10}, {3e-9, 1e-11, 2e-10}}, -11, 14},
+        {"an exact curve beside", {{0, 0, 0}, {1e-3, 2e-4}}, -4, -3},
+    };
+    for (const TCase& c : cases) {
+        std::vector<std::span<const double>> spans(c.curves.begin(), c.curves.end());
+        const TDecadeRange range = SampleDecades(spans);
+        EXPECT_LE(range.Low, c.low) << c.name;
+        EXPECT_GE(range.High, c.high) << c.name;
+        for (const std::vector<double>& curve : c.curves) {
+            const double top = *std::max_element(curve.begin(), curve.end());
+            if (top > 0) EXPECT_LT(range.Low, std::log10(top)) << c.name << ": a curve wholly under the axis";
+        }
+    }
+}
+
+// Text wraps at its spaces and never inside a word: a number stays whole,
+// and where a word alone is too wide there is no wrapping at all.
+TEST(LabFigure, TextWrapsButNumbersStayWhole)
+{
+    const TQtTextMeasure& measure = FigureMeasure();
+    const std::string text = "přirozený splajn, Čebyševovy: max. chyba −8,88·10⁻³⁰⁰ (šum zaokrouhlení)";
+    const double width = measure.Width("přirozený splajn,", 13) + 1;
+    const auto lines = WrapText(measure, text, 13, width);
+    ASSERT_TRUE(lines);
+    std::string joined;
+    for (const std::string& line : *lines) {
+        EXPECT_LE(measure.Width(line, 13), width) << line;
+        joined += (joined.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(joined, text);
+    EXPECT_NE(std::find(lines->begin(), lines->end(), "−8,88·10⁻³⁰⁰"), lines->end());
+    EXPECT_FALSE(WrapText(measure, text, 13, measure.Width("−8,88·10⁻³⁰⁰", 13) - 1));
+}
+
+// Numbers as a reader sees them: the language's decimal mark, a minus sign,
+// powers of ten written out, and the marks of an overflow and of none.
+TEST(LabFigure, ReaderNumbers)
+{
+    const std::tuple<double, TLanguage, std::string> cases[] = {
+        {7.19, TLanguage::Czech, "7,19"},        {7.19, TLanguage::English, "7.19"},
+        {-0.0466, TLanguage::Czech, "−0,0466"},  {1.2345e-5, TLanguage::Czech, "1,23·10⁻⁵"},
+        {1e-15, TLanguage::English, "10⁻¹⁵"},    {-1e20, TLanguage::English, "−10²⁰"},
+        {1.85e14, TLanguage::English, "1.85·10¹⁴"}, {std::numeric_limits<double>::infinity(), TLanguage::Czech, "∞"},
+        {std::numeric_limits<double>::quiet_NaN(), TLanguage::Czech, "–"},
+    };
+    for (const auto& [value, language, text] : cases) EXPECT_EQ(ReaderText(value, 3, language), text) << value;
+}
+
+// A curve stroked straight into the pixels covers what Qt's stroker covers
+// for the same pen: the same ink along the curve, to a few per cent, and no
+// pixel far from Qt's line.
+TEST(LabFigure, CurvesStrokedIntoPixelsMatchTheStroker)
+{
+    const std::vector<std::vector<TPoint>> curves = {
+        {{10, 100}, {60, 20}, {61, 180}, {62, 30}, {120, 90}, {200, 95}}, // a steep zigzag, then flat
+        {{5, 50}, {100, 52}, {195, 150}},                                  // long flat segments
+    };
+    for (const double width : {1.3, 2.6, 4.0}) {
+        for (const std::vector<TPoint>& curve : curves) {
+            QImage direct(210, 200, QImage::Format_RGB32), stroked(210, 200, QImage::Format_RGB32);
+            direct.fill(Qt::white);
+            stroked.fill(Qt::white);
+            ASSERT_TRUE(StrokeCurve(direct, direct.rect(), curve, width, Qt::black));
+            {
+                QPainter painter(&stroked);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                std::vector<QPointF> points;
+                for (const TPoint& p : curve) points.emplace_back(p.X, p.Y);
+                painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+            }
+            double inkDirect = 0, inkStroked = 0;
+            int strays = 0;
+            for (int y = 0; y < 200; ++y) {
+                for (int x = 0; x < 210; ++x) {
+                    const double a = 1 - qRed(direct.pixel(x, y)) / 255.0, b = 1 - qRed(stroked.pixel(x, y)) / 255.0;
+                    inkDirect += a;
+                    inkStroked += b;
+                    strays += std::fabs(a - b) > 0.6;
+                }
+            }
+            EXPECT_NEAR(inkDirect / inkStroked, 1, 0.04) << "width " << width;
+            EXPECT_LE(strays, 6) << "width " << width;
+        }
+    }
+}
+
+// A dashed curve of a segment a pixel, as the error plot draws them, shows
+// its gaps along its whole length whatever it is painted into: a pattern
+// started again at each segment would leave it solid.
+TEST(LabFigure, DashesOfShortSegmentsShowTheirGaps)
+{
+    std::vector<TPoint> curve;
+    for (int x = 10; x <= 610; ++x) curve.push_back({x + 0.3, 100 + 60 * std::sin(x / 9.0)});
+    const TStroke stroke{{0, 0, 0}, 2.6, TLineStyle::Dash};
+    QImage image(620, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TQtFigurePainter qt(painter);
+        qt.Polyline(curve, stroke);
+    }
+    int gaps = 0;
+    bool inGap = false;
+    double length = 0;
+    for (std::size_t k = 0; k < curve.size(); ++k) {
+        if (k > 0) length += std::hypot(curve[k].X - curve[k - 1].X, curve[k].Y - curve[k - 1].Y);
+        const QPoint at(static_cast<int>(curve[k].X), static_cast<int>(curve[k].Y));
+        const bool ink = qRed(image.pixel(at)) < 128;
+        if (!ink && !inGap) ++gaps;
+        inGap = !ink;
+    }
+    // Dashes of 4 widths and gaps of 2: a gap every 6 widths along the curve;
+    // where the curve runs steeply, columns skip some of them.
+    EXPECT_GE(gaps, length / (6 * stroke.Width) / 3);
+}
+
+// The compared family's dashed curves show gaps along their whole length,
+// in a PNG and through the window's layers alike: the pattern runs on
+// across the curve's many short segments instead of starting again at each
+// (which leaves a curve solid).
+TEST(LabFigure, DashedCurvesShowGapsAlongTheirLength)
+{
+    TLabSettings settings;
+    settings.Formula = "x^4";
+    settings.Count = 3;                          // x², solid
+    settings.CompareFamily = TFamily::Chebyshev; // 0.75 x², dashed
+    settings.Methods = {TMethod::Lagrange};
+    TLabSession session(settings);
+    TFigureOptions options;
+    options.ShowFunction = options.ShowNodes = options.ShowErrors = false;
+    options.Legend = TLegendPlacement::Hidden;
+    const QSize size(1000, 600);
+    const TPlotView view = DefaultView(session);
+    const TFigureInput input = FigureInput(session, view, options, QSizeF(size));
+    const TFigureLayout layout = LayoutFigure(input);
+    const TPlotFrame main = MainFrame(layout, view);
+    QImage window(size, QImage::Format_RGB32);
+    {
+        TFigureLayers layers;
+        QPainter painter(&window);
+        layers.Paint(painter, BuildFigure(input, layout), false);
+    }
+    const QColor colour = ToQColor(MethodColour(TMethod::Lagrange));
+    const double width = 2.2 * FigureFontPixels({1000, 600}) / 13;
+    for (const auto& [name, image] : {std::pair{"PNG", Paint(session, options, size)}, std::pair{"window", window}}) {
+        for (const double sign : {-1.0, 1.0}) {
+            int gaps = 0;
+            bool inGap = false;
+            double length = 0;
+            QPointF previous;
+            const int from = static_cast<int>(main.ToPixelX(0.3 * sign)), to = static_cast<int>(main.ToPixelX(0.8 * sign));
+            for (int x = std::min(from, to); x <= std::max(from, to); ++x) {
+                const double world = main.ToWorldX(x + 0.5);
+                const QPointF at(x + 0.5, main.ToPixelY(0.75 * world * world));
+                if (x > std::min(from, to)) length += std::hypot(at.x() - previous.x(), at.y() - previous.y());
+                previous = at;
+                const bool ink = CountColour(image, colour, QRect(x, static_cast<int>(at.y()) - 1, 1, 3), 40) > 0;
+                if (!ink && !inGap) ++gaps;
+                inGap = !ink;
+            }
+            // Dashes of 4 and gaps of 2 pen widths: a gap every 6 widths along the curve.
+            EXPECT_GE(gaps, length / (6 * width) - 2) << name << (sign < 0 ? ", left" : ", right") << ": " << length << " px";
+        }
+    }
 }
 
 } // namespace

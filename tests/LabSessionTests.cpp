@@ -271,6 +271,29 @@ TEST(LabSession, AtMostAHundredNodesByHand)
     EXPECT_EQ(session.Nodes()->Size(), 100);
 }
 
+// Nodes made one's own by moving a node of a generated family keep that
+// family in the convergence table (which is not computed again); nodes given
+// as a whole set have no family, and the table compares the usual two.
+TEST(LabSession, NodesTakenFromAFamilyKeepItsConvergence)
+{
+    TLabSettings settings;
+    settings.Family = TFamily::Chebyshev;
+    settings.Count = 20;
+    TLabSession session(settings);
+    ASSERT_FALSE(session.Convergence().empty());
+    const int tables = session.Work().Convergences;
+    session.SetFamily(TFamily::Custom);
+    session.MoveNode(3, {session.Nodes()->X[3] + 0.01, 0.5});
+    EXPECT_EQ(session.ConvergenceFamilies(), std::vector<TFamily>{TFamily::Chebyshev});
+    session.Convergence();
+    EXPECT_EQ(session.Work().Convergences, tables);
+    session.SetCustomNodes({{-1, 0}, {0, 1}, {1, 0}});
+    EXPECT_EQ(session.ConvergenceFamilies(), (std::vector<TFamily>{TFamily::Equidistant, TFamily::Chebyshev}));
+    session.SetFamily(TFamily::Lobatto);
+    session.SetFamily(TFamily::Custom);
+    EXPECT_EQ(session.ConvergenceFamilies(), std::vector<TFamily>{TFamily::Lobatto});
+}
+
 // The convergence plot follows the lesson: the families in use and the current n.
 struct TLessonCase {
     const char* name;

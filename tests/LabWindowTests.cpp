@@ -369,6 +369,74 @@ private slots:
         }
     }
 
+    // The figure is laid out anew only when what it shows changes: a drag's
+    // steps keep its layout (and so its axes and legends), the release
+    // lays it out once for the nodes where they ended.
+    void aDragKeepsTheLayoutUntilTheRelease()
+    {
+        TLabSettings settings;
+        settings.Family = TFamily::Custom;
+        settings.CustomNodes = {{-1, 1 / 26.0}, {-0.3, 0.3}, {0, 1}, {0.4, 0.2}, {1, 1 / 26.0}};
+        Open(settings);
+        const QPoint from = Pixel(0, 1);
+        Figure()->repaint();
+        const int before = Figure()->Layouts();
+        QTest::mousePress(Figure(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 6; ++step) {
+            const QPoint at = from + QPoint(4 * step, 6 * step);
+            QMouseEvent move(QEvent::MouseMove, at, Figure()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(Figure(), &move);
+            Figure()->repaint();
+        }
+        QCOMPARE(Figure()->Layouts(), before);
+        QTest::mouseRelease(Figure(), Qt::LeftButton, Qt::NoModifier, from + QPoint(24, 36));
+        Figure()->repaint();
+        QCOMPARE(Figure()->Layouts(), before + 1);
+        Figure()->repaint();
+        QCOMPARE(Figure()->Layouts(), before + 1);
+    }
+
+    // A save asks for the size: the screen's, a slide's, or a page printed at
+    // 300 dpi, whose PNG has the page's proportions and a PDF the page's size.
+    void aSavedFigureTakesTheSizeAskedFor_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QSize>("pixels");
+        QTest::newRow("slide") << "slide.png" << QSize(1920, 1080) << 1.0 << QSize(1920, 1080);
+        QTest::newRow("page for print") << "page.png" << QSize(842, 595) << 300.0 / 72 << QSize(3508, 2479);
+        QTest::newRow("page as PDF") << "page.pdf" << QSize(842, 595) << 1.0 << QSize();
+    }
+
+    void aSavedFigureTakesTheSizeAskedFor()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(double, ratio);
+        QFETCH(QSize, pixels);
+        Open();
+        QTemporaryDir dir;
+        bool opened = false;
+        TypeIntoFileDialog(dir.path(), name, QString(), &opened);
+        window->AskFigureSize = [&](QSize) { return TLabWindow::TFigureSize{size, ratio}; };
+        window->SaveFigureAction->trigger();
+        QVERIFY(opened);
+        const QString path = dir.filePath(name);
+        if (name.endsWith(QStringLiteral(".png"))) {
+            const QImage image(path);
+            QCOMPARE(image.size(), pixels);
+            if (ratio != 1) QCOMPARE(std::lround(image.dotsPerMeterX() * 0.0254), 300L);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray pdf = file.readAll();
+            QVERIFY(pdf.startsWith("%PDF"));
+            QVERIFY2(QRegularExpression(QStringLiteral("/MediaBox \\[0 0 842(\\.0+)? 595(\\.0+)?\\]")).match(QString::fromLatin1(pdf)).hasMatch(),
+                     pdf.left(2000).constData());
+        }
+    }
+
     // Ctrl+plus and Ctrl+minus step the figure's scale within its steps,
     // Ctrl+0 goes back; a save writes the figure at the scale shown.
     void theFigureScaleStepsAndIsSaved()

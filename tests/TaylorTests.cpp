@@ -1,8 +1,8 @@
 // Taylor coefficients of compiled formulas against closed forms, against
 // finite differences of an independent extended-precision evaluation, and
 // the reasons given where a derivative does not exist.
-#include "draw/Graph2D_Inter.h"
 #include "expr/Taylor.h"
+#include "expr/Variables.h"
 
 #include <gtest/gtest.h>
 

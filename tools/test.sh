@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test suite: once
 # in a Release build (with the Debian package built, checked, installed and
 # removed again), once more under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the fuzzers.
+# then the fuzzers, then the browser edition (its core under node against the
+# command line, its page in headless chromium).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh test
@@ -38,3 +39,6 @@ for target in formula construction lab solution taylor; do
   echo "fuzz_$target: $(grep -E '^Done' "$log")"
 done
 echo "fuzzing: no findings"
+
+# The browser edition: built in build-web/ (GMP and MPFR for it only once).
+bash tools/web.sh test

@@ -17,7 +17,7 @@ ts=$root/translations/interpolace_en.ts
 # changes nothing in the file.
 refresh() {
   (cd "$root" && "$lupdate" -silent -I . -locations none -no-obsolete -source-language cs_CZ -target-language en \
-    app draw expr figure kit lab labview panel -ts "$1")
+    app draw expr figure kit lab labview panel web/core -ts "$1")
 }
 
 case "$action" in

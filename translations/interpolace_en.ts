@@ -457,6 +457,10 @@
         <translation>the nodes are of this family already</translation>
     </message>
     <message>
+        <source>Odhad chyby se počítá…</source>
+        <translation>The error bound is being worked out…</translation>
+    </message>
+    <message>
         <source>Okrajové podmínky: zadané derivace splajnu v krajních uzlech:</source>
         <translation>End conditions: the spline&apos;s slopes at the outer nodes, as given:</translation>
     </message>
@@ -757,6 +761,10 @@
     <message>
         <source>Funkce</source>
         <translation>Function</translation>
+    </message>
+    <message>
+        <source>např. 1/(1+25*x^2)</source>
+        <translation>e.g. 1/(1+25*x^2)</translation>
     </message>
     <message>
         <source>až</source>
@@ -1388,6 +1396,93 @@ either family or on the whole domain, an empty domain, a formula the engine reje
 that cannot be written, 2 bad options. The other files are still written where they can be.
 Nodes outside the domain are kept, with a warning on standard error.
 </translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Definiční obor D(f)</source>
+        <translation>Domain D(f)</translation>
+    </message>
+    <message>
+        <source>začátek definičního oboru</source>
+        <translation>start of the domain</translation>
+    </message>
+    <message>
+        <source>konec definičního oboru</source>
+        <translation>end of the domain</translation>
+    </message>
+    <message>
+        <source>semínko náhodných uzlů</source>
+        <translation>seed of the random nodes</translation>
+    </message>
+    <message>
+        <source>Semínko je celé číslo od 0 do 18446744073709551615</source>
+        <translation>The seed is a whole number from 0 to 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>rychlost filmu</source>
+        <translation>speed of the film</translation>
+    </message>
+    <message>
+        <source>Vlastní uzly</source>
+        <translation>Your own nodes</translation>
+    </message>
+    <message>
+        <source>Přidat uzel</source>
+        <translation>Add a node</translation>
+    </message>
+    <message>
+        <source>Odebrat uzel %1</source>
+        <translation>Remove node %1</translation>
+    </message>
+    <message>
+        <source>x uzlu %1</source>
+        <translation>x of node %1</translation>
+    </message>
+    <message>
+        <source>y uzlu %1</source>
+        <translation>y of node %1</translation>
+    </message>
+    <message>
+        <source>Řešení</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Uložit ω, λ a odhad chyby</source>
+        <translation>Save ω, λ and the error bound</translation>
+    </message>
+    <message>
+        <source>Uložit Lebesgueovy konstanty</source>
+        <translation>Save the Lebesgue constants</translation>
+    </message>
+    <message>
+        <source>Soubory</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>LaTeX je ve schránce</source>
+        <translation>The LaTeX is on the clipboard</translation>
+    </message>
+    <message>
+        <source>Prohlížeč nedovolil zápis do schránky</source>
+        <translation>The browser did not allow writing to the clipboard</translation>
+    </message>
+    <message>
+        <source>Obrázek laboratoře přibude v další verzi stránky; čísla níže jsou tatáž jako na počítači.</source>
+        <translation>The lab&apos;s figure comes in the next version of the page; the numbers below are the desktop&apos;s.</translation>
+    </message>
+    <message>
+        <source>Načítá se…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Výpočetní jádro se nepodařilo načíst: %1</source>
+        <translation>The computing core could not be loaded: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,9 +2,9 @@
 // the message texts, or the floating-point fault, in bounded time and without
 // touching memory outside the engine's arrays. The batch entry must give the
 // same outcome for that x, bit for bit, also among neighbours that fail.
-#include "draw/Graph2D_Inter.h"
 #include "expr/Evaluate.h"
 #include "expr/Messages.h"
+#include "expr/Variables.h"
 #include "kit/FloatFault.h"
 
 #include <cmath>

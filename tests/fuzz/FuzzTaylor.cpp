@@ -3,9 +3,9 @@
 // reason, fail with the engine's own status wherever the engine fails, give
 // the engine's value bit for bit as its order-0 coefficient, and its batch
 // entry must give the same as the one-sample one.
-#include "draw/Graph2D_Inter.h"
 #include "expr/Evaluate.h"
 #include "expr/Taylor.h"
+#include "expr/Variables.h"
 #include "kit/FloatFault.h"
 
 #include <cmath>
