@@ -268,9 +268,7 @@ QWidget* TLabWindow::BuildControls()
     BackAndForthBox = new QCheckBox(tr("tam i zpět, dokola"));
     nodesLayout->addRow(BackAndForthBox);
     FilmTimer = new QTimer(this);
-    auto* hint = new QLabel(tr("Vlastní uzly: klik přidá uzel na graf f, tažením se uzel posune, "
-                                           "pravé tlačítko ho odebere; se Shiftem leží uzel u kurzoru. "
-                                           "Tažením uzlu jiného rozložení vzniknou vlastní uzly."));
+    auto* hint = nodesHint_ = new QLabel(NodesHint(false));
     NodeTable = new TNodeTable(*session_);
     NodeTable->setToolTip(tr("Desetinná čárka i tečka; prázdné y leží na grafu f. Ctrl+V vloží místo uzlů blok "
                              "ze sešitu: sloupce x a y oddělené tabulátorem nebo středníkem."));
@@ -483,6 +481,7 @@ void TLabWindow::StepFamily()
 
 void TLabWindow::StepCompare()
 {
+    if (!CompareBox->isEnabled()) return; // data without f: nothing lies on f to compare
     for (int step = 1; step < CompareBox->count(); ++step) {
         const int next = (CompareBox->currentIndex() + step) % CompareBox->count();
         if (!CompareBox->model()->index(next, 0).flags().testFlag(Qt::ItemIsEnabled)) continue;
@@ -955,7 +954,9 @@ void TLabWindow::Refresh()
     if (DataOnlyLabel->isHidden() == dataOnly) {
         readoutHint_->setVisible(!dataOnly);
         DataOnlyLabel->setVisible(dataOnly);
-        for (QWidget* control : std::initializer_list<QWidget*>{ShowErrorsBox, ShowConvergenceBox, TheoryControls->BoundBox}) {
+        nodesHint_->setText(NodesHint(dataOnly));
+        for (QWidget* control : std::initializer_list<QWidget*>{ShowFunctionBox, CompareBox, ShowErrorsBox, ShowConvergenceBox,
+                                                                TheoryControls->BoundBox}) {
             control->setEnabled(!dataOnly);
             control->setToolTip(dataOnly ? DataOnlyLabel->text() : QString());
         }
@@ -1103,6 +1104,17 @@ bool TLabWindow::SaveErrorSamples(const QString& path)
         return false;
     }
     return SaveBytes(statusBar(), path, ErrorSamplesCsv(session_->Curves()));
+}
+
+QString TLabWindow::NodesHint(bool dataOnly)
+{
+    // Without f a click has no graph to put the node on.
+    if (dataOnly)
+        return tr("Vlastní uzly bez funkce f: klik přidá uzel u kurzoru, tažením se uzel posune, "
+                  "pravé tlačítko ho odebere.");
+    return tr("Vlastní uzly: klik přidá uzel na graf f, tažením se uzel posune, "
+              "pravé tlačítko ho odebere; se Shiftem leží uzel u kurzoru. "
+              "Tažením uzlu jiného rozložení vzniknou vlastní uzly.");
 }
 
 QString TLabWindow::NothingToSave(bool needsNodes) const

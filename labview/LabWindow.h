@@ -158,6 +158,7 @@ private:
     // Why there is no table to save (no good f, or no nodes when they are
     // needed); empty when there is one.
     QString NothingToSave(bool needsNodes) const;
+    static QString NodesHint(bool dataOnly);
 
     std::unique_ptr<TLabSession> session_;
     TFigureView* figure_ = nullptr;
@@ -173,5 +174,6 @@ private:
     bool SaveFigureAtChosenSize(const QString& path);
     bool SaveFilmAtChosenSize(const QString& path);
     QLabel* readoutHint_ = nullptr;
+    QLabel* nodesHint_ = nullptr; // how the mouse edits nodes: onto f, or without f at the cursor
     bool dockBeforePresenting_ = false;
 };

@@ -252,7 +252,9 @@ private slots:
         QVERIFY(window->FormulaMessage->isHidden());
         QVERIFY(window->DataOnlyLabel->isVisible());
         for (TMethod method : {TMethod::Lagrange, TMethod::Spline}) QCOMPARE(window->MaxErrorLabels[method]->text(), QStringLiteral("–"));
-        QVERIFY(!window->ShowErrorsBox->isEnabled() && !window->ShowConvergenceBox->isEnabled());
+        for (QWidget* control : std::initializer_list<QWidget*>{window->ShowFunctionBox, window->CompareBox, window->ShowErrorsBox,
+                                                                window->ShowConvergenceBox})
+            QVERIFY(!control->isEnabled());
         QVERIFY(!Figure()->Layout().Place(TPlotKind::Errors));
         QVERIFY(!Figure()->Layout().Place(TPlotKind::Convergence));
         QVERIFY(!window->SaveConvergenceTable(QDir::temp().filePath(QStringLiteral("never.csv"))));
@@ -261,6 +263,7 @@ private slots:
         window->FormulaEdit->setText(QStringLiteral("x"));
         QVERIFY(!window->Session().DataOnly());
         QVERIFY(window->DataOnlyLabel->isHidden());
+        QVERIFY(window->ShowFunctionBox->isEnabled() && window->CompareBox->isEnabled());
         QVERIFY(window->MaxErrorLabels[TMethod::Lagrange]->text() != QStringLiteral("–"));
         QVERIFY(Figure()->Layout().Place(TPlotKind::Errors));
 

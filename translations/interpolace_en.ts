@@ -1134,6 +1134,10 @@
         <source>; ve složce zůstaly obrázky dřívějšího filmu %1 až %2</source>
         <translation>; the folder still holds pictures of an earlier film, %1 to %2</translation>
     </message>
+    <message>
+        <source>Vlastní uzly bez funkce f: klik přidá uzel u kurzoru, tažením se uzel posune, pravé tlačítko ho odebere.</source>
+        <translation>Custom nodes without f: a click adds a node at the cursor, dragging moves a node, the right button removes it.</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBoxes</name>
