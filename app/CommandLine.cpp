@@ -24,6 +24,7 @@ constexpr TOptionShape kOptions[] = {
     {"--show", 1},   {"--linear-errors", 0}, {"--solution", 1}, {"--at", 1}, {"--newton-order", 1}, {"--theory", 1}, {"--lebesgue", 1},
     {"--scale", 1},  {"--legend", 1}, {"--steps", 0}, {"--orders", 1},
     {"--exercises", 1}, {"--separate-solutions", 0},
+    {"--slopes", 1}, {"--film", 1},
 };
 
 // One code point of valid UTF-8 at the start of text, or 0 bytes for none.

@@ -10,6 +10,7 @@
 #include "lab/Span.h"
 #include "lab/Tables.h"
 #include "lab/Text.h"
+#include "labview/Film.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 
@@ -24,11 +26,14 @@ const char* const kLabUsage = QT_TRANSLATE_NOOP("Usage",
     "\n"
     "Laboratoř uzlů: interpolační uzly podle rodin, až 100 uzlů, s naměřenými chybami.\n"
     "  --lab                    bez volby souboru níže otevře okno laboratoře nastavené volbami\n"
-    "  --formula TEXT           f(x) (výchozí 1/(1+25*x^2), Rungeova funkce)\n"
+    "  --formula TEXT           f(x) (výchozí 1/(1+25*x^2), Rungeova funkce); prázdný text, nebo --nodes bez\n"
+    "                           --formula, jsou jen data bez f: interpolace bez chyb, odhadu a konvergence\n"
     "  --domain A B             definiční obor f (výchozí -1 1)\n"
     "  --family JMÉNO           equidistant, chebyshev, lobatto (extrémy Čebyševova polynomu), random nebo custom\n"
     "  --count N                2 až 100 uzlů (výchozí 11)\n"
     "  --nodes \"x,y;x,y;...\"    zadané uzly v libovolném pořadí (znamená --family custom; bez --count)\n"
+    "  --slopes A,B             derivace úplného splajnu (clamped) v prvním a posledním uzlu (výchozí\n"
+    "                           derivace f tam; bez f jsou nutné)\n"
     "  --methods SEZNAM         z lagrange,spline,notaknot,linear,clamped (výchozí lagrange,spline)\n"
     "  --seed S                 semínko náhodné rodiny (výchozí 1)\n"
     "  --compare JMÉNO          navíc generovaná rodina se stejným počtem uzlů, v obrázku čárkovaně (jiná\n"
@@ -58,6 +63,9 @@ const char* const kLabUsage = QT_TRANSLATE_NOOP("Usage",
     "  --show SEZNAM            z function,nodes,errors,convergence,omega,lebesgue,bound,orders\n"
     "                           (výchozí function,nodes,errors)\n"
     "  --linear-errors          graf chyb v lineárním měřítku (výchozí logaritmické)\n"
+    "  --film SLOŽKA|SOUBOR.png film n jako v okně (F6): obrázek PNG pro každé n od 2 do --count,\n"
+    "                           n-002.png, n-003.png …, nebo jeden animovaný PNG (.png, 0,5 s na snímek);\n"
+    "                           velikost a měřítko jako --export, chyby v jednom rozsahu pro celý film\n"
     "  --solution SOUBOR        řešení pro nejvýše 12 uzlů, přesné zlomky, kde jsou uzly zadaná\n"
     "                           desetinná čísla: .tex (LaTeX), .md (Markdown), .json; - je Markdown\n"
     "  --at X                   přidá k němu hodnoty f a každé metody v x = X\n"
@@ -126,7 +134,7 @@ std::vector<TMethod> Methods(const std::string& list)
 
 void Parse(const TArguments& arguments, TLabCommand& command)
 {
-    bool familyGiven = false, nodesGiven = false, countGiven = false;
+    bool familyGiven = false, nodesGiven = false, countGiven = false, formulaGiven = false, slopesGiven = false;
     for (const TArgument& argument : arguments.Options) {
         const std::string& option = argument.Option;
         const std::vector<std::string>& values = argument.Values;
@@ -136,6 +144,7 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             continue;
         } else if (option == "--formula") {
             settings.Formula = value();
+            formulaGiven = true;
         } else if (option == "--domain") {
             settings.Domain = {Number(value(1), option), Number(value(2), option)};
         } else if (option == "--family") {
@@ -155,6 +164,14 @@ void Parse(const TArguments& arguments, TLabCommand& command)
                 settings.CustomNodes.size() > static_cast<std::size_t>(kLabMaxNodes))
                 throw TUsageError{"--nodes: give 2 to 100 nodes, not " + std::to_string(settings.CustomNodes.size())};
             nodesGiven = true;
+        } else if (option == "--slopes") {
+            const std::vector<std::string> slopes = Split(value(), ',');
+            if (slopes.size() != 2) throw TUsageError{"--slopes: give the two end slopes as 'A,B', not '" + value() + "'"};
+            settings.Slopes.First = TTypedSlope{Number(slopes[0], option), slopes[0]};
+            settings.Slopes.Last = TTypedSlope{Number(slopes[1], option), slopes[1]};
+            slopesGiven = true;
+        } else if (option == "--film") {
+            command.Film = FileName(argument);
         } else if (option == "--compare") {
             settings.CompareFamily = Family(value(), option);
             if (settings.CompareFamily == TFamily::Custom) throw TUsageError{"--compare: give a family of generated nodes"};
@@ -212,6 +229,7 @@ void Parse(const TArguments& arguments, TLabCommand& command)
                 throw TUsageError{"--legend: give auto, right, below, top-left, top-right, bottom-left, bottom-right or none, not '" + name + "'"};
             command.Figure.Legend = found->second;
         } else if (option == "--show") {
+            command.ShowGiven = true;
             TFigureOptions& figure = command.Figure;
             figure.ShowFunction = figure.ShowNodes = figure.ShowErrors = figure.ShowConvergence = false;
             figure.ShowOmega = figure.ShowLebesgue = figure.ShowBound = figure.ShowOrders = false;
@@ -245,6 +263,19 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             throw TUsageError{option + " is not an option of the node lab"};
         }
     }
+    TLabSettings& settings = command.Settings;
+    // Given nodes and no formula are the data alone, as an exercise gives them.
+    if (nodesGiven && !formulaGiven) settings.Formula.clear();
+    const bool blank = std::all_of(settings.Formula.begin(), settings.Formula.end(),
+                                   [](unsigned char c) { return std::isspace(c); });
+    if (blank && !nodesGiven)
+        throw TUsageError{"--formula: an empty formula is data without f; give the data with --nodes \"x,y;...\""};
+    if (blank && settings.CompareFamily)
+        throw TUsageError{"--compare: the family compared with lies on the graph of f; give --formula"};
+    if (slopesGiven && std::find(settings.Methods.begin(), settings.Methods.end(), TMethod::Clamped) == settings.Methods.end())
+        command.Warnings.push_back("--slopes is left out: --methods has no clamped");
+    if (!command.Film.empty() && nodesGiven)
+        throw TUsageError{"--film runs n over a family of nodes; custom nodes have no n to run"};
     if (nodesGiven && familyGiven && command.Settings.Family != TFamily::Custom)
         throw TUsageError{"--nodes gives custom nodes; leave out --family or give --family custom"};
     if (nodesGiven) command.Settings.Family = TFamily::Custom;
@@ -271,13 +302,57 @@ void Parse(const TArguments& arguments, TLabCommand& command)
     }
 }
 
+void Say(const QString& text) { std::fprintf(stderr, "%s\n", Printable(text.toStdString()).c_str()); }
+
+// A file that needs f, refused where there is none: data alone are measured
+// against nothing.
+void RefuseWithoutFunction(const char* option, const std::string& name)
+{
+    Say(CoreText("LabCommand", QT_TRANSLATE_NOOP("LabCommand", "%1: soubor '%2' se nezapíše: %3"))
+            .arg(QString::fromLatin1(option), QFile::decodeName(name.c_str()),
+                 CoreText("LabCommand", QT_TRANSLATE_NOOP("LabCommand", "chyby se měří proti funkci f, a ta není zadaná (jen data)"))));
+}
+
+// The film of the lesson: its frames into a folder, or one animated PNG
+// (a name ending in .png, or standard output). Returns false when it could not.
+bool WriteFilm(const TLabCommand& command, const TLabSession& session)
+{
+    const TFilm film = FilmFrames(command.Settings, DefaultView(session), command.Figure, command.Size);
+    if (!film.Problem.empty()) {
+        Complain("--film: '" + command.Film + "' not written: " + film.Problem);
+        return false;
+    }
+    const QString name = QFile::decodeName(command.Film.c_str());
+    if (command.Film == "-" || name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        const TAnimatedPng animation = FilmAnimation(film, kFilmDelay);
+        if (animation.Bytes.isEmpty()) {
+            Complain("cannot write '" + command.Film + "': " + animation.Problem);
+            return false;
+        }
+        return WriteOutput(command.Film, std::string_view(animation.Bytes.constData(), static_cast<std::size_t>(animation.Bytes.size())));
+    }
+    if (const std::string problem = WriteFilmFrames(film, command.Film); !problem.empty()) {
+        Complain("cannot write the film into '" + command.Film + "': " + problem);
+        return false;
+    }
+    // A warning: frames of an earlier, longer film would run on after this one's end.
+    if (const auto stale = StaleFilmFrames(film, command.Film); !stale.empty())
+        Say(CoreText("LabCommand", QT_TRANSLATE_NOOP("LabCommand", "--film: ve složce '%1' zůstaly snímky dřívějšího filmu za n = %2 "
+                                                                  "(%3 až %4); nepatří k tomuto filmu"))
+                .arg(name)
+                .arg(film.Frames.back().Count)
+                .arg(QString::fromStdString(stale.front()), QString::fromStdString(stale.back())));
+    return true;
+}
+
 } // namespace
 
 bool ParseLabCommand(const TArguments& arguments, TLabCommand& command, std::string& reason)
 {
     try {
         Parse(arguments, command);
-        CheckDistinctOutputs({{"--table", command.Table},
+        CheckDistinctOutputs({{"--film", command.Film},
+                              {"--table", command.Table},
                               {"--errors", command.Errors},
                               {"--export", command.Export},
                               {"--solution", command.Solution},
@@ -300,11 +375,12 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         std::fprintf(stderr, "%s\n", Printable(ShownMessage(TProgramTexts(), message, session.FormulaText())).c_str());
         failed = true;
     }
-    if (!session.Sampled()) return 1;
-    const TSampledFunction& sampled = *session.Sampled();
+    const bool dataOnly = session.DataOnly();
+    if (!session.Sampled() && !dataOnly) return 1;
+    const TSampledFunction* sampled = session.Sampled();
     // Every error would be "nan": only what needs no f is written, the
     // worked solution of the nodes and the Lebesgue constants.
-    const bool nowhere = sampled.Undefined == static_cast<int>(sampled.T.size());
+    const bool nowhere = sampled && sampled->Undefined == static_cast<int>(sampled->T.size());
     if (nowhere) {
         std::fprintf(stderr, "%s\n", Printable(MessageText(LabMsg::NowhereDefined).toStdString()).c_str());
         failed = true;
@@ -315,7 +391,7 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         failed = true;
     }
     // A warning only: such nodes are allowed, and the figure shows them.
-    if (session.Nodes()) {
+    if (session.Nodes() && sampled) {
         if (const int outside = NodesOutside(*session.Nodes(), session.Domain()); outside > 0)
             std::fprintf(stderr, "%s\n",
                          Printable(CoreText("Messages", QT_TRANSLATE_NOOP("Messages", "%1 (%2 z %3)"))
@@ -326,8 +402,11 @@ int RunLabCommand(const TLabCommand& command, char** argv)
                              .c_str());
     }
 
-    if (!command.Table.empty() && !nowhere) {
-        const auto rows = ConvergenceTable(*session.Function(), *session.Sampled(), command.Families,
+    if (!command.Table.empty() && dataOnly) {
+        RefuseWithoutFunction("--table", command.Table);
+        failed = true;
+    } else if (!command.Table.empty() && !nowhere) {
+        const auto rows = ConvergenceTable(*session.Function(), *sampled, command.Families,
                                            session.Methods(), command.MaxCount, command.Settings.Seed);
         for (const TConvergenceRow& row : rows) {
             if (row.Problem.empty()) continue;
@@ -338,8 +417,16 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         }
         failed |= !WriteOutput(command.Table, ConvergenceCsv(rows));
     }
-    if (!command.Orders.empty() && !nowhere) failed |= !WriteOrders(command, session);
-    if (!command.Errors.empty() && !nowhere) {
+    if (!command.Orders.empty() && dataOnly) {
+        RefuseWithoutFunction("--orders", command.Orders);
+        failed = true;
+    } else if (!command.Orders.empty() && !nowhere) {
+        failed |= !WriteOrders(command, session);
+    }
+    if (!command.Errors.empty() && dataOnly) {
+        RefuseWithoutFunction("--errors", command.Errors);
+        failed = true;
+    } else if (!command.Errors.empty() && !nowhere) {
         if (session.Nodes()) {
             failed |= !WriteOutput(command.Errors, ErrorSamplesCsv(session.Curves()));
         } else {
@@ -352,8 +439,9 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         failed = true;
     } else if (!command.Solution.empty()) {
         const TProgramTexts texts;
-        const TSolution solution = SolveWorked(*session.Nodes(), session.Methods(), session.Function(), command.At,
-                                               command.SolutionOptions);
+        TSolutionOptions options = command.SolutionOptions;
+        options.Slopes = session.Slopes();
+        const TSolution solution = SolveWorked(*session.Nodes(), session.Methods(), session.Function(), command.At, options);
         if (solution.TooMany()) {
             Complain(SolutionTooManyText(solution.NodeCount, texts));
             failed = true;
@@ -367,27 +455,36 @@ int RunLabCommand(const TLabCommand& command, char** argv)
             failed |= !WriteOutput(command.Solution, text);
         }
     }
+    // Λ needs only the nodes' places: without f on the domain given all the
+    // same, so that the file is the one a run with f writes.
     if (!command.Lebesgue.empty()) {
-        failed |= !WriteOutput(command.Lebesgue, LebesgueCsv(LebesgueTable(session.Sampled()->Domain, command.Families,
-                                                                           command.MaxCount, command.Settings.Seed,
-                                                                           session.Sampled()->T)));
+        const TDomain domain = sampled || CheckDomain(session.Domain()) ? session.GridDomain() : session.Domain();
+        failed |= !WriteOutput(command.Lebesgue, LebesgueCsv(LebesgueTable(domain, command.Families, command.MaxCount,
+                                                                           command.Settings.Seed, SampleGrid(domain))));
     }
     // The theory only where a file or the figure shows it: the bound's
-    // Taylor series are the costly part.
-    const bool boundWanted = !nowhere && (!command.Theory.empty() || (!command.Export.empty() && command.Figure.ShowBound));
-    const bool theoryWanted = boundWanted || (!nowhere && !command.Export.empty() &&
-                                              (command.Figure.ShowOmega || command.Figure.ShowLebesgue));
+    // Taylor series are the costly part. Without f there is no bound, and the
+    // theory file says why on standard error.
+    const TFigureOptions layers = SessionLayers(command.Figure, session);
+    const bool boundWanted = !nowhere && (!command.Theory.empty() || (!command.Export.empty() && layers.ShowBound));
+    const bool theoryWanted = boundWanted || (!nowhere && !command.Export.empty() && (layers.ShowOmega || layers.ShowLebesgue));
     TTheoryCache theoryCache;
     const TTheory* theory = theoryWanted ? theoryCache.Update(session, boundWanted) : nullptr;
     if (theory && boundWanted && !theory->BoundProblem.empty()) {
         std::fprintf(stderr, "%s\n", Printable(MessageText(theory->BoundProblem, LabMsg::Patterns).toStdString()).c_str());
         failed = true;
     }
-    if (!command.Theory.empty() && theory) failed |= !WriteOutput(command.Theory, TheoryCsv(*session.Sampled(), *theory));
+    if (!command.Theory.empty() && theory) failed |= !WriteOutput(command.Theory, TheoryCsv(*theory));
+    // A warning where the layers asked for by name need f; the figure is written without them.
+    if (!command.Export.empty() && dataOnly && command.ShowGiven &&
+        (command.Figure.ShowErrors || command.Figure.ShowConvergence || command.Figure.ShowBound))
+        Say(CoreText("LabCommand", QT_TRANSLATE_NOOP("LabCommand", "--export: bez chyb, konvergence a odhadu chyby: %1"))
+                .arg(MessageText(LabMsg::DataOnly)));
+    const bool figures = (!command.Export.empty() || !command.Film.empty()) && !nowhere;
+    const auto application = figures ? HeadlessApplication(argv) : nullptr; // for the figure's text
     if (!command.Export.empty() && !nowhere) {
         TFigureOptions figure = command.Figure;
         figure.Theory = theory;
-        const auto application = HeadlessApplication(argv); // for the figure's text
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
@@ -410,5 +507,6 @@ int RunLabCommand(const TLabCommand& command, char** argv)
             failed = true;
         }
     }
+    if (!command.Film.empty() && !nowhere) failed |= !WriteFilm(command, session);
     return failed ? 1 : 0;
 }

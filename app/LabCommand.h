@@ -23,12 +23,14 @@ struct TLabCommand {
     std::string Theory;   // --theory: ω, λ and the bound on the samples
     std::string Lebesgue; // --lebesgue: Λ by n and family
     std::string Orders;   // --orders: the observed orders of convergence
+    std::string Film;     // --film: a PNG per n in a folder, or one animated PNG
     std::optional<TFigureFormat> Format;
     std::string Solution; // --solution: the worked solution, by its extension
     std::optional<TSolutionPoint> At; // --at: the solution's values at a point
     TSolutionOptions SolutionOptions; // --newton-order
     QSize Size{1200, 800};
     bool SizeGiven = false; // a PDF is a page of notes otherwise
+    bool ShowGiven = false; // --show: layers asked for by name
     int MaxCount = 40;
     std::vector<TFamily> Families{TFamily::Equidistant, TFamily::Chebyshev};
     // Options given but left out, said on standard error; the run goes on.
@@ -37,7 +39,7 @@ struct TLabCommand {
     bool HasOutput() const
     {
         return !Table.empty() || !Errors.empty() || !Export.empty() || !Solution.empty() || !Theory.empty() ||
-               !Lebesgue.empty() || !Orders.empty();
+               !Lebesgue.empty() || !Orders.empty() || !Film.empty();
     }
 };
 

@@ -27,6 +27,8 @@ TLabSettings LabSettingsFromPanel(const TPanelInput& input)
     if (CustomNodes(nodes)) {
         settings.Family = TFamily::Custom;
         settings.CustomNodes = nodes;
+        // With "zadanou funkci" unchecked the table is the data alone.
+        if (!input.DrawFunction) settings.Formula.clear();
     } else {
         settings.Count = std::clamp(input.NodeCount, kLabMinNodes, kLabMaxNodes);
     }

@@ -160,8 +160,8 @@ void BuildErrorPlot(const TFigureContext& context, TPlotItem& plot)
     // The bound beside the polynomial's error; where it runs above the plot,
     // an arrow at the edge gives its largest value.
     const TTheory* theory = options.Theory;
-    const TSampledFunction* sampled = session.Sampled();
-    if (options.ShowBound && theory && sampled && !theory->Bound.empty()) {
+    if (options.ShowBound && theory && theory->Bound.size() == theory->T.size() && !theory->Bound.empty()) {
+        const std::vector<double>& t = theory->T;
         std::vector<double> bound = theory->Bound;
         if (frame.LogY) {
             for (double& b : bound) {
@@ -171,11 +171,11 @@ void BuildErrorPlot(const TFigureContext& context, TPlotItem& plot)
         // The last bound there was, greyed, while the current one is worked out.
         const TStroke stroke{theory->BoundPending ? FigureColour::StaleFunction : MethodColour(TMethod::Lagrange),
                              1.4 * context.Unit(), TLineStyle::Dot};
-        AddCurve(plot, TCurveRole::Bound, sampled->T, bound, stroke);
+        AddCurve(plot, TCurveRole::Bound, t, bound, stroke);
         double top = 0;
         std::size_t at = 0;
         for (std::size_t k = 0; k < bound.size(); ++k) {
-            if (std::isfinite(bound[k]) && bound[k] > top && sampled->T[k] >= frame.X1 && sampled->T[k] <= frame.X2) {
+            if (std::isfinite(bound[k]) && bound[k] > top && t[k] >= frame.X1 && t[k] <= frame.X2) {
                 top = bound[k];
                 at = k;
             }
@@ -185,7 +185,7 @@ void BuildErrorPlot(const TFigureContext& context, TPlotItem& plot)
             const double pixels = context.Pixels(TTextRole::Label);
             const std::string text = "↑ " + context.Number(top);
             const double width = context.Measure.Width(text, pixels);
-            const double x = std::clamp(frame.ToPixelX(sampled->T[at]) - width / 2, frame.Area.Left + 2, frame.Area.Right() - width - 2);
+            const double x = std::clamp(frame.ToPixelX(t[at]) - width / 2, frame.Area.Left + 2, frame.Area.Right() - width - 2);
             TTextItem note = PlaceText(context.Measure, text, pixels, MethodColour(TMethod::Lagrange), x, frame.Area.Top + 2);
             plot.Notes.push_back(std::move(note));
         }

@@ -138,11 +138,11 @@ void AddCurves(const TFigureContext& context, TPlotItem& plot)
 void AddBasis(const TFigureContext& context, TPlotItem& plot)
 {
     const TFigureOptions& options = context.Options;
-    const TSampledFunction* sampled = context.Session.Sampled();
+    const std::vector<double>& grid = context.Session.Grid();
     const TNodeSet* nodes = context.Session.Nodes();
-    if (!options.Theory || !sampled || !nodes || options.BasisIndex < 0 || options.BasisIndex >= nodes->Size()) return;
-    const TBasisCurve basis = BasisPolynomial(*nodes, options.BasisIndex, sampled->T);
-    AddCurve(plot, TCurveRole::Basis, sampled->T, basis.Values, {FigureColour::Basis, 2 * context.Unit(), TLineStyle::Dash});
+    if (!options.Theory || grid.empty() || !nodes || options.BasisIndex < 0 || options.BasisIndex >= nodes->Size()) return;
+    const TBasisCurve basis = BasisPolynomial(*nodes, options.BasisIndex, grid);
+    AddCurve(plot, TCurveRole::Basis, grid, basis.Values, {FigureColour::Basis, 2 * context.Unit(), TLineStyle::Dash});
     // One numbering with the worked solution: from 0.
     const std::string text = FillPattern(
         context.Tr(QT_TRANSLATE_NOOP("Figure", "ℓ%1(x), bázový polynom uzlu x = %2: max |ℓ| = %3 v x = %4")),
@@ -249,6 +249,12 @@ std::vector<TLegendEntry> MainLegend(const TFigureContext& context)
             const TMethod method = curve.Interpolant.Method();
             std::string name = MethodText(context, method);
             if (compare) name += ", " + FamilyText(context, set->Family);
+            // Data without f: the interpolant alone, there is no error to give.
+            if (!session.Sampled()) {
+                legend.push_back({TLegendSample::Line, MethodStroke(context, method, FamilyLineStyle(session, set->Family)), {},
+                                  name, name});
+                continue;
+            }
             const std::string pattern = context.Tr(QT_TRANSLATE_NOOP("Figure", "max. chyba %1"));
             std::string text = name + ": " + FillPattern(pattern, {MaxErrorText(context, curve.Error)});
             std::string measure = name + ": " + FillPattern(pattern, {WidestMaxErrorText(context, curve.Error)});

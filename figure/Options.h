@@ -53,3 +53,7 @@ inline constexpr double kFigureScales[] = {0.8, 1, 1.25, 1.5, 1.75, 2};
 
 // Whether any theory layer is asked for (and so the theory must be computed).
 bool WantsTheory(const TFigureOptions& options);
+
+// The layers a session has: data without f have no error to plot, no
+// convergence and no bound (ω, λ and the basis need only the nodes).
+TFigureOptions SessionLayers(TFigureOptions options, const TLabSession& session);

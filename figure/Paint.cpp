@@ -116,3 +116,9 @@ bool WantsTheory(const TFigureOptions& options)
 {
     return options.ShowOmega || options.ShowLebesgue || options.ShowBound || options.ShowHalfCircle || options.BasisIndex >= 0;
 }
+
+TFigureOptions SessionLayers(TFigureOptions options, const TLabSession& session)
+{
+    if (session.DataOnly()) options.ShowErrors = options.ShowConvergence = options.ShowBound = false;
+    return options;
+}

@@ -72,7 +72,9 @@ TLegendItem PlaceLegend(const TFigureContext& context, TPlotKind plot, std::span
     columns = std::clamp(columns, 1, static_cast<int>(entries.size()));
     const std::size_t rows = RowsOf(entries.size(), columns);
     const double column = box.Width / columns;
-    const double textWidth = column - legend.SampleWidth - 3 * gap;
+    // The box is as wide as its widest line: that line must fit again after
+    // the sums' rounding (a text shown as wide as its measure, no f's error in it).
+    const double textWidth = column - legend.SampleWidth - 3 * gap + 0.01;
     std::vector<std::vector<std::string>> wrapped;
     std::vector<double> heights(rows, 0);
     for (std::size_t k = 0; k < entries.size(); ++k) {

@@ -52,7 +52,6 @@ void AddCountMarker(const TFigureContext& context, TPlotItem& plot, bool labelle
 void BuildNodeCurvesPlot(const TFigureContext& context, TPlotItem& plot)
 {
     const TFigureOptions& options = context.Options;
-    const TSampledFunction* sampled = context.Session.Sampled();
     plot.Kind = TPlotKind::NodeCurves;
     plot.Motion = TPlotMotion::Content;
     SetLowerRange(context, plot.Frame, TPlotKind::NodeCurves);
@@ -61,11 +60,11 @@ void BuildNodeCurvesPlot(const TFigureContext& context, TPlotItem& plot)
         AddLogYAxis(context, plot);
     }
     const TTheory* theory = options.Theory;
-    if (!theory || !sampled) return;
-    if (options.ShowOmega && theory->Omega.size() == sampled->T.size())
-        AddCurve(plot, TCurveRole::Omega, sampled->T, Magnitudes(theory->Omega, plot.Frame), OmegaStroke(context));
-    if (options.ShowLebesgue && theory->Lebesgue.size() == sampled->T.size())
-        AddCurve(plot, TCurveRole::Lebesgue, sampled->T, theory->Lebesgue, LebesgueStroke(context));
+    if (!theory) return;
+    if (options.ShowOmega && theory->Omega.size() == theory->T.size())
+        AddCurve(plot, TCurveRole::Omega, theory->T, Magnitudes(theory->Omega, plot.Frame), OmegaStroke(context));
+    if (options.ShowLebesgue && theory->Lebesgue.size() == theory->T.size())
+        AddCurve(plot, TCurveRole::Lebesgue, theory->T, theory->Lebesgue, LebesgueStroke(context));
 }
 
 std::vector<TLegendEntry> NodeCurvesLegend(const TFigureContext& context)

@@ -98,8 +98,13 @@ inline constexpr const char* SolutionClampedSpline = QT_TRANSLATE_NOOP("Messages
 inline constexpr const char* SolutionEndSlopes = QT_TRANSLATE_NOOP("Messages",
     "Okrajové podmínky: derivace f v krajních uzlech, spočtené ze vzorce, tedy desetinná čísla; co na nich závisí, "
     "je zaokrouhlené na 10 platných číslic:");
-inline constexpr const char* SolutionClampedNoF = QT_TRANSLATE_NOOP("Messages",
-    "Úplný splajn potřebuje derivaci f v krajních uzlech, a funkce f není zadaná");
+inline constexpr const char* SolutionTypedSlopes = QT_TRANSLATE_NOOP("Messages",
+    "Okrajové podmínky: zadané derivace splajnu v krajních uzlech:");
+inline constexpr const char* SolutionMixedSlopes = QT_TRANSLATE_NOOP("Messages",
+    "Okrajové podmínky: jedna derivace splajnu v krajním uzlu je zadaná, druhá je derivace f spočtená ze vzorce, "
+    "tedy desetinné číslo; co na ní závisí, je zaokrouhlené na 10 platných číslic:");
+inline constexpr const char* SolutionNoFunction = QT_TRANSLATE_NOOP("Messages",
+    "Funkce f není zadaná: jen hodnoty interpolantů, bez chyb.");
 // Why f has no derivative of the order asked at a point.
 inline constexpr const char* AbsAtZero = QT_TRANSLATE_NOOP("Messages", "abs má v nule zlom");
 inline constexpr const char* RootAtZero = QT_TRANSLATE_NOOP("Messages", "sqrt nemá v nule derivaci");
@@ -137,8 +142,27 @@ inline constexpr const char* NowhereDefined = QT_TRANSLATE_NOOP("Messages", "Fun
 inline constexpr const char* NodesOutside = QT_TRANSLATE_NOOP("Messages", "Některé uzly leží mimo D(f)");
 inline constexpr const char* CompareSameFamily = QT_TRANSLATE_NOOP("Messages", "uzly jsou už z této rodiny");
 inline constexpr const char* Extrapolation = QT_TRANSLATE_NOOP("Messages", "chyba zahrnuje extrapolaci mimo rozpětí uzlů");
+// Data without f: what needs f says so instead of measuring against a
+// function nobody chose.
+inline constexpr const char* FamilyNeedsFunction = QT_TRANSLATE_NOOP("Messages",
+    "Bez vzorce f nemají uzly rodiny hodnoty y; data bez vzorce zadejte jako vlastní uzly");
+inline constexpr const char* CompareNeedsFunction = QT_TRANSLATE_NOOP("Messages",
+    "porovnávaná rodina leží na grafu f, a funkce f není zadaná");
+inline constexpr const char* SlopesNeeded = QT_TRANSLATE_NOOP("Messages",
+    "Úplný splajn: bez funkce f zadejte derivace v obou krajních uzlech");
+inline constexpr const char* BoundNeedsFunction = QT_TRANSLATE_NOOP("Messages",
+    "Odhad chyby chybí: potřebuje derivace funkce f, a ta není zadaná");
+inline constexpr const char* DataOnly = QT_TRANSLATE_NOOP("Messages",
+    "Jen data, bez funkce f: chyby, jejich odhad a konvergence se nepočítají, není s čím srovnávat");
+
+// A block of nodes pasted from a spreadsheet; %1 the line.
+inline constexpr const char* BlockTwoCells = QT_TRANSLATE_NOOP("Messages",
+    "Řádek %1 vloženého bloku nemá dvě buňky, x a y, oddělené tabulátorem nebo středníkem");
+inline constexpr const char* BlockNotNumbers = QT_TRANSLATE_NOOP("Messages", "Řádek %1 vloženého bloku: x a y musí být čísla");
+inline constexpr const char* BlockEmpty = QT_TRANSLATE_NOOP("Messages", "Vložený text nemá žádný uzel");
 
 inline constexpr const char* Patterns[] = {SameXAt, UndefinedNodeAt, SolutionTooMany, NoValueForBound,
                                            NoDerivativeForBound, BoundOverflow, NoEndSlope, NodesOffFunction,
-                                           BoundWithDataPart, BoundLostToRounding, EndSlopeLostToRounding};
+                                           BoundWithDataPart, BoundLostToRounding, EndSlopeLostToRounding,
+                                           BlockTwoCells, BlockNotNumbers};
 } // namespace LabMsg

@@ -81,30 +81,62 @@ std::string_view ErrorReadingName(TErrorReading reading)
     return "";
 }
 
-TLabResult<TEndSlopes> EndSlopes(const TLabFunction& f, const TNodeSet& nodes)
+namespace {
+
+// f' at an outer node, or the message of why the clamped spline has none there.
+TLabResult<double> EndSlope(const TLabFunction& f, double x)
+{
+    const auto slope = f.SlopeAt(x);
+    if (slope) return slope;
+    const bool lost = slope.Message().Text == LabMsg::DerivativeLostToRounding;
+    std::string text = lost ? LabMsg::EndSlopeLostToRounding : LabMsg::NoEndSlope;
+    text.replace(text.find("%1"), 2, ShortText(x, 6));
+    if (!lost) text.replace(text.find("%2"), 2, slope.Message().Text);
+    return TLabMessage{TLabField::Methods, text};
+}
+
+} // namespace
+
+TLabResult<TEndSlopes> EndSlopes(const TLabFunction& f, const TNodeSet& nodes) { return EndSlopes(&f, nodes, {}); }
+
+TLabResult<TEndSlopes> EndSlopes(const TLabFunction* f, const TNodeSet& nodes, const TSlopeChoice& typed)
 {
     TEndSlopes slopes;
     for (const bool first : {true, false}) {
-        const double x = first ? nodes.X.front() : nodes.X.back();
-        const auto slope = f.SlopeAt(x);
-        if (!slope) {
-            const bool lost = slope.Message().Text == LabMsg::DerivativeLostToRounding;
-            std::string text = lost ? LabMsg::EndSlopeLostToRounding : LabMsg::NoEndSlope;
-            text.replace(text.find("%1"), 2, ShortText(x, 6));
-            if (!lost) text.replace(text.find("%2"), 2, slope.Message().Text);
-            return TLabMessage{TLabField::Methods, text};
+        const std::optional<TTypedSlope>& given = first ? typed.First : typed.Last;
+        double& slope = first ? slopes.First : slopes.Last;
+        if (given) {
+            slope = given->Value;
+            continue;
         }
-        (first ? slopes.First : slopes.Last) = *slope;
+        if (!f) return TLabMessage{TLabField::Methods, LabMsg::SlopesNeeded};
+        const auto derivative = EndSlope(*f, first ? nodes.X.front() : nodes.X.back());
+        if (!derivative) return derivative.Message();
+        slope = *derivative;
     }
     return slopes;
 }
 
 TLabResult<TInterpolant> MakeInterpolant(const TLabFunction& f, const TNodeSet& nodes, TMethod method)
 {
+    return MakeInterpolant(&f, nodes, method, {});
+}
+
+TLabResult<TInterpolant> MakeInterpolant(const TLabFunction* f, const TNodeSet& nodes, TMethod method,
+                                         const TSlopeChoice& typed)
+{
     if (method != TMethod::Clamped) return TInterpolant(nodes, method);
-    const auto slopes = EndSlopes(f, nodes);
+    const auto slopes = EndSlopes(f, nodes, typed);
     if (!slopes) return slopes.Message();
     return TInterpolant(nodes, method, *slopes);
+}
+
+TErrorCurve UnmeasuredError(TMethod method)
+{
+    TErrorCurve curve;
+    curve.Method = method;
+    curve.MaxError = curve.RoundingFloor = std::numeric_limits<double>::quiet_NaN();
+    return curve;
 }
 
 TErrorCurve MeasureError(const TSampledFunction& f, const TInterpolant& s, bool withNodeCurves)

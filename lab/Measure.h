@@ -5,7 +5,9 @@
 #include "lab/Interpolant.h"
 #include "lab/Nodes.h"
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,9 +55,35 @@ std::string_view ErrorReadingName(TErrorReading reading);
 // f' at the outer nodes, for the clamped spline; a message where f has none.
 TLabResult<TEndSlopes> EndSlopes(const TLabFunction& f, const TNodeSet& nodes);
 
+// An end slope of the clamped spline typed by hand, with the text it was
+// typed as: the worked solution reads it as an exact rational.
+struct TTypedSlope {
+    double Value = 0;
+    std::string Text;
+
+    bool operator==(const TTypedSlope&) const = default;
+};
+
+// The clamped spline's end slopes as given: an end without one takes f'
+// there, which data without f do not have.
+struct TSlopeChoice {
+    std::optional<TTypedSlope> First, Last;
+
+    bool Any() const { return First || Last; }
+    bool operator==(const TSlopeChoice&) const = default;
+};
+
+// The slopes typed, and f' for an end without one; a message where f has
+// none there, or where there is no f (f null) and an end has none typed.
+TLabResult<TEndSlopes> EndSlopes(const TLabFunction* f, const TNodeSet& nodes, const TSlopeChoice& typed);
+
 // The interpolant of a method through the nodes; the clamped spline takes f'
 // at the outer nodes, and is a message where f has none.
 TLabResult<TInterpolant> MakeInterpolant(const TLabFunction& f, const TNodeSet& nodes, TMethod method);
+// The same where f may be missing (null: data alone), the clamped spline
+// taking the slopes typed before f'.
+TLabResult<TInterpolant> MakeInterpolant(const TLabFunction* f, const TNodeSet& nodes, TMethod method,
+                                         const TSlopeChoice& typed);
 
 // One interpolant measured against f on the samples.
 struct TErrorCurve {
@@ -80,6 +108,11 @@ struct TErrorCurve {
 };
 
 TErrorCurve MeasureError(const TSampledFunction& f, const TInterpolant& s, bool withNodeCurves = false);
+
+// The curve of an interpolant with nothing to measure it against (data
+// without f): no samples, and a maximum error and floor that are NaN, so
+// that no reading takes it for a number.
+TErrorCurve UnmeasuredError(TMethod method);
 
 // One row of a convergence table.
 struct TConvergenceRow {

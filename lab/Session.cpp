@@ -1,11 +1,15 @@
 #include "lab/Session.h"
 
+#include "lab/Span.h"
+
 #include <algorithm>
+#include <cctype>
 
 TLabSession::TLabSession(TLabSettings settings)
     : formulaText_(std::move(settings.Formula)), domain_(settings.Domain), family_(settings.Family),
       count_(settings.Count), seed_(settings.Seed), methods_(std::move(settings.Methods)),
-      customNodes_(std::move(settings.CustomNodes)), compareFamily_(settings.CompareFamily)
+      customNodes_(std::move(settings.CustomNodes)), compareFamily_(settings.CompareFamily),
+      slopes_(std::move(settings.Slopes))
 {
     if (compareFamily_ == TFamily::Custom) compareFamily_.reset();
     SortCustomNodes();
@@ -72,6 +76,26 @@ void TLabSession::SetCompareFamily(std::optional<TFamily> family)
     compareFamily_ = family == TFamily::Custom ? std::nullopt : family;
     Recompute(kCompare);
 }
+
+void TLabSession::SetSlopes(const TSlopeChoice& slopes)
+{
+    slopes_ = slopes;
+    Recompute(kCurves);
+}
+
+TLabSettings TLabSession::Settings() const
+{
+    return {formulaText_, domain_, family_, count_, seed_, methods_, customNodes_, compareFamily_, slopes_};
+}
+
+namespace {
+
+bool Blank(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+}
+
+} // namespace
 
 void TLabSession::SortCustomNodes()
 {
@@ -140,16 +164,21 @@ std::vector<TMethodCurve> TLabSession::MeasureCurves(const TNodeSet* nodes, std:
 {
     std::vector<TMethodCurve> curves;
     if (!nodes) return curves;
-    const TSampledFunction samples = WithNodeSamples(*sampled_, *function_, *nodes);
+    std::optional<TSampledFunction> samples;
+    if (function_) samples = WithNodeSamples(*sampled_, *function_, *nodes);
     for (TMethod method : methods_) {
-        auto interpolant = MakeInterpolant(*function_, *nodes, method);
+        auto interpolant = MakeInterpolant(function_.get(), *nodes, method, slopes_);
         // A method that cannot be made here (the clamped spline without an
         // end slope) is left out and says why.
         if (!interpolant) {
             if (message) *message = interpolant.Message();
             continue;
         }
-        TErrorCurve error = MeasureError(samples, *interpolant, withNodeCurves);
+        if (!samples) {
+            curves.push_back({std::move(*interpolant), UnmeasuredError(method)});
+            continue;
+        }
+        TErrorCurve error = MeasureError(*samples, *interpolant, withNodeCurves);
         curves.push_back({std::move(*interpolant), std::move(error)});
     }
     return curves;
@@ -160,23 +189,35 @@ void TLabSession::Recompute(int stages)
     ++revision_;
     stale_ |= stages;
     // Nothing changes until the formula and the domain are both good: the
-    // results stay those of the last inputs that were.
+    // results stay those of the last inputs that were. A blank formula is
+    // good with custom nodes (the data alone); generated nodes need f.
+    const bool blank = Blank(formulaText_);
     std::optional<TLabResult<TLabFunction>> compiled;
-    if (stale_ & kFunction) {
+    if (blank) {
+        formulaMessage_.reset();
+        if (family_ != TFamily::Custom) formulaMessage_ = TLabMessage{TLabField::Formula, LabMsg::FamilyNeedsFunction};
+    } else if (stale_ & kFunction) {
         compiled.emplace(TLabFunction::Compile(formulaText_));
         formulaMessage_.reset();
         if (!*compiled) formulaMessage_ = compiled->Message();
     }
     domainMessage_ = CheckDomain(domain_);
-    if (formulaMessage_ || domainMessage_) return;
+    // Without f the domain is not used, and its message does not hold the data back.
+    if (formulaMessage_ || (domainMessage_ && !blank)) return;
 
     const bool generated = family_ != TFamily::Custom;
     if (compiled) {
         function_ = std::make_unique<TLabFunction>(std::move(**compiled));
         stale_ |= kSampling | kConvergence;
     }
-    if (!function_) return;
-    if (stale_ & kSampling) {
+    if (blank && function_) {
+        function_.reset();
+        sampled_.reset();
+        stale_ |= kNodes | kConvergence;
+    }
+    if (!function_ && !blank) return;
+    dataOnly_ = !function_;
+    if ((stale_ & kSampling) && function_) {
         sampled_ = std::make_unique<TSampledFunction>(SampleFunction(*function_, domain_));
         ++work_.Samplings;
         stale_ |= kCurves | kCompare | kConvergence | (generated ? kNodes : 0);
@@ -191,6 +232,11 @@ void TLabSession::Recompute(int stages)
             nodes_.reset();
             nodesMessage_ = nodes.Message();
         }
+        grid_.clear();
+        if (!function_ && nodes_) {
+            gridDomain_ = NodeSpan(*nodes_);
+            grid_ = SampleGrid(gridDomain_);
+        }
         stale_ |= kCurves | kCompare;
     }
     // The family compared with has as many nodes and lies on the current f,
@@ -202,6 +248,8 @@ void TLabSession::Recompute(int stages)
         if (compareFamily_ && *compareFamily_ == family_) {
             // The same nodes again, drawn twice.
             compareMessage_ = TLabMessage{TLabField::Nodes, LabMsg::CompareSameFamily};
+        } else if (compareFamily_ && !function_) {
+            compareMessage_ = TLabMessage{TLabField::Nodes, LabMsg::CompareNeedsFunction};
         } else if (compareFamily_ && nodes_) {
             auto compare = FamilyNodes(*function_, *compareFamily_, domain_, nodes_->Size(), seed_);
             if (compare) compareNodes_ = std::make_unique<TNodeSet>(std::move(*compare));

@@ -15,7 +15,9 @@
 
 // The lab's inputs.
 struct TLabSettings {
-    std::string Formula = "1/(1+25*x^2)"; // the Runge function
+    // The Runge function; a blank formula with custom nodes is data without
+    // f, which the lab interpolates without measuring any error.
+    std::string Formula = "1/(1+25*x^2)";
     TDomain Domain{-1, 1};
     TFamily Family = TFamily::Equidistant;
     int Count = 11;
@@ -26,6 +28,8 @@ struct TLabSettings {
     // classic lesson of equidistant against Chebyshev nodes in one picture.
     // The nodes' own family is no comparison: it only gives a message.
     std::optional<TFamily> CompareFamily;
+    // The clamped spline's end slopes typed by hand, before f'.
+    TSlopeChoice Slopes;
 };
 
 // One interpolant of the lab with its error on the sample grid.
@@ -61,6 +65,7 @@ public:
     void SetCustomNodes(std::vector<TNode> nodes);
     // No family, or a generated one (a custom family is refused).
     void SetCompareFamily(std::optional<TFamily> family);
+    void SetSlopes(const TSlopeChoice& slopes);
 
     // Editing the custom nodes, which are kept ascending in x. Each returns
     // the index the node has afterwards (-1 when it was not taken).
@@ -76,10 +81,23 @@ public:
     const std::vector<TMethod>& Methods() const { return methods_; }
     const std::vector<TNode>& CustomNodeList() const { return customNodes_; }
     std::optional<TFamily> CompareFamily() const { return compareFamily_; }
+    const TSlopeChoice& Slopes() const { return slopes_; }
+    // The inputs as they are now: a session made from them is this one.
+    TLabSettings Settings() const;
+
+    // Whether the last good results are of the data alone (a blank formula
+    // with custom nodes): Function() and Sampled() are null, the curves
+    // carry no error (UnmeasuredError), and there is no convergence table.
+    bool DataOnly() const { return dataOnly_; }
 
     // The last good results; nullptr or empty until there are any.
     const TLabFunction* Function() const { return function_.get(); }
     const TSampledFunction* Sampled() const { return sampled_.get(); }
+    // Where curves that need no f (ω, λ, a basis polynomial) are sampled:
+    // f's grid on D(f), or without f as many points over the nodes' span.
+    // Empty until there are any.
+    const std::vector<double>& Grid() const { return sampled_ ? sampled_->T : grid_; }
+    TDomain GridDomain() const { return sampled_ ? sampled_->Domain : gridDomain_; }
     const TNodeSet* Nodes() const { return nodes_.get(); }
     // One per shown method that could be made, in the order of Methods().
     const std::vector<TMethodCurve>& Curves() const { return curves_; }
@@ -134,10 +152,14 @@ private:
     std::vector<TMethod> methods_;
     std::vector<TNode> customNodes_;
     std::optional<TFamily> compareFamily_;
+    TSlopeChoice slopes_;
     std::optional<TFamily> lessonFamily_; // the generated family custom nodes were taken from
 
     std::unique_ptr<TLabFunction> function_;
     std::unique_ptr<TSampledFunction> sampled_;
+    bool dataOnly_ = false;
+    std::vector<double> grid_; // without f
+    TDomain gridDomain_;
     std::unique_ptr<TNodeSet> nodes_;
     std::vector<TMethodCurve> curves_;
     std::unique_ptr<TNodeSet> compareNodes_;

@@ -139,8 +139,8 @@ public:
         return lagrange;
     }
 
-    // slopes: f' at the outer nodes, for the clamped spline only.
-    TSplineSolution Spline(TMethod method, std::vector<TRow>& pieces, const TEndSlopes* slopes = nullptr) const
+    // slopes: S' at the outer nodes, for the clamped spline only.
+    TSplineSolution Spline(TMethod method, std::vector<TRow>& pieces, const std::vector<TSolutionNumber>* slopes = nullptr) const
     {
         const std::size_t n = x_.size();
         const std::size_t m = n - 1;
@@ -149,23 +149,24 @@ public:
             h[k] = x_[k + 1] - x_[k];
             slope[k] = (y_[k + 1] - y_[k]) / h[k];
         }
-        const mpq_class first = slopes ? mpq_class(slopes->First) : mpq_class(0);
-        const mpq_class last = slopes ? mpq_class(slopes->Last) : mpq_class(0);
+        const bool clamped = method == TMethod::Clamped && slopes;
+        const mpq_class first = clamped ? (*slopes)[0].Value : mpq_class(0);
+        const mpq_class last = clamped ? (*slopes)[1].Value : mpq_class(0);
         const TMomentSystem<mpq_class> system = MomentSystem<mpq_class>(method, h, slope, first, last);
         const TRow moments = SolveMoments(system);
         TSplineSolution spline;
         spline.Method = method;
-        // The slopes are the engine's doubles: the end rows, and through them
-        // every moment and piece, are decimals.
-        const bool clamped = method == TMethod::Clamped && slopes;
-        if (clamped) spline.Slopes = {{mpq_class(slopes->First), false}, {mpq_class(slopes->Last), false}};
+        // A slope that is no exact typed decimal (f' is the engine's double)
+        // makes its end row, and through it every moment and piece, decimals.
+        const bool firstExact = !clamped || (*slopes)[0].Exact, lastExact = !clamped || (*slopes)[1].Exact;
+        if (clamped) spline.Slopes = *slopes;
         for (std::size_t i = 0; i < n; ++i) {
             std::vector<TSolutionNumber> row;
             for (std::size_t j = 0; j < n; ++j) row.push_back(OfX(system.At(i, j)));
             spline.Matrix.push_back(std::move(row));
-            const bool endRow = i == 0 || i + 1 == n;
-            spline.Rhs.push_back({system.Rows[i].Rhs, allExact_ && !(clamped && endRow)});
-            spline.Moments.push_back({moments[i], allExact_ && !clamped});
+            const bool rowExact = (i > 0 || firstExact) && (i + 1 < n || lastExact);
+            spline.Rhs.push_back({system.Rows[i].Rhs, allExact_ && rowExact});
+            spline.Moments.push_back({moments[i], allExact_ && firstExact && lastExact});
         }
         pieces.clear();
         for (std::size_t k = 0; k < m; ++k) {
@@ -173,7 +174,7 @@ public:
             const mpq_class c = moments[k] / 2;
             const mpq_class d = (moments[k + 1] - moments[k]) / (6 * h[k]);
             pieces.push_back({y_[k], b, c, d});
-            spline.Pieces.push_back(Piece(k, pieces.back(), !clamped));
+            spline.Pieces.push_back(Piece(k, pieces.back(), firstExact && lastExact));
         }
         return spline;
     }
@@ -348,6 +349,7 @@ TSolution SolveWorked(const TNodeSet& nodes, std::span<const TMethod> methods, c
     solver.Fill(solution);
     TRow power;
     std::vector<std::pair<TMethod, std::vector<TRow>>> pieces;
+    bool clampedExact = false;
     for (TMethod method : methods) {
         switch (method) {
         case TMethod::Lagrange: {
@@ -366,17 +368,28 @@ TSolution SolveWorked(const TNodeSet& nodes, std::span<const TMethod> methods, c
             solution.Linear = solver.Linear(pieces.back().second);
             break;
         case TMethod::Clamped: {
-            if (!f) {
-                solution.ClampedProblem = LabMsg::SolutionClampedNoF;
-                break;
-            }
-            const auto slopes = EndSlopes(*f, nodes);
+            const auto slopes = EndSlopes(f, nodes, options.Slopes);
             if (!slopes) {
                 solution.ClampedProblem = slopes.Message().Text;
                 break;
             }
+            // A typed slope is the rational its text stands for, where it is
+            // one the solution keeps exact; f' is the engine's double.
+            std::vector<TSolutionNumber> given;
+            std::vector<bool> typed;
+            for (const bool first : {true, false}) {
+                const std::optional<TTypedSlope>& slope = first ? options.Slopes.First : options.Slopes.Last;
+                const double value = first ? slopes->First : slopes->Last;
+                const auto exact = slope ? ExactDecimal(slope->Text, value) : std::nullopt;
+                given.push_back(exact ? TSolutionNumber{*exact, true} : TSolutionNumber{mpq_class(value), false});
+                typed.push_back(slope.has_value());
+                if (slope && !exact && BeyondExactLimits(slope->Text))
+                    solution.Inexact.push_back({TInexactInput::TWhat::Slope, first ? 0u : 1u, slope->Text});
+            }
+            clampedExact = given[0].Exact && given[1].Exact;
             pieces.emplace_back(method, std::vector<TRow>{});
-            solution.Splines.push_back(solver.Spline(method, pieces.back().second, &*slopes));
+            solution.Splines.push_back(solver.Spline(method, pieces.back().second, &given));
+            solution.Splines.back().SlopesTyped = typed;
             break;
         }
         default: break; // a method without a worked form yet
@@ -389,6 +402,7 @@ TSolution SolveWorked(const TNodeSet& nodes, std::span<const TMethod> methods, c
         values.X = {exactX ? *exactX : mpq_class(at->X), exactX.has_value()};
         if (!exactX && BeyondExactLimits(at->Text)) solution.Inexact.push_back({TInexactInput::TWhat::At, 0, at->Text});
         const bool exact = solver.AllExact() && values.X.Exact;
+        values.WithF = f != nullptr;
         if (f) {
             const auto fx = f->At(at->X);
             if (fx) values.F = TSolutionNumber{mpq_class(*fx), false};
@@ -402,7 +416,7 @@ TSolution SolveWorked(const TNodeSet& nodes, std::span<const TMethod> methods, c
             } else {
                 const auto found = std::find_if(pieces.begin(), pieces.end(), [&](const auto& p) { return p.first == method; });
                 if (found == pieces.end()) continue;
-                value.Value = {solver.PieceValue(found->second, values.X.Value), exact && method != TMethod::Clamped};
+                value.Value = {solver.PieceValue(found->second, values.X.Value), exact && (method != TMethod::Clamped || clampedExact)};
             }
             if (values.F) value.Error = TSolutionNumber{values.F->Value - value.Value.Value, false};
             values.Values.push_back(std::move(value));

@@ -3,6 +3,7 @@
 #include "lab/Function.h"
 #include "lab/Interpolant.h"
 #include "lab/LabResult.h"
+#include "lab/Measure.h"
 #include "lab/Nodes.h"
 
 #include <gmpxx.h>
@@ -71,9 +72,12 @@ struct TSplineSolution {
     std::vector<TSolutionNumber> Rhs;
     std::vector<TSolutionNumber> Moments;
     std::vector<TSolutionPiece> Pieces;
-    // f'(x_0) and f'(x_n-1), the given end conditions of the clamped spline
-    // (from the formula, so never exact); empty for the other kinds.
+    // S'(x_0) and S'(x_n-1), the given end conditions of the clamped spline
+    // (typed, or f' from the formula, which is never exact); empty for the
+    // other kinds.
     std::vector<TSolutionNumber> Slopes;
+    // Which of the two were typed; the others are f' there.
+    std::vector<bool> SlopesTyped;
 };
 
 // A value of one method at the point asked for, and f minus it there.
@@ -85,6 +89,8 @@ struct TSolutionValue {
 
 struct TSolutionAt {
     TSolutionNumber X;
+    // Data without f: no value of f, no errors, and nothing to say why.
+    bool WithF = true;
     std::optional<TSolutionNumber> F; // f is never exact: the engine computes in doubles
     std::string FProblem;             // why f has no value, where it has none
     std::vector<TSolutionValue> Values;
@@ -93,8 +99,8 @@ struct TSolutionAt {
 // A typed number that is not kept exact, and so computed with as the double
 // read from it: over 20 digits, or an exponent beyond ±40.
 struct TInexactInput {
-    enum class TWhat { X, Y, At } What = TWhat::X;
-    std::size_t Node = 0; // for X and Y
+    enum class TWhat { X, Y, At, Slope } What = TWhat::X;
+    std::size_t Node = 0; // for X and Y; for Slope 0 the first node's, 1 the last's
     std::string Text;
 };
 
@@ -128,6 +134,9 @@ struct TSolutionOptions {
     TNewtonOrder Newton = TNewtonOrder::Sorted;
     // The Newton form node by node, steps 0 .. StepsUpTo (at most the last, n - 1).
     std::optional<int> StepsUpTo;
+    // The clamped spline's end slopes typed by hand, read exactly from
+    // their texts; an end without one takes f'.
+    TSlopeChoice Slopes;
 };
 
 // The most digits, and the largest decimal exponent, of a typed decimal that
@@ -142,10 +151,11 @@ constexpr int kExactMaxScale = 40;
 std::optional<mpq_class> ExactDecimal(std::string_view text, double value);
 
 // The solution for nodes and methods (methods without a worked form are
-// left out); f and at, when given, add the values at that point; the
-// clamped spline takes its end slopes from f. Every part is computed that
-// can be: what cannot (f without a value at x*, the clamped spline without
-// f') says why in its place.
+// left out); at, when given, adds the values at that point, and f, when
+// given, f's value and each error there (no f: the data alone). The clamped
+// spline takes the slopes typed in options, else f'. Every part is computed
+// that can be: what cannot (f without a value at x*, the clamped spline
+// without a slope) says why in its place.
 TSolution SolveWorked(const TNodeSet& nodes, std::span<const TMethod> methods, const TLabFunction* f = nullptr,
                       std::optional<TSolutionPoint> at = std::nullopt, const TSolutionOptions& options = {});
 

@@ -611,6 +611,9 @@ private:
         case TInexactInput::TWhat::X: which = X(input.Node); break;
         case TInexactInput::TWhat::Y: which = m_.Sub(m_.Var("y"), Index(input.Node)); break;
         case TInexactInput::TWhat::At: which = XStar(); break;
+        case TInexactInput::TWhat::Slope:
+            which = Of(m_.Var("S") + m_.Symbol(TSymbol::Prime), input.Node == 0 ? X(0) : X(s_.X.size() - 1));
+            break;
         }
         m_.Paragraph(Fill(LabMsg::SolutionInexact, {m_.Escape(input.Text), m_.Inline(which)}));
     }
@@ -820,9 +823,15 @@ private:
         const std::string f = m_.Var("f"), prime = m_.Symbol(TSymbol::Prime);
         m_.Heading(2, SplineTitle(spline.Method), spline.Method);
         if (spline.Slopes.size() == 2) {
-            m_.Paragraph(m_.Escape(Message(LabMsg::SolutionEndSlopes)));
-            m_.Formulas({{Of(f + prime, X(0)), Number(spline.Slopes[0], TUse::Formula), {}},
-                         {Of(f + prime, X(n - 1)), Number(spline.Slopes[1], TUse::Formula), {}}});
+            // A typed slope is the spline's own end condition S'; the others are f's.
+            const auto typed = [&](std::size_t end) { return end < spline.SlopesTyped.size() && spline.SlopesTyped[end]; };
+            const int count = typed(0) + typed(1);
+            m_.Paragraph(m_.Escape(Message(count == 2   ? LabMsg::SolutionTypedSlopes
+                                           : count == 1 ? LabMsg::SolutionMixedSlopes
+                                                        : LabMsg::SolutionEndSlopes)));
+            const auto name = [&](std::size_t end) { return (typed(end) ? m_.Var("S") : f) + prime; };
+            m_.Formulas({{Of(name(0), X(0)), Number(spline.Slopes[0], TUse::Formula), {}},
+                         {Of(name(1), X(n - 1)), Number(spline.Slopes[1], TUse::Formula), {}}});
         }
         const std::string system = m_.Var("A") + m_.Var("M") + m_.Symbol(TSymbol::Equals) + m_.Var("r");
         m_.Paragraph(Fill(LabMsg::SolutionMomentsNote, {m_.Inline(m_.Sub(m_.Var("M"), "i")), m_.Inline(system)}));
@@ -876,17 +885,16 @@ private:
         std::vector<TLine> lines{{XStar(), Number(at.X, TUse::Result), {}}};
         if (at.F) lines.push_back({Of(f, XStar()), Number(*at.F, TUse::Result), {}});
         m_.Formulas(lines);
-        // Without any f (nodes given as a table alone) there is no error to speak of.
-        const bool withF = at.F || !at.FProblem.empty();
-        if (!at.F && withF) m_.Paragraph(m_.Escape(Message(LabMsg::SolutionNoF) + ": " + Message(at.FProblem) + "."));
+        if (!at.WithF) m_.Paragraph(m_.Escape(Message(LabMsg::SolutionNoFunction)));
+        else if (!at.F) m_.Paragraph(m_.Escape(Message(LabMsg::SolutionNoF) + ": " + Message(at.FProblem) + "."));
         const std::string s = m_.Var("s");
         TCells rows{{m_.MathText(Message(LabMsg::SolutionMethod)), m_.MathText(Message(LabMsg::SolutionValue))}};
-        if (withF)
+        if (at.WithF)
             rows[0].push_back(m_.MathText(Message(LabMsg::SolutionError)) + m_.Symbol(TSymbol::Quad) + Of(f, XStar()) +
                               m_.Symbol(TSymbol::Minus) + Of(s, XStar()));
         for (const TSolutionValue& value : at.Values) {
             rows.push_back({m_.MathText(Name(value.Method)), Number(value.Value, TUse::Result)});
-            if (withF) rows.back().push_back(value.Error ? Number(*value.Error, TUse::Result) : m_.Whole(true, ""));
+            if (at.WithF) rows.back().push_back(value.Error ? Number(*value.Error, TUse::Result) : m_.Whole(true, ""));
         }
         m_.Table(rows);
     }
@@ -1033,11 +1041,14 @@ std::string SolutionJson(const TSolution& solution, const TTexts& texts)
         out << ",\n  \"clamped\": null,\n  \"clamped_problem\": " << message(solution.ClampedProblem);
     if (solution.Linear) out << ",\n  \"linear\": {\n    \"pieces\": " << JsonPieces(*solution.Linear) << "\n  }";
     if (const auto& at = solution.At) {
-        out << ",\n  \"at\": {\n    \"x\": " << JsonNumber(at->X) << ",\n    \"f\": " << (at->F ? JsonNumber(*at->F) : "null");
-        if (!at->F) out << ",\n    \"f_problem\": " << message(at->FProblem);
+        out << ",\n  \"at\": {\n    \"x\": " << JsonNumber(at->X);
+        // Data without f have no f and no errors to give, not even as null.
+        if (at->WithF) out << ",\n    \"f\": " << (at->F ? JsonNumber(*at->F) : "null");
+        if (at->WithF && !at->F) out << ",\n    \"f_problem\": " << message(at->FProblem);
         for (const TSolutionValue& value : at->Values) {
-            out << ",\n    \"" << MethodName(value.Method) << "\": {\"value\": " << JsonNumber(value.Value)
-                << ", \"error\": " << (value.Error ? JsonNumber(*value.Error) : "null") << "}";
+            out << ",\n    \"" << MethodName(value.Method) << "\": {\"value\": " << JsonNumber(value.Value);
+            if (at->WithF) out << ", \"error\": " << (value.Error ? JsonNumber(*value.Error) : "null");
+            out << "}";
         }
         out << "\n  }";
     }

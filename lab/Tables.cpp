@@ -55,11 +55,11 @@ std::string ErrorSamplesCsv(const std::vector<TMethodCurve>& curves)
     return csv;
 }
 
-std::string TheoryCsv(const TSampledFunction& f, const TTheory& theory)
+std::string TheoryCsv(const TTheory& theory)
 {
     std::string csv = "t,omega,lebesgue,bound,data_part\n";
-    for (std::size_t k = 0; k < f.T.size(); ++k) {
-        csv += Number(f.T[k]);
+    for (std::size_t k = 0; k < theory.T.size(); ++k) {
+        csv += Number(theory.T[k]);
         csv += ',';
         csv += Number(theory.Omega[k]);
         csv += ',';

@@ -19,10 +19,10 @@ std::string ConvergenceCsv(const std::vector<TConvergenceRow>& rows);
 // grid and the nodes), method after method.
 std::string ErrorSamplesCsv(const std::vector<TMethodCurve>& curves);
 
-// t,omega,lebesgue,bound,data_part on the grid: data_part is the data's
+// t,omega,lebesgue,bound,data_part on the theory's grid: data_part is the data's
 // share of the bound, λ(t)·max|y_i - f(x_i)| (0 for nodes on f); both are
 // empty where there is no bound.
-std::string TheoryCsv(const TSampledFunction& f, const TTheory& theory);
+std::string TheoryCsv(const TTheory& theory);
 
 // n,family,lebesgue
 std::string LebesgueCsv(const std::vector<TLebesgueRow>& rows);

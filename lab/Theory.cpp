@@ -189,7 +189,7 @@ namespace {
 // samples hold the nodes besides), or nothing where it has not.
 TNodeCurves MeasuredNodeCurves(const TLabSession& session)
 {
-    const std::vector<double>& t = session.Sampled()->T;
+    const std::vector<double>& t = session.Grid();
     for (const TMethodCurve& curve : session.Curves()) {
         const TErrorCurve& measured = curve.Error;
         if (curve.Interpolant.Method() != TMethod::Lagrange || measured.Omega.size() != measured.T.size()) continue;
@@ -213,11 +213,12 @@ TNodeCurves MeasuredNodeCurves(const TLabSession& session)
 const TTheory* TTheoryCache::Update(const TLabSession& session, bool withBound)
 {
     const TNodeSet* nodes = session.Nodes();
-    const TSampledFunction* sampled = session.Sampled();
     const TLabFunction* f = session.Function();
-    valid_ = nodes && sampled && f;
+    // ω and λ need only the nodes: without f they are sampled over the nodes' span.
+    const std::vector<double>& grid = session.Grid();
+    valid_ = nodes && !grid.empty();
     if (!valid_) return nullptr;
-    const TDomain domain = sampled->Domain;
+    const TDomain domain = session.GridDomain();
     const int n = nodes->Size();
 
     // As far as the convergence plot beside it reaches.
@@ -233,7 +234,7 @@ const TTheory* TTheoryCache::Update(const TLabSession& session, bool withBound)
         // tenth of a second, which another n must not cost.
         for (int count = measured + 1; count <= reach; ++count)
             for (TFamily family : kLebesgueFamilies)
-                table_.push_back(FamilyLebesgue(domain, family, count, session.Seed(), sampled->T));
+                table_.push_back(FamilyLebesgue(domain, family, count, session.Seed(), grid));
         ++work_.LebesgueTables;
     }
     const auto end = std::find_if(table_.begin(), table_.end(), [&](const TLebesgueRow& row) { return row.Count > reach; });
@@ -242,13 +243,14 @@ const TTheory* TTheoryCache::Update(const TLabSession& session, bool withBound)
     if (n != atCount_ || !SameDomain(domain, atDomain_)) {
         theory_.LebesgueAtCount.clear();
         for (TFamily family : kLebesgueFamilies)
-            theory_.LebesgueAtCount.push_back(FamilyLebesgue(domain, family, n, session.Seed(), sampled->T));
+            theory_.LebesgueAtCount.push_back(FamilyLebesgue(domain, family, n, session.Seed(), grid));
         atCount_ = n;
         atDomain_ = domain;
     }
     if (nodes->X != nodesX_ || nodes->Y != nodesY_ || nodes->Family != nodesFamily_ || !SameDomain(domain, nodesDomain_)) {
         TNodeCurves curves = MeasuredNodeCurves(session);
-        if (curves.Omega.empty()) curves = NodeCurves(TInterpolant(*nodes, TMethod::Lagrange), sampled->T);
+        if (curves.Omega.empty()) curves = NodeCurves(TInterpolant(*nodes, TMethod::Lagrange), grid);
+        theory_.T = grid;
         theory_.Omega = std::move(curves.Omega);
         theory_.OmegaMax = 0;
         for (double value : theory_.Omega) theory_.OmegaMax = std::max(theory_.OmegaMax, std::fabs(value));
@@ -264,13 +266,14 @@ const TTheory* TTheoryCache::Update(const TLabSession& session, bool withBound)
 
     theory_.BoundProblem.clear();
     theory_.BoundPending = false;
-    if (!withBound) {
+    if (!withBound || !f) {
         theory_.Bound.clear();
+        if (withBound) theory_.BoundProblem = LabMsg::BoundNeedsFunction;
         return &theory_;
     }
     if (f->Text() != taylorFormula_ || !SameDomain(domain, taylorDomain_) || n != taylorOrder_) {
         if (taylorSource_) {
-            auto ready = taylorSource_(f->Text(), domain, n, sampled->T);
+            auto ready = taylorSource_(f->Text(), domain, n, grid);
             if (!ready) {
                 // The last bound stays, marked, until this one is known.
                 theory_.BoundPending = true;
@@ -279,7 +282,7 @@ const TTheory* TTheoryCache::Update(const TLabSession& session, bool withBound)
             }
             theory_.Taylor = std::move(*ready);
         } else {
-            theory_.Taylor = MaxTaylorCoefficient(*f, sampled->T, n);
+            theory_.Taylor = MaxTaylorCoefficient(*f, grid, n);
         }
         taylorFormula_ = f->Text();
         taylorDomain_ = domain;

@@ -65,7 +65,8 @@ inline constexpr TFamily kLebesgueFamilies[] = {TFamily::Equidistant, TFamily::C
 
 // What the theory views show for the session's current inputs.
 struct TTheory {
-    // Of the current nodes, on the sample grid.
+    // Of the current nodes, on the session's Grid(): T.
+    std::vector<double> T;
     std::vector<double> Omega; // ω(t)
     double OmegaMax = 0;       // max |ω|
     double ChebyshevOmegaMax = 0; // the same for n Chebyshev nodes

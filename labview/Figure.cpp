@@ -7,7 +7,7 @@ TFigureInput FigureInput(const TLabSession& session, const TPlotView& view, cons
                          int maxPages)
 {
     static const TProgramTexts texts;
-    return {session, view, options, {size.width(), size.height()}, texts, FigureMeasure(), maxPages};
+    return {session, view, SessionLayers(options, session), {size.width(), size.height()}, texts, FigureMeasure(), maxPages};
 }
 
 TFigureLayout PaintFigure(QPainter& painter, QSizeF size, const TLabSession& session, const TPlotView& view,

@@ -10,8 +10,11 @@
 #include "lab/Text.h"
 #include "labview/FigureExport.h"
 #include "figure/LowerPlots.h"
+#include "labview/EndSlopeEdits.h"
 #include "labview/FigurePane.h"
+#include "labview/Film.h"
 #include "labview/FigureView.h"
+#include "labview/NodeTable.h"
 #include "labview/Presentation.h"
 #include "labview/QtFigure.h"
 #include "labview/Readout.h"
@@ -197,7 +200,9 @@ TLabWindow::TLabWindow(const TLabSettings& settings, const TFigureOptions& optio
     if (!solutionDock_->isHidden()) PlaceSolutionDock();
 }
 
-TLabWindow::~TLabWindow() = default;
+// The controls work on the session, so they go while it is still there: a
+// cell of the node table still open commits as the window closes.
+TLabWindow::~TLabWindow() { delete centralWidget(); }
 
 QWidget* TLabWindow::BuildControls()
 {
@@ -207,7 +212,7 @@ QWidget* TLabWindow::BuildControls()
     auto* function = new QGroupBox(tr("Funkce"));
     auto* functionLayout = new QFormLayout(function);
     FormulaEdit = new QLineEdit(Q(session_->FormulaText()));
-    FormulaEdit->setPlaceholderText(tr("např. 1/(1+25*x^2)"));
+    FormulaEdit->setPlaceholderText(tr("např. 1/(1+25*x^2); prázdné: jen data"));
     FormulaMessage = MessageLabel();
     functionLayout->addRow(QStringLiteral("f(x) ="), FormulaEdit);
     functionLayout->addRow(FormulaMessage);
@@ -266,14 +271,16 @@ QWidget* TLabWindow::BuildControls()
     BackAndForthBox = new QCheckBox(tr("tam i zpět, dokola"));
     nodesLayout->addRow(BackAndForthBox);
     FilmTimer = new QTimer(this);
-    auto* hint = new QLabel(tr("Vlastní uzly: klik přidá uzel na graf f, tažením se uzel posune, "
-                                           "pravé tlačítko ho odebere; se Shiftem leží uzel u kurzoru. "
-                                           "Tažením uzlu jiného rozložení vzniknou vlastní uzly."));
+    auto* hint = nodesHint_ = new QLabel(NodesHint(false));
+    NodeTable = new TNodeTable(*session_);
+    NodeTable->setToolTip(tr("Desetinná čárka i tečka; prázdné y leží na grafu f. Ctrl+V vloží místo uzlů blok "
+                             "ze sešitu: sloupce x a y oddělené tabulátorem nebo středníkem."));
     hint->setWordWrap(true);
     QFont small = hint->font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
     hint->setFont(small);
     nodesLayout->addRow(hint);
+    nodesLayout->addRow(NodeTable);
     NodesMessage = MessageLabel();
     nodesLayout->addRow(NodesMessage);
     column->addWidget(nodes);
@@ -292,14 +299,23 @@ QWidget* TLabWindow::BuildControls()
         methodsLayout->addWidget(box, row, 0);
         methodsLayout->addWidget(readout, row, 1);
         ++row;
+        if (method == TMethod::Clamped) {
+            SlopeEdits = new TEndSlopeEdits(*session_);
+            SlopeEdits->setVisible(box->isChecked());
+            methodsLayout->addWidget(SlopeEdits, row++, 0, 1, 2);
+        }
     }
-    auto* readoutHint = new QLabel(tr("vpravo největší chyba max |f − s| na D(f)"));
-    readoutHint->setWordWrap(true);
-    methodsLayout->addWidget(readoutHint, row, 0, 1, 2);
+    readoutHint_ = new QLabel(tr("vpravo největší chyba max |f − s| na D(f)"));
+    readoutHint_->setWordWrap(true);
+    methodsLayout->addWidget(readoutHint_, row++, 0, 1, 2);
+    DataOnlyLabel = new QLabel(MessageText(LabMsg::DataOnly));
+    DataOnlyLabel->setWordWrap(true);
+    DataOnlyLabel->hide();
+    methodsLayout->addWidget(DataOnlyLabel, row++, 0, 1, 2);
     methodsLayout->setColumnStretch(1, 1);
     ExtrapolationLabel = new TReadout;
     ExtrapolationLabel->hide();
-    methodsLayout->addWidget(ExtrapolationLabel, row + 1, 0, 1, 2);
+    methodsLayout->addWidget(ExtrapolationLabel, row, 0, 1, 2);
     column->addWidget(methods);
 
     auto* show = new QGroupBox(tr("Zobrazit"));
@@ -370,6 +386,16 @@ void TLabWindow::BuildMenu()
         if (const QString why = NothingToSave(true); !why.isEmpty()) return statusBar()->showMessage(why, 6000);
         SaveWithDialog(tr("Uložit chyby ve vzorcích"), tr("Tabulka CSV (*.csv)"),
                        &TLabWindow::SaveErrorSamples);
+    });
+    SaveFilmAction = file->addAction(tr("Uložit &film n…"), this, [this] {
+        if (session_->Family() == TFamily::Custom)
+            return statusBar()->showMessage(tr("Film běží přes n rodiny uzlů; vlastní uzly žádné n nemají"), 6000);
+        const TFigureSize size = AskFigureSize(figure_->size());
+        if (size.Size.isEmpty()) return;
+        figureSaveSize_ = size;
+        SaveWithDialog(tr("Uložit film n"),
+                       tr("Animovaný obrázek PNG (*.png);;Očíslované obrázky PNG do složky (*)"),
+                       &TLabWindow::SaveFilmAtChosenSize);
     });
     file->addSeparator();
     file->addAction(tr("&Kopírovat obrázek"), QKeySequence(QStringLiteral("Ctrl+Shift+C")), this,
@@ -466,6 +492,7 @@ void TLabWindow::StepFamily()
 
 void TLabWindow::StepCompare()
 {
+    if (!CompareBox->isEnabled()) return; // data without f: nothing lies on f to compare
     for (int step = 1; step < CompareBox->count(); ++step) {
         const int next = (CompareBox->currentIndex() + step) % CompareBox->count();
         if (!CompareBox->model()->index(next, 0).flags().testFlag(Qt::ItemIsEnabled)) continue;
@@ -653,6 +680,12 @@ void TLabWindow::Connect()
     connect(Y2Edit, &QLineEdit::editingFinished, this, guarded([this] { YRangeEdited(); }));
 
     connect(figure_, &TFigureView::NodesEdited, this, edit([this] { Refresh(); }));
+    connect(NodeTable, &TNodeTable::NodesEdited, this, edit([this] { Refresh(); }));
+    connect(NodeTable, &TNodeTable::CustomFamilyTaken, this, edit([this] { Refresh(); }));
+    connect(SlopeEdits, &TEndSlopeEdits::Edited, this, edit([this] {
+                session_->SetSlopes(SlopeEdits->Slopes());
+                Refresh();
+            }));
     connect(figure_, &TFigureView::CustomFamilyTaken, this, edit([this] { Refresh(); }));
     connect(figure_, &TFigureView::ViewChanged, this, guarded([this] {
                 const bool automatic = SameView(figure_->View(), DefaultView(*session_));
@@ -680,16 +713,10 @@ void TLabWindow::StartFilm()
     }
     filmCount_ = session_->Count();
     filmStep_ = 1;
-    // One range of the errors for the whole run, from the errors at every n
-    // it shows, so that the axis holds still while the curves change.
-    std::vector<double> maxima;
-    for (const TConvergenceRow& row : session_->Convergence()) {
-        const bool shown = row.Family == session_->Family() || row.Family == session_->CompareFamily();
-        const bool method = std::find(session_->Methods().begin(), session_->Methods().end(), row.Method) != session_->Methods().end();
-        if (shown && method && row.Count <= filmCount_) maxima.push_back(row.MaxError);
-    }
+    // One range of the errors for the whole run, so that the axis holds
+    // still while the curves change.
     TFigureOptions options = figure_->Options();
-    options.ErrorRange = ErrorDecades(maxima);
+    options.ErrorRange = FilmErrorRange(*session_, filmCount_);
     figure_->SetOptions(options);
     session_->SetCount(kLabMinNodes);
     FilmTimer->start();
@@ -889,7 +916,8 @@ void TLabWindow::Refresh()
     QString noiseTip;
     const auto readout = [&noiseTip](const std::vector<TMethodCurve>& curves, TMethod method) -> QString {
         for (const TMethodCurve& curve : curves) {
-            if (curve.Interpolant.Method() != method) continue;
+            // Data without f: measured against nothing, so no number at all.
+            if (curve.Interpolant.Method() != method || curve.Error.T.empty()) continue;
             const QString text = QString::fromStdString(ReaderText(curve.Error.MaxError, 3, ProgramLanguage()));
             switch (ReadError(curve.Error.MaxError, curve.Error.RoundingFloor)) {
             case TErrorReading::Noise:
@@ -936,6 +964,25 @@ void TLabWindow::Refresh()
         label->setText(readouts[method].first);
         label->setToolTip(readouts[method].second);
     }
+    // Data without f: nothing to measure the interpolants against, and the
+    // controls of what needs f say why. (Set only when they change: this
+    // runs at every step of a drag.)
+    const bool dataOnly = session.DataOnly();
+    if (DataOnlyLabel->isHidden() == dataOnly) {
+        readoutHint_->setVisible(!dataOnly);
+        DataOnlyLabel->setVisible(dataOnly);
+        nodesHint_->setText(NodesHint(dataOnly));
+        for (QWidget* control : std::initializer_list<QWidget*>{ShowFunctionBox, CompareBox, ShowErrorsBox, ShowConvergenceBox,
+                                                                TheoryControls->BoundBox}) {
+            control->setEnabled(!dataOnly);
+            control->setToolTip(dataOnly ? DataOnlyLabel->text() : QString());
+        }
+        LogErrorsBox->setEnabled(!dataOnly && ShowErrorsBox->isChecked());
+    }
+    const bool clamped = std::find(session.Methods().begin(), session.Methods().end(), TMethod::Clamped) != session.Methods().end();
+    SlopeEdits->setVisible(clamped);
+    if (clamped) SlopeEdits->Refresh();
+    NodeTable->Refresh();
     QString extrapolation;
     if (extrapolates(session.Nodes()) || extrapolates(session.CompareNodes())) {
         extrapolation = mark + QStringLiteral(" ") + MessageText(LabMsg::Extrapolation);
@@ -1015,6 +1062,46 @@ bool TLabWindow::SaveFigureAtChosenSize(const QString& path)
     return SaveFigure(path, figureSaveSize_.Size, figureSaveSize_.Ratio);
 }
 
+bool TLabWindow::SaveFilmAtChosenSize(const QString& path)
+{
+    return SaveFilm(path, figureSaveSize_.Size, figureSaveSize_.Ratio);
+}
+
+// The film as it plays here: from 2 up to the count chosen (also while it
+// plays), in the view shown, with the figure's layers and scale.
+bool TLabWindow::SaveFilm(const QString& path, QSize size, double pixelRatio)
+{
+    TLabSettings settings = session_->Settings();
+    if (Playing()) settings.Count = filmCount_;
+    if (size.isEmpty()) size = figure_->size();
+    TFigureOptions options = figure_->Options();
+    options.Theory = nullptr;
+    options.BasisIndex = -1;
+    const TFilm film = FilmFrames(settings, figure_->View(), options, size, pixelRatio);
+    if (!film.Problem.empty()) {
+        statusBar()->showMessage(tr("Film se neuložil: %1").arg(Q(film.Problem)), 6000);
+        return false;
+    }
+    const std::string name = QFile::encodeName(path).toStdString();
+    if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        const TAnimatedPng animation = FilmAnimation(film, PaceBox->currentData().toInt());
+        if (animation.Bytes.isEmpty()) {
+            statusBar()->showMessage(tr("Nelze uložit %1: %2").arg(path, Q(animation.Problem)), 6000);
+            return false;
+        }
+        return SaveBytes(statusBar(), path, std::string_view(animation.Bytes.constData(), static_cast<std::size_t>(animation.Bytes.size())));
+    }
+    if (const std::string problem = WriteFilmFrames(film, name); !problem.empty()) {
+        statusBar()->showMessage(tr("Nelze uložit film do %1: %2").arg(path, QString::fromLocal8Bit(problem)), 6000);
+        return false;
+    }
+    QString saved = tr("Uloženo: %1 obrázků, n = 2 až %2, do %3").arg(film.Frames.size()).arg(film.Frames.back().Count).arg(path);
+    if (const auto stale = StaleFilmFrames(film, name); !stale.empty())
+        saved += tr("; ve složce zůstaly obrázky dřívějšího filmu %1 až %2").arg(Q(stale.front()), Q(stale.back()));
+    statusBar()->showMessage(saved, 10000);
+    return true;
+}
+
 // The same file as interpolace --lab --table with the window's formula,
 // domain and methods.
 bool TLabWindow::SaveConvergenceTable(const QString& path)
@@ -1038,11 +1125,23 @@ bool TLabWindow::SaveErrorSamples(const QString& path)
     return SaveBytes(statusBar(), path, ErrorSamplesCsv(session_->Curves()));
 }
 
+QString TLabWindow::NodesHint(bool dataOnly)
+{
+    // Without f a click has no graph to put the node on.
+    if (dataOnly)
+        return tr("Vlastní uzly bez funkce f: klik přidá uzel u kurzoru, tažením se uzel posune, "
+                  "pravé tlačítko ho odebere.");
+    return tr("Vlastní uzly: klik přidá uzel na graf f, tažením se uzel posune, "
+              "pravé tlačítko ho odebere; se Shiftem leží uzel u kurzoru. "
+              "Tažením uzlu jiného rozložení vzniknou vlastní uzly.");
+}
+
 QString TLabWindow::NothingToSave(bool needsNodes) const
 {
     // The tables hold the last good results, which a failed input leaves in
     // place; only a start without any good f or nodes has none.
     const TLabSession& session = *session_;
+    if (session.DataOnly()) return MessageText(LabMsg::DataOnly);
     const auto because = [&session](TLabField field) {
         const auto message = session.MessageFor(field);
         return message ? QStringLiteral(": %1").arg(Q(message->Text)) : QString();
@@ -1077,7 +1176,8 @@ void TLabWindow::SaveWithDialog(const QString& title, const QString& filter, boo
         if (star >= 0) path += selected.mid(star + 1, selected.indexOf(QLatin1Char(')'), star) - star - 1);
     }
     const QFileInfo target(path);
-    if ((target.exists() || target.isSymLink()) &&
+    // A folder (of a film's frames) is written into, not replaced.
+    if ((target.exists() || target.isSymLink()) && !target.isDir() &&
         !AskYesNo(tr("Soubor %1 už existuje. Chcete ho nahradit?").arg(QDir::toNativeSeparators(path)).toStdString()))
         return;
     (this->*save)(path);

@@ -25,9 +25,11 @@ class QSlider;
 class QScrollArea;
 class QSpinBox;
 class QTimer;
+class TEndSlopeEdits;
 class TFigurePane;
 class TFigureView;
 class TKeysOverlay;
+class TNodeTable;
 class TReadout;
 class TSolutionPanel;
 
@@ -50,6 +52,9 @@ public:
     bool SaveFigure(const QString& path, QSize size = {}, double pixelRatio = 1);
     bool SaveConvergenceTable(const QString& path);
     bool SaveErrorSamples(const QString& path);
+    // The n film: a name ending in .png is one animated PNG, any other a
+    // folder of numbered frames (n-002.png …), made where it is missing.
+    bool SaveFilm(const QString& path, QSize size = {}, double pixelRatio = 1);
     void CopyFigure();
 
     // The figure alone, full screen where the desktop allows: for a projector.
@@ -71,7 +76,10 @@ public:
     QPushButton* NewRandomButton = nullptr;
     QComboBox* CompareBox = nullptr;
     QLabel* NodesMessage = nullptr;
+    TNodeTable* NodeTable = nullptr;
     std::map<TMethod, QCheckBox*> MethodBoxes;
+    TEndSlopeEdits* SlopeEdits = nullptr; // under the clamped spline's box
+    QLabel* DataOnlyLabel = nullptr;      // why there are no errors: no f
     std::map<TMethod, TReadout*> MaxErrorLabels;
     TReadout* ExtrapolationLabel = nullptr; // where the nodes do not span D(f)
     QCheckBox* ShowFunctionBox = nullptr;
@@ -118,6 +126,7 @@ public:
     QAction* SaveFigureAction = nullptr;
     QAction* SaveTableAction = nullptr;
     QAction* SaveErrorsAction = nullptr;
+    QAction* SaveFilmAction = nullptr;
 
 private:
     QWidget* BuildControls();
@@ -152,6 +161,7 @@ private:
     // Why there is no table to save (no good f, or no nodes when they are
     // needed); empty when there is one.
     QString NothingToSave(bool needsNodes) const;
+    static QString NodesHint(bool dataOnly);
 
     std::unique_ptr<TLabSession> session_;
     TFigureView* figure_ = nullptr;
@@ -165,5 +175,8 @@ private:
     std::vector<QAction*> presentationKeys_; // enabled only while presenting
     TFigureSize figureSaveSize_;
     bool SaveFigureAtChosenSize(const QString& path);
+    bool SaveFilmAtChosenSize(const QString& path);
+    QLabel* readoutHint_ = nullptr;
+    QLabel* nodesHint_ = nullptr; // how the mouse edits nodes: onto f, or without f at the cursor
     bool dockBeforePresenting_ = false;
 };

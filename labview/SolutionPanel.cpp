@@ -125,6 +125,7 @@ TSolutionOptions TSolutionPanel::Options() const
     TSolutionOptions options;
     options.Newton = Order();
     options.StepsUpTo = steps_;
+    options.Slopes = session_.Slopes();
     return options;
 }
 

@@ -21,6 +21,7 @@ struct TLayers {
     bool Compare;
     bool Orders = false;
     bool NewtonSteps = false; // every step of the Newton form over nine nodes
+    bool DataAlone = false;   // an exercise's table of values, no f
 };
 
 const std::vector<TMethod> kTwo{TMethod::Lagrange, TMethod::Spline};
@@ -36,6 +37,8 @@ const TLayers kLayers[] = {
     {"orders", true, true, false, kFive, true, true},
     {"newton_steps", false, false, false, kTwo, false, false, true},
     {"newton_steps_and_orders", true, false, false, kFive, false, true, true},
+    // Every layer asked for: those that need f are left out, ω and λ stay.
+    {"data_alone", true, true, true, kFive, false, false, false, true},
 };
 const double kScales[] = {0.8, 1, 1.5, 2};
 const TSize kSizes[] = {{800, 600}, {1024, 768}, {1400, 900}, {1920, 1080}, {3840, 2160}, {320, 240}, {640, 480}, {1200, 800}};
@@ -52,6 +55,15 @@ struct TFixture {
               settings.Count = layers.NewtonSteps ? 9 : 15;
               settings.Methods = layers.Methods;
               if (layers.Compare) settings.CompareFamily = TFamily::Chebyshev;
+              if (layers.DataAlone) {
+                  settings.Formula = "";
+                  settings.Family = TFamily::Custom;
+                  // Twelve measurements, unevenly spaced, as a lab sheet gives them.
+                  const double x[] = {0, 0.4, 1.1, 1.5, 2.2, 3, 3.3, 4.1, 5, 5.2, 6.4, 7};
+                  const double y[] = {2.1, 2.9, 3.4, 3.1, 2.2, 1.4, 1.6, 2.8, 4.9, 5.3, 4.1, 3.7};
+                  for (int k = 0; k < 12; ++k) settings.CustomNodes.push_back({x[k], y[k]});
+                  settings.Slopes = {TTypedSlope{2, "2"}, TTypedSlope{-0.5, "-0.5"}};
+              }
               return settings;
           }())
     {

@@ -8,7 +8,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -218,6 +220,14 @@ TEST(LabCommand, BadOptionsExitWithOneLine)
         {{"--lebesgue", "-", "--families", "custom"}, "--families"},
         {{"--table", "-", "--compare", "equidistant"}, "--compare: the nodes are equidistant already"},
         {{"--table", "-", "--family", "lobatto", "--compare", "lobatto"}, "--compare: the nodes are lobatto already"},
+        // Data without f: only given nodes, never compared with a family on f.
+        {{"--table", "-", "--formula", ""}, "--formula: an empty formula is data without f; give the data with --nodes"},
+        {{"--table", "-", "--formula", " ", "--family", "chebyshev"}, "--formula: an empty formula is data without f"},
+        {{"--solution", "-", "--nodes", "0,1;1,2", "--compare", "chebyshev"}, "--compare: the family compared with lies on the graph of f"},
+        {{"--solution", "-", "--nodes", "0,1;1,2", "--slopes", "1"}, "--slopes: give the two end slopes as 'A,B', not '1'"},
+        {{"--solution", "-", "--nodes", "0,1;1,2", "--slopes", "1,x"}, "--slopes: not a number: 'x'"},
+        {{"--film", "frames", "--nodes", "0,1;1,2"}, "--film runs n over a family of nodes; custom nodes have no n to run"},
+        {{"--film", "-", "--export", "-"}, "cannot both write to standard output"},
         {{"--export", "-", "--scale", "9"}, "--scale: give a number from 0.5 to 4"},
         {{"--export", "-", "--scale", "big"}, "--scale"},
         {{"--export", "-", "--legend", "middle"}, "--legend: give auto, right, below"},
@@ -459,7 +469,8 @@ TEST(LabCommand, NoResultIsSilentlyMissing)
          false},
         {"errors without nodes",
          {"--formula", "ln(x)", "--domain", "0", "1", "--errors", "FILE"}, 1, "--errors: 'FILE' not written", false},
-        {"nodes outside D(f)", {"--nodes", "5,1;6,2;7,0", "--errors", "FILE"}, 0, "Některé uzly leží mimo D(f) (3 z 3)", true},
+        {"nodes outside D(f)", {"--formula", "1/(1+25*x^2)", "--nodes", "5,1;6,2;7,0", "--errors", "FILE"}, 0,
+         "Některé uzly leží mimo D(f) (3 z 3)", true},
         // Neither the worked solution of given nodes nor the Lebesgue constants need f.
         {"the solution where f is nowhere defined",
          {"--formula", "sqrt(x-5)", "--nodes", "0,1;1,2", "--solution", "FILE.md"}, 1, "Funkce nemá na D(f) žádnou hodnotu",
@@ -469,9 +480,28 @@ TEST(LabCommand, NoResultIsSilentlyMissing)
          true},
         {"a solution without nodes", {"--formula", "ln(x)", "--domain", "0", "1", "--solution", "FILE.md"}, 1,
          "--solution: 'FILE.md' not written: there are no nodes", false},
-        {"a count beside the nodes", {"--nodes", "0,1;1,2;2,0", "--count", "5", "--errors", "FILE"}, 0,
+        {"a count beside the nodes", {"--formula", "x", "--nodes", "0,1;1,2;2,0", "--count", "5", "--errors", "FILE"}, 0,
          "interpolace: --count is left out: the 3 nodes of --nodes are the count\n", true},
         {"a formula too long", {"--formula", longFormula, "--table", "FILE"}, 1, tooLong, false},
+        // Data without f: what needs f is refused and says why, the rest is written.
+        {"data alone: no error samples", {"--nodes", "0,1;1,3;2,2", "--errors", "FILE"}, 1,
+         "--errors: soubor 'FILE' se nezapíše: chyby se měří proti funkci f, a ta není zadaná (jen data)", false},
+        {"data alone: no convergence table", {"--nodes", "0,1;1,3;2,2", "--table", "FILE"}, 1,
+         "--table: soubor 'FILE' se nezapíše: chyby se měří proti funkci f", false},
+        {"data alone: the theory without its bound", {"--nodes", "0,1;1,3;2,2", "--theory", "FILE"}, 1,
+         "Odhad chyby chybí: potřebuje derivace funkce f, a ta není zadaná", true},
+        {"data alone: the worked solution", {"--nodes", "0,1;1,3;2,2", "--at", "0.5", "--solution", "FILE.md"}, 0, "", true},
+        {"data alone: the clamped spline without slopes",
+         {"--nodes", "0,1;1,3;2,2", "--methods", "spline,clamped", "--solution", "FILE.md"}, 1,
+         "Úplný splajn: bez funkce f zadejte derivace v obou krajních uzlech", true},
+        {"data alone: the clamped spline with slopes",
+         {"--nodes", "0,1;1,3;2,2", "--methods", "clamped", "--slopes", "0,-1", "--errors", "FILE"}, 1, "--errors: soubor", false},
+        {"data alone: the Lebesgue constants", {"--nodes", "0,1;1,3;2,2", "--max-count", "4", "--lebesgue", "FILE"}, 0, "", true},
+        {"data alone: a figure", {"--nodes", "0,1;1,3;2,2", "--export", "FILE.png"}, 0, "", true},
+        {"data alone: errors asked for by name", {"--nodes", "0,1;1,3;2,2", "--show", "nodes,errors", "--export", "FILE.png"}, 0,
+         "--export: bez chyb, konvergence a odhadu chyby: Jen data, bez funkce f", true},
+        {"slopes without the clamped spline", {"--formula", "x", "--nodes", "0,0;1,1", "--slopes", "1,1", "--solution", "FILE.md"},
+         0, "interpolace: --slopes is left out: --methods has no clamped\n", true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -493,6 +523,70 @@ TEST(LabCommand, NoResultIsSilentlyMissing)
         QFile result(written);
         ASSERT_TRUE(result.open(QIODevice::ReadOnly));
         EXPECT_EQ(result.readAll() != "old", c.written);
+    }
+}
+
+// The exercise (0,1), (1,3), (2,2) with S'(0) = 1/2 and S'(2) = -1 typed:
+// worked by hand, 2M0 + M1 = 9, M0 + 4M1 + M2 = -18, M1 + 2M2 = 0.
+TEST(LabCommand, TypedSlopesReachTheSolutionExactly)
+{
+    QTemporaryDir dir;
+    const QString json = dir.filePath(QStringLiteral("s.json"));
+    ASSERT_EQ(RunLab({"--nodes", "0,1;1,3;2,2", "--methods", "clamped", "--slopes", "0.5,-1", "--at", "1.5", "--solution", json}).status, 0);
+    QFile file(json);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject clamped = root["clamped"].toObject();
+    EXPECT_EQ(clamped["slopes"].toArray(), (QJsonArray{"1/2", "-1"}));
+    EXPECT_EQ(clamped["rhs"].toArray(), (QJsonArray{"9", "-18", "0"}));
+    EXPECT_EQ(clamped["moments"].toArray(), (QJsonArray{"33/4", "-15/2", "15/4"}));
+    // S_1(1.5) = 3 + b/2 + c/4 + d/8 with b = -1 - (2M1 + M2)/6 = 7/8, c = M1/2 = -15/4,
+    // d = (M2 - M1)/6 = 15/8: 3 + 7/16 - 15/16 + 15/64.
+    EXPECT_EQ(root["at"].toObject().keys(), (QStringList{"clamped", "x"}));
+    EXPECT_EQ(root["at"]["clamped"].toObject(), (QJsonObject{{"value", "175/64"}}));
+}
+
+// The n film: a picture for each n from 2 to --count, each the one --export
+// writes at that n; one animated PNG of the same frames, whose first frame
+// is what a reader without animation shows; frames of an earlier, longer
+// film in the folder are named on standard error.
+TEST(LabCommand, TheFilmsFramesAreTheExportsAtEachN)
+{
+    QTemporaryDir dir;
+    const QStringList lesson{"--size", "400", "300", "--show", "function,nodes,omega"};
+    const QString frames = dir.filePath(QStringLiteral("frames"));
+    ASSERT_TRUE(QDir().mkpath(frames));
+    QFile stale(frames + QStringLiteral("/n-009.png"));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    const TRun film = RunLab(lesson + QStringList{"--count", "5", "--film", frames});
+    ASSERT_EQ(film.status, 0) << film.err.toStdString();
+    EXPECT_NE(film.err.toStdString().find("n-009.png"), std::string::npos) << film.err.toStdString();
+    EXPECT_EQ(QDir(frames).entryList(QDir::Files), (QStringList{"n-002.png", "n-003.png", "n-004.png", "n-005.png", "n-009.png"}));
+    for (int n = 2; n <= 5; ++n) {
+        const TRun single = RunLab(lesson + QStringList{"--count", QString::number(n), "--export", "-"});
+        ASSERT_EQ(single.status, 0) << single.err.toStdString();
+        const QImage frame(frames + QStringLiteral("/n-%1.png").arg(n, 3, 10, QLatin1Char('0')));
+        EXPECT_EQ(frame, QImage::fromData(single.out, "PNG")) << "n = " << n;
+    }
+
+    const QString animated = dir.filePath(QStringLiteral("film.png"));
+    const TRun apng = RunLab(lesson + QStringList{"--count", "5", "--film", animated});
+    ASSERT_EQ(apng.status, 0) << apng.err.toStdString();
+    EXPECT_EQ(QImage(animated), QImage(frames + QStringLiteral("/n-002.png")));
+    // An independent reader takes the film apart again.
+    const QString apngdis = QStandardPaths::findExecutable(QStringLiteral("apngdis"));
+    if (apngdis.isEmpty()) GTEST_SKIP() << "apngdis is not installed (tools/setup.sh test installs it)";
+    QProcess disassemble;
+    disassemble.setWorkingDirectory(dir.path());
+    disassemble.start(apngdis, {animated});
+    ASSERT_TRUE(disassemble.waitForFinished(60000));
+    for (int n = 2; n <= 5; ++n) {
+        const QImage frame(dir.filePath(QStringLiteral("apngframe%1.png").arg(n - 1)));
+        EXPECT_EQ(frame.convertToFormat(QImage::Format_ARGB32), QImage(frames + QStringLiteral("/n-%1.png").arg(n, 3, 10, QLatin1Char('0'))).convertToFormat(QImage::Format_ARGB32)) << "n = " << n;
+        QFile delay(dir.filePath(QStringLiteral("apngframe%1.txt").arg(n - 1)));
+        ASSERT_TRUE(delay.open(QIODevice::ReadOnly));
+        EXPECT_EQ(delay.readAll().trimmed(), "delay=500/1000");
     }
 }
 

@@ -716,6 +716,52 @@ TEST(LabFigure, TheoryLayersShowWhereAsked)
     EXPECT_GT(CountColour(image, ToQColor(MethodColour(TMethod::Lagrange)), Pixels(errors->Frame.Area).adjusted(2, 2, -2, -2), 40), 20);
 }
 
+// An exercise's data without f: the view spans the nodes, the legend names
+// the interpolants without an error, and of every layer asked for only those
+// that need no f are there (no f, no error plot, bound or convergence).
+TEST(LabFigure, TheDataAloneShowWhatNeedsNoF)
+{
+    TLabSettings settings;
+    settings.Formula = "";
+    settings.Family = TFamily::Custom;
+    settings.CustomNodes = {{0.5, 1.2}, {1.5, 2.7}, {2, 1.9}, {3.5, 0.4}};
+    const TLabSession session(settings);
+    const TPlotView view = DefaultView(session);
+    EXPECT_LT(view.X1, 0.5);
+    EXPECT_GT(view.X1, 0.5 - 0.1 * 3);
+    EXPECT_GT(view.X2, 3.5);
+    EXPECT_LT(view.X2, 3.5 + 0.1 * 3);
+    EXPECT_LT(view.Y1, 0.4);
+    EXPECT_GT(view.Y2, 2.7);
+    EXPECT_LT(view.Y2 - view.Y1, 2 * (2.7 - 0.4));
+
+    TTheoryCache cache;
+    TFigureOptions options;
+    options.ShowErrors = options.ShowConvergence = options.ShowBound = options.ShowOmega = options.ShowLebesgue = true;
+    options.Theory = cache.Update(session, true);
+    const TFigureModel model = Model(session, options, {1200, 800});
+    std::vector<TPlotKind> plots;
+    for (const TPlotItem& plot : model.Plots) plots.push_back(plot.Kind);
+    // Λ by n goes beside the convergence plot, which needs f.
+    EXPECT_EQ(plots, (std::vector<TPlotKind>{TPlotKind::Main, TPlotKind::NodeCurves}));
+    EXPECT_TRUE(model.Omitted.empty());
+    const TPlotItem& main = *model.Plot(TPlotKind::Main);
+    EXPECT_TRUE(main.Shaded.empty() && main.Hatched.empty()) << "no D(f) to shade, no extrapolation to hatch";
+    std::multiset<TCurveRole> roles;
+    for (const TCurveItem& curve : main.Curves) roles.insert(curve.Role);
+    EXPECT_EQ(roles, (std::multiset<TCurveRole>{TCurveRole::Interpolant, TCurveRole::Interpolant}));
+    std::vector<std::string> legend;
+    for (const TLegendItem& item : model.Legends) {
+        if (item.Plot != TPlotKind::Main) continue;
+        for (const TLegendRow& row : item.Rows) {
+            std::string text;
+            for (const TTextItem& line : row.Lines) text += (text.empty() ? "" : " ") + line.Text;
+            legend.push_back(text);
+        }
+    }
+    EXPECT_EQ(legend, (std::vector<std::string>{"polynom", "přirozený splajn", "uzly: 4, vlastní"}));
+}
+
 // A dash pattern runs on from one segment of a polyline to the next: cut
 // into segments shorter than a dash, the line still has dashes of the
 // pattern's length and gaps of its length, not a dash restarted at each point.

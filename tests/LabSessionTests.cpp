@@ -3,6 +3,7 @@
 #include "expr/Messages.h"
 #include "lab/Session.h"
 #include "lab/Tables.h"
+#include "lab/Theory.h"
 
 #include <gtest/gtest.h>
 
@@ -485,6 +486,148 @@ TEST(LabSession, AClampedSplineWithoutEndSlopeIsLeftOutWithItsReason)
     EXPECT_TRUE(session.Messages().empty());
     ASSERT_EQ(session.Curves().size(), 2u);
     EXPECT_LT(session.Curves()[1].Error.MaxError, 1e-14); // |x| is x there
+}
+
+// The exercise's table of values, with no formula: the data alone.
+TLabSettings DataAlone()
+{
+    TLabSettings settings;
+    settings.Formula = "";
+    settings.Family = TFamily::Custom;
+    settings.CustomNodes = {{0.5, 1.2, "0.5", "1.2"}, {1.5, 2.7, "1.5", "2.7"}, {2, 1.9, "2", "1.9"}, {3.5, 0.4, "3.5", "0.4"}};
+    settings.Methods = {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear};
+    return settings;
+}
+
+// Nothing that needs f is computed against a function nobody chose: no
+// error, no floor, no convergence, no bound, no family compared with. What
+// needs no f is there: the interpolants through the data, ω and λ over the
+// data's span. What cannot be made says why.
+TEST(LabSession, DataAloneAreInterpolatedAndMeasuredAgainstNothing)
+{
+    struct TCase {
+        const char* Name;
+        void (*Change)(TLabSettings&);
+        std::vector<TMethod> Drawn;
+        const char* MethodsMessage;
+        const char* CompareMessage;
+    };
+    const TCase cases[] = {
+        {"four methods", [](TLabSettings&) {}, {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear}, nullptr, nullptr},
+        {"a blank formula is none", [](TLabSettings& s) { s.Formula = " \t"; }, {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear},
+         nullptr, nullptr},
+        {"a family compared with, which would lie on f",
+         [](TLabSettings& s) { s.CompareFamily = TFamily::Chebyshev; },
+         {TMethod::Lagrange, TMethod::Spline, TMethod::NotAKnot, TMethod::Linear}, nullptr, LabMsg::CompareNeedsFunction},
+        {"the clamped spline without slopes", [](TLabSettings& s) { s.Methods = {TMethod::Spline, TMethod::Clamped}; },
+         {TMethod::Spline}, LabMsg::SlopesNeeded, nullptr},
+        {"the clamped spline with one slope",
+         [](TLabSettings& s) {
+             s.Methods = {TMethod::Clamped};
+             s.Slopes.First = TTypedSlope{0, "0"};
+         },
+         {}, LabMsg::SlopesNeeded, nullptr},
+        {"the clamped spline with both slopes",
+         [](TLabSettings& s) {
+             s.Methods = {TMethod::Clamped};
+             s.Slopes = {TTypedSlope{0, "0"}, TTypedSlope{-1, "-1"}};
+         },
+         {TMethod::Clamped}, nullptr, nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TLabSettings settings = DataAlone();
+        c.Change(settings);
+        const TLabSession session(settings);
+        EXPECT_TRUE(session.DataOnly());
+        EXPECT_FALSE(session.Function());
+        EXPECT_FALSE(session.Sampled());
+        ASSERT_TRUE(session.Nodes());
+        EXPECT_FALSE(session.MessageFor(TLabField::Formula));
+        const auto methods = session.MessageFor(TLabField::Methods);
+        EXPECT_EQ(methods ? methods->Text : "", c.MethodsMessage ? c.MethodsMessage : "");
+        EXPECT_EQ(session.CompareMessage() ? session.CompareMessage()->Text : "", c.CompareMessage ? c.CompareMessage : "");
+        EXPECT_FALSE(session.CompareNodes());
+
+        std::vector<TMethod> drawn;
+        for (const TMethodCurve& curve : session.Curves()) {
+            drawn.push_back(curve.Interpolant.Method());
+            EXPECT_TRUE(curve.Error.T.empty() && curve.Error.Error.empty());
+            EXPECT_TRUE(std::isnan(curve.Error.MaxError) && std::isnan(curve.Error.RoundingFloor));
+            EXPECT_EQ(ReadError(curve.Error.MaxError, curve.Error.RoundingFloor), TErrorReading::None);
+            for (int k = 0; k < session.Nodes()->Size(); ++k)
+                EXPECT_NEAR(curve.Interpolant.At(session.Nodes()->X[k]), session.Nodes()->Y[k], 1e-14);
+        }
+        EXPECT_EQ(drawn, c.Drawn);
+        EXPECT_EQ(ErrorSamplesCsv(session.Curves()), "t,f,method,value,error,rounding_floor,reading\n");
+        EXPECT_TRUE(session.Convergence().empty());
+
+        // ω and λ on the data's span; the bound says why it is not there.
+        ASSERT_EQ(session.Grid().size(), static_cast<std::size_t>(kErrorSamples));
+        EXPECT_EQ(session.Grid().front(), 0.5);
+        EXPECT_EQ(session.Grid().back(), 3.5);
+        TTheoryCache cache;
+        const TTheory* theory = cache.Update(session, true);
+        ASSERT_TRUE(theory);
+        EXPECT_TRUE(theory->Bound.empty());
+        EXPECT_EQ(theory->BoundProblem, LabMsg::BoundNeedsFunction);
+        EXPECT_EQ(cache.Work().TaylorRuns, 0);
+        ASSERT_EQ(theory->Omega.size(), theory->T.size());
+        EXPECT_EQ(theory->Omega.front(), 0);  // ω vanishes at the outer nodes,
+        EXPECT_EQ(theory->Lebesgue.back(), 1); // where λ is 1
+        double omega = 0;
+        for (double t : session.Grid()) omega = std::max(omega, std::fabs((t - 0.5) * (t - 1.5) * (t - 2) * (t - 3.5)));
+        EXPECT_NEAR(theory->OmegaMax, omega, 1e-12);
+        const std::string csv = TheoryCsv(*theory);
+        EXPECT_NE(csv.find("\n0.5,0,1,,\n"), std::string::npos) << "no bound and no data part";
+    }
+}
+
+// Clearing f keeps one's own nodes as the data; typing f again measures them.
+// Generated nodes need f: a blank formula then is a message, and the last
+// good nodes stay until they are made one's own.
+TEST(LabSession, ClearingTheFormulaLeavesTheData)
+{
+    TLabSession session(CustomStart());
+    session.SetFormula("");
+    EXPECT_TRUE(session.DataOnly());
+    EXPECT_TRUE(session.Messages().empty());
+    EXPECT_EQ(session.Nodes()->X, (std::vector<double>{-1, 0, 0.5, 1}));
+    EXPECT_TRUE(std::isnan(session.Curves()[0].Error.MaxError));
+    session.SetFormula("x^2");
+    EXPECT_FALSE(session.DataOnly());
+    ASSERT_TRUE(session.Sampled());
+    EXPECT_GT(session.Curves()[0].Error.MaxError, 0);
+    EXPECT_FALSE(session.Convergence().empty());
+
+    TLabSession generated;
+    const std::vector<double> y = generated.Nodes()->Y;
+    generated.SetFormula("");
+    ASSERT_TRUE(generated.MessageFor(TLabField::Formula));
+    EXPECT_EQ(generated.MessageFor(TLabField::Formula)->Text, LabMsg::FamilyNeedsFunction);
+    EXPECT_FALSE(generated.DataOnly());
+    ASSERT_TRUE(generated.Function()) << "the last good results stay";
+    generated.SetFamily(TFamily::Custom);
+    EXPECT_TRUE(generated.Messages().empty());
+    EXPECT_TRUE(generated.DataOnly());
+    EXPECT_EQ(generated.Nodes()->Y, y) << "the nodes shown are the data now";
+    generated.SetFamily(TFamily::Chebyshev);
+    EXPECT_EQ(generated.MessageFor(TLabField::Formula)->Text, LabMsg::FamilyNeedsFunction);
+}
+
+// Slopes typed by hand come before f': the interpolant drawn takes them.
+TEST(LabSession, TypedEndSlopesComeBeforeTheDerivativeOfF)
+{
+    TLabSettings settings = CustomStart();
+    settings.Formula = "x^3";
+    settings.Methods = {TMethod::Clamped};
+    TLabSession session(settings);
+    const auto slopeAt = [&session](double x, double h) { return (session.Curves()[0].Interpolant.At(x + h) - session.Curves()[0].Interpolant.At(x)) / h; };
+    EXPECT_NEAR(slopeAt(-1, 1e-7), 3, 1e-5); // f'(-1)
+    session.SetSlopes({TTypedSlope{0.5, "0,5"}, std::nullopt});
+    EXPECT_NEAR(slopeAt(-1, 1e-7), 0.5, 1e-5);
+    EXPECT_NEAR(slopeAt(1, -1e-7), 3, 1e-5); // f'(1) for the end left without
+    EXPECT_EQ(session.Settings().Slopes.First->Text, "0,5");
 }
 
 } // namespace

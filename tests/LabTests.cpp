@@ -1,5 +1,6 @@
 #include "expr/Messages.h"
 #include "lab/Measure.h"
+#include "lab/NodeBlock.h"
 #include "lab/Span.h"
 #include "lab/Text.h"
 
@@ -22,6 +23,12 @@ TLabFunction Compiled(const char* text)
     auto f = TLabFunction::Compile(text);
     if (!f) ADD_FAILURE() << text << ": " << f.Message().Text;
     return *f;
+}
+
+std::string WithPoint(std::string text)
+{
+    for (char& c : text) c = c == ',' ? '.' : c;
+    return text;
 }
 
 TNodeSet Custom(const std::vector<TNode>& nodes)
@@ -531,6 +538,54 @@ TEST(LabClampedSpline, NoEndSlopeIsAMessage)
         EXPECT_EQ(row.Problem.empty(), !missing) << row.Count << " " << FamilyName(row.Family);
         EXPECT_EQ(std::isnan(row.MaxError), missing);
     }
+}
+
+// A block of rows as spreadsheets copy them: tabs or semicolons between the
+// cells, decimal comma or point, CR LF or LF, a header line, blank lines and
+// empty trailing cells; the texts as typed. Each failure names its line.
+TEST(LabNodeBlock, RowsAsSpreadsheetsCopyThem)
+{
+    struct TCase {
+        const char* Name;
+        std::string Text;
+        std::vector<std::pair<std::string, std::string>> Nodes; // as typed
+        std::string Message;
+    };
+    std::string hundredOne;
+    for (int k = 0; k <= kLabMaxNodes; ++k) hundredOne += std::to_string(k) + "\t0\n";
+    const TCase cases[] = {
+        {"tabs, decimal commas", "0,5\t1,2\n1,5\t2,7", {{"0,5", "1,2"}, {"1,5", "2,7"}}, ""},
+        {"semicolons, CR LF", "0.5;1.2\r\n1.5;2.7\r\n", {{"0.5", "1.2"}, {"1.5", "2.7"}}, ""},
+        {"a header", "x;f(x)\n0;1\n1;-2e-3", {{"0", "1"}, {"1", "-2e-3"}}, ""},
+        {"blank lines and an empty last column", "\n0\t1\t\n\n 2 \t 3\t\t\n", {{"0", "1"}, {"2", "3"}}, ""},
+        {"a cell that is no number", "0;1\n1;a", {}, "Řádek 2 vloženého bloku: x a y musí být čísla"},
+        {"words after the first line", "0;1\nx;y", {}, "Řádek 2 vloženého bloku: x a y musí být čísla"},
+        {"three cells", "0;1;2", {}, "Řádek 1 vloženého bloku nemá dvě buňky, x a y, oddělené tabulátorem nebo středníkem"},
+        {"one cell", "0;1\n\n5\n", {}, "Řádek 3 vloženého bloku nemá dvě buňky, x a y, oddělené tabulátorem nebo středníkem"},
+        {"a header alone", "x\ty\n", {}, LabMsg::BlockEmpty},
+        {"more rows than nodes", hundredOne, {}, LabMsg::TooManyNodes},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto nodes = ParseNodeBlock(c.Text);
+        if (!c.Message.empty()) {
+            ASSERT_FALSE(nodes);
+            EXPECT_EQ(nodes.Message().Text, c.Message);
+            EXPECT_EQ(nodes.Message().Field, TLabField::Nodes);
+            continue;
+        }
+        ASSERT_TRUE(nodes) << nodes.Message().Text;
+        std::vector<std::pair<std::string, std::string>> typed;
+        for (const TNode& node : *nodes) {
+            typed.push_back({node.XText, node.YText});
+            EXPECT_EQ(node.X, std::strtod(WithPoint(node.XText).c_str(), nullptr));
+            EXPECT_EQ(node.Y, std::strtod(WithPoint(node.YText).c_str(), nullptr));
+        }
+        EXPECT_EQ(typed, c.Nodes);
+    }
+    for (const auto& [text, block] : std::vector<std::pair<std::string, bool>>{
+             {"0,5", false}, {" 2.5\t", false}, {"1;2", true}, {"1\t2", true}, {"1\n2", true}})
+        EXPECT_EQ(IsNodeBlock(text), block) << text;
 }
 
 } // namespace

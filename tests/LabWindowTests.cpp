@@ -970,6 +970,15 @@ private slots:
         QVERIFY(solution.Exact);
         QCOMPARE(solution.X[0].Value.get_str(), std::string("1/10"));
         QCOMPARE(solution.X[1].Value.get_str(), std::string("3/10"));
+
+        // Without "zadanou funkci" the table is the data alone: nothing is
+        // measured against the panel's formula.
+        input.DrawFunction = false;
+        const TLabSession data(LabSettingsFromPanel(input));
+        QVERIFY(data.DataOnly());
+        QVERIFY(std::isnan(data.Curves().at(0).Error.MaxError));
+        input.Cell = [](int column, int row) { return column == 2 && row == 1 ? std::string("abc") : std::string("0.5"); };
+        QVERIFY2(LabSettingsFromPanel(input).Formula == input.Formula, "no data alone without a table of numbers");
     }
 
     void ctrlLOpensTheLabWithThePanelsSettings()
@@ -1009,14 +1018,16 @@ private slots:
         QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QString>("domainStart");
-        QTest::addColumn<bool>("sameX");
-        QTest::newRow("every layer shown") << true << "1/(1+25*x^2)" << "-1" << false;
-        QTest::newRow("a formula the engine rejects") << true << "1/(1+25*x^" << "-1" << false;
-        QTest::newRow("a domain that is no number") << true << "1/(1+25*x^2)" << "a" << false;
-        QTest::newRow("f undefined at samples, no bound") << true << "1/x" << "-1" << false;
-        QTest::newRow("no end slope for the clamped spline") << true << "sqrt(x+1)" << "-1" << false;
-        QTest::newRow("two nodes with the same x") << true << "x" << "-1" << true;
-        QTest::newRow("Czech, for contrast") << false << "1/(1+25*x^2)" << "-1" << false;
+        QTest::addColumn<int>("custom"); // 0 generated nodes, 1 two with the same x, 2 an exercise's data
+        QTest::newRow("every layer shown") << true << "1/(1+25*x^2)" << "-1" << 0;
+        QTest::newRow("a formula the engine rejects") << true << "1/(1+25*x^" << "-1" << 0;
+        QTest::newRow("a domain that is no number") << true << "1/(1+25*x^2)" << "a" << 0;
+        QTest::newRow("f undefined at samples, no bound") << true << "1/x" << "-1" << 0;
+        QTest::newRow("no end slope for the clamped spline") << true << "sqrt(x+1)" << "-1" << 0;
+        QTest::newRow("two nodes with the same x") << true << "x" << "-1" << 1;
+        QTest::newRow("generated nodes without f") << true << "" << "-1" << 0;
+        QTest::newRow("the data alone") << true << "" << "-1" << 2;
+        QTest::newRow("Czech, for contrast") << false << "1/(1+25*x^2)" << "-1" << 0;
     }
 
     void theWindowInEnglishHasNoCzech()
@@ -1024,7 +1035,7 @@ private slots:
         QFETCH(bool, english);
         QFETCH(QString, formula);
         QFETCH(QString, domainStart);
-        QFETCH(bool, sameX);
+        QFETCH(int, custom);
         struct TSpeaking {
             explicit TSpeaking(bool english) { UseLanguage(english ? TLanguage::English : TLanguage::Czech); }
             ~TSpeaking() { UseLanguage(TLanguage::Czech); }
@@ -1034,9 +1045,12 @@ private slots:
         settings.Count = 6;
         settings.CompareFamily = TFamily::Chebyshev;
         settings.Methods.assign(std::begin(kAllMethods), std::end(kAllMethods));
-        if (sameX) {
+        if (custom == 1) {
             settings.Family = TFamily::Custom;
             settings.CustomNodes = {{0, 1, "0", "1"}, {0, 2, "0", "2"}};
+        } else if (custom == 2) {
+            settings.Family = TFamily::Custom;
+            settings.CustomNodes = {{0, 1, "0", "1"}, {1, 3, "1", "3"}, {2, 2, "2", "2"}};
         }
         TFigureOptions options;
         options.ShowOmega = options.ShowLebesgue = options.ShowBound = options.ShowHalfCircle = true;

@@ -206,7 +206,7 @@ TEST(Language, TheProgramSpeaksTheChosenLanguageInBothModes)
         std::vector<std::string> args;
         const char* err;
     };
-    const std::vector<std::string> lab = {"--lab", "--nodes", "1,2;1,3", "--table", "-", "--max-count", "2"};
+    const std::vector<std::string> lab = {"--lab", "--formula", "x", "--nodes", "1,2;1,3", "--table", "-", "--max-count", "2"};
     const std::vector<std::string> classic = {"--formula", "ln(x)", "--domain", "-1", "1", "--draw", "function",
                                               "--csv", "-"};
     auto with = [](std::vector<std::string> args, std::vector<std::string> more) {
@@ -273,8 +273,20 @@ TEST(Language, TheLabsOutputsInEnglishHaveNoCzech)
         {lab({"--formula", "ln(x)", "--domain", "0.5", "4", "--nodes", "1,0;2,1;3,1", "--methods", "lagrange,clamped", "--at", "-1",
               "--solution", "solution.json"}),
          0, nullptr},
-        {lab({"--nodes", "5,1;6,2;7,0;0,1", "--errors", "-"}), 0, "Some nodes lie outside the domain (3 of 4)\n"},
+        {lab({"--formula", "1/(1+25*x^2)", "--nodes", "5,1;6,2;7,0;0,1", "--errors", "-"}), 0,
+         "Some nodes lie outside the domain (3 of 4)\n"},
         {lab({"--formula", "1/(1+y)", "--errors", "-"}), 1, "The only variable is x (character 6: “y”)\n"},
+        // The data alone, without f.
+        {lab({"--nodes", "0,1;1,3;2,2", "--table", "-"}), 1,
+         "--table: file '-' is not written: errors are measured against f, and no f is given (data alone)\n"},
+        {lab({"--nodes", "0,1;1,3;2,2", "--theory", "-"}), 1, "No error bound: it needs the derivatives of f, and no f is given\n"},
+        {lab({"--nodes", "0,1;1,3;2,2", "--methods", "lagrange,clamped", "--at", "0.5", "--solution", "-"}), 1,
+         "Clamped spline: without f, give the slopes at both end nodes\n"},
+        {lab({"--nodes", "0,1;1,3;2,2", "--methods", "spline,clamped", "--slopes", "0,-1", "--at", "0.5", "--solution", "-"}), 0,
+         nullptr},
+        {lab({"--nodes", "0,1;1,3;2,2", "--show", "nodes,errors", "--export", "-", "--format", "svg"}), 0,
+         "--export: without errors, convergence and error bound: Data alone, without f: no errors, error bound or convergence, "
+         "as there is nothing to compare with\n"},
     };
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("lab-english-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);

@@ -1,5 +1,6 @@
 // The worked solution against hand-checked exercises and independent exact
 // computations, and its writers read back by the programs they are for.
+#include "kit/NumberText.h"
 #include "lab/Measure.h"
 #include "lab/Solution.h"
 #include "lab/SolutionWriters.h"
@@ -60,6 +61,9 @@ const TSplineSolution& SplineOf(const TSolution& solution, TMethod method)
 }
 
 using TStrings = std::vector<std::string>;
+
+// A typed number, comma or point.
+std::optional<double> CompleteNumberOf(const std::string& text) { return CompleteNumber(text); }
 
 TEST(Solution, HandExerciseThroughThreeNodes)
 {
@@ -464,6 +468,125 @@ TEST(Solution, ClampedSplineGivesBackACubic)
     }
 }
 
+// Slopes typed as decimals are exact, and so is everything of the clamped
+// spline: its pieces equal the textbook's full system's, solved exactly with
+// the slopes as its end conditions, and its value at x* is a fraction. With
+// or without f: typed slopes come before f'.
+TEST(Solution, TypedSlopesMakeTheClampedSplineExact)
+{
+    struct TCase {
+        std::vector<std::pair<std::string, std::string>> Nodes;
+        std::string First, Last;
+        const char* Formula; // "" for the data alone
+    };
+    const TCase cases[] = {
+        {{{"0", "1"}, {"1", "3"}, {"2", "2"}}, "0", "-1", ""},
+        {{{"0.5", "1.2"}, {"1.5", "2.7"}, {"2", "1.9"}, {"3.5", "0.4"}}, "0,5", "-2.25", ""},
+        {{{"-1", "-1"}, {"0.5", "0.125"}, {"2", "8"}}, "1e-3", "7", "x^3"},
+        {{{"-2.5", "0.1"}, {"-1.25", "3.75"}, {"0", "-0.5"}, {"0.125", "1"}, {"1.5", "2.25"}, {"4", "0"}}, "-0.125", "3", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.First + " " + c.Last + " on " + std::to_string(c.Nodes.size()) + " nodes");
+        const TNodeSet nodes = Typed(c.Nodes);
+        const auto f = TLabFunction::Compile(*c.Formula ? c.Formula : "x");
+        TSolutionOptions options;
+        options.Slopes = {TTypedSlope{*CompleteNumberOf(c.First), c.First}, TTypedSlope{*CompleteNumberOf(c.Last), c.Last}};
+        const TMethod clampedOnly[] = {TMethod::Clamped};
+        const TSolution s = SolveWorked(nodes, clampedOnly, *c.Formula ? &*f : nullptr, TSolutionPoint{0.75, "0.75"}, options);
+        ASSERT_TRUE(s.ClampedProblem.empty()) << s.ClampedProblem;
+        const TSplineSolution& clamped = SplineOf(s, TMethod::Clamped);
+        const std::vector<mpq_class> slopes{*ExactDecimal(c.First, options.Slopes.First->Value),
+                                            *ExactDecimal(c.Last, options.Slopes.Last->Value)};
+        ASSERT_EQ(clamped.Slopes.size(), 2u);
+        EXPECT_EQ(Texts(clamped.Slopes), (TStrings{slopes[0].get_str(), slopes[1].get_str()}));
+        EXPECT_EQ(clamped.SlopesTyped, (std::vector<bool>{true, true}));
+        const auto allExact = [](const std::vector<TSolutionNumber>& numbers) {
+            return std::all_of(numbers.begin(), numbers.end(), [](const TSolutionNumber& n) { return n.Exact; });
+        };
+        EXPECT_TRUE(allExact(clamped.Slopes) && allExact(clamped.Rhs) && allExact(clamped.Moments));
+
+        std::vector<mpq_class> x, y;
+        for (std::size_t i = 0; i < s.X.size(); ++i) x.push_back(s.X[i].Value), y.push_back(s.Y[i].Value);
+        const std::vector<mpq_class> dense = DenseSpline(x, y, false, &slopes);
+        for (std::size_t k = 0; k < clamped.Pieces.size(); ++k) {
+            const TSolutionPiece& p = clamped.Pieces[k];
+            EXPECT_TRUE(allExact({p.A, p.B, p.C, p.D}));
+            EXPECT_EQ(Texts({p.A, p.B, p.C, p.D}), (TStrings{dense[4 * k].get_str(), dense[4 * k + 1].get_str(),
+                                                           dense[4 * k + 2].get_str(), dense[4 * k + 3].get_str()}))
+                << "piece " << k;
+        }
+        // x* = 3/4 on the piece that holds it (the first one's reach goes on to the left).
+        std::size_t k = 0;
+        while (k + 1 < clamped.Pieces.size() && mpq_class(3, 4) >= clamped.Pieces[k].To.Value) ++k;
+        const mpq_class u = mpq_class(3, 4) - x[k];
+        const mpq_class expected = dense[4 * k] + u * (dense[4 * k + 1] + u * (dense[4 * k + 2] + u * dense[4 * k + 3]));
+        ASSERT_EQ(s.At->Values.size(), 1u);
+        EXPECT_TRUE(s.At->Values[0].Value.Exact);
+        EXPECT_EQ(s.At->Values[0].Value.Value, expected);
+
+        // The JSON carries them as given, exact.
+        const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(SolutionJson(s))).object();
+        EXPECT_EQ(json["clamped"]["slopes"][0].toString().toStdString(), slopes[0].get_str());
+        EXPECT_EQ(json["clamped"]["slopes"][1].toString().toStdString(), slopes[1].get_str());
+        EXPECT_EQ(json["at"]["clamped"]["value"].toString().toStdString(), expected.get_str());
+    }
+}
+
+// One slope typed, the other f': only what the typed one reaches is exact,
+// and the solution says which is which. A slope of more digits than are kept
+// exact is a decimal, and says so as a typed node coordinate does.
+TEST(Solution, TypedAndComputedSlopesTogether)
+{
+    const auto f = TLabFunction::Compile("sin(x)");
+    const TNodeSet nodes = Typed({{"0", "0"}, {"0.5", "0.5"}, {"1", "0.8"}, {"1.5", "1"}});
+    const TMethod clampedOnly[] = {TMethod::Clamped};
+    TSolutionOptions options;
+    options.Slopes.First = TTypedSlope{1, "1"};
+    const TSolution mixed = SolveWorked(nodes, clampedOnly, &*f, std::nullopt, options);
+    const TSplineSolution& clamped = SplineOf(mixed, TMethod::Clamped);
+    EXPECT_EQ(clamped.SlopesTyped, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(clamped.Slopes[0].Exact);
+    EXPECT_FALSE(clamped.Slopes[1].Exact);
+    EXPECT_EQ(clamped.Slopes[1].Decimal(), *f->SlopeAt(1.5));
+    EXPECT_TRUE(clamped.Rhs[0].Exact && clamped.Rhs[1].Exact);
+    EXPECT_FALSE(clamped.Rhs[3].Exact || clamped.Moments[0].Exact || clamped.Pieces[0].B.Exact);
+    const std::string md = SolutionMarkdown(mixed);
+    EXPECT_NE(md.find(LabMsg::SolutionMixedSlopes), std::string::npos) << md;
+    EXPECT_NE(md.find("S'(x_{0}) &= 1"), std::string::npos) << md;
+    EXPECT_NE(md.find("f'(x_{3}) &= "), std::string::npos) << md;
+
+    const std::string longText = "0.1234567890123456789012345";
+    options.Slopes = {TTypedSlope{std::strtod(longText.c_str(), nullptr), longText}, TTypedSlope{0, "0"}};
+    const TSolution inexact = SolveWorked(nodes, clampedOnly, nullptr, std::nullopt, options);
+    EXPECT_FALSE(SplineOf(inexact, TMethod::Clamped).Slopes[0].Exact);
+    EXPECT_FALSE(SplineOf(inexact, TMethod::Clamped).Moments[0].Exact);
+    ASSERT_EQ(inexact.Inexact.size(), 1u);
+    EXPECT_EQ(inexact.Inexact[0].What, TInexactInput::TWhat::Slope);
+    EXPECT_NE(SolutionMarkdown(inexact).find(longText), std::string::npos);
+}
+
+// The data alone: the values of the interpolants at x*, exact, and no f
+// and no error anywhere, not even as an empty column or a null.
+TEST(SolutionWriters, DataAloneHaveNoFAndNoErrors)
+{
+    const TSolution s = Solve(Typed({{"0", "1"}, {"1", "3"}, {"2", "2"}}), nullptr, TSolutionPoint{0.5, "0.5"});
+    ASSERT_TRUE(s.At);
+    EXPECT_FALSE(s.At->WithF);
+    for (const TSolutionValue& value : s.At->Values) {
+        EXPECT_FALSE(value.Error);
+        EXPECT_TRUE(value.Value.Exact);
+    }
+    const QJsonObject at = QJsonDocument::fromJson(QByteArray::fromStdString(SolutionJson(s))).object()["at"].toObject();
+    EXPECT_EQ(at.keys(), (QStringList{"lagrange", "linear", "notaknot", "spline", "x"}));
+    EXPECT_EQ(at["lagrange"].toObject().keys(), QStringList{"value"});
+    EXPECT_EQ(at["lagrange"]["value"].toString(), "19/8");
+    const std::string md = SolutionMarkdown(s);
+    EXPECT_NE(md.find(LabMsg::SolutionNoFunction), std::string::npos);
+    EXPECT_NE(md.find("| $\\text{metoda}$ | $\\text{hodnota}$ |\n"), std::string::npos) << md;
+    EXPECT_EQ(md.find("chyba"), std::string::npos) << md;
+    EXPECT_EQ(SolutionLatex(s).find("chyba"), std::string::npos);
+}
+
 // Where f has no slope at an outer node the solution says why, in the
 // interpolant's words, and every writer shows it instead of the spline.
 TEST(Solution, ClampedSplineWithoutAnEndSlopeSaysWhy)
@@ -781,6 +904,11 @@ TEST(SolutionWriters, LatexFitsThePageWhateverTheNodes)
         {"twelve node by node", SolveWorked(Typed(twelve), all, &*sine, std::nullopt, {TNewtonOrder::Sorted, kSolutionMaxNodes})},
         {"node by node, given order", SolveWorked(Typed({{"3", "1"}, {"-1", "2"}, {"0.5", "-4"}, {"2", "0"}, {"1.25", "7"}}), all,
                                                   &*sine, std::nullopt, {TNewtonOrder::Given, kSolutionMaxNodes})},
+        {"data alone, slopes typed",
+         SolveWorked(Typed({{"0.5", "1.2"}, {"1.5", "2.7"}, {"2", "1.9"}, {"3.5", "0.4"}}), all, nullptr, TSolutionPoint{1, "1"},
+                     {TNewtonOrder::Sorted, std::nullopt, {TTypedSlope{0.5, "0,5"}, TTypedSlope{-2.25, "-2.25"}}})},
+        {"one slope typed", SolveWorked(Typed({{"0", "0"}, {"0.5", "0.5"}, {"1", "0.8"}}), all, &*sine, TSolutionPoint{0.3, "0.3"},
+                                        {TNewtonOrder::Sorted, std::nullopt, {TTypedSlope{1, "1"}, std::nullopt}})},
     };
     for (const auto& entry : std::filesystem::directory_iterator(SOLUTION_CORPUS)) {
         std::ifstream file(entry.path());

@@ -10,7 +10,7 @@ app=$1 out=$2
 mkdir -p "$out"
 rm -f "$out/figure.png"
 
-"$app" --lab --nodes "-1,0.0385;0,1;1,0.0385" --methods lagrange,spline &
+"$app" --lab --formula "1/(1+25*x^2)" --nodes "-1,0.0385;0,1;1,0.0385" --methods lagrange,spline &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 

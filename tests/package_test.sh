@@ -48,7 +48,7 @@ for entry in "$root/usr/share/applications/"*.desktop; do
   done
 done
 # The English texts are inside the program: a C locale is Czech, --lang en English.
-message=$("$root/usr/bin/interpolace" --lang en --lab --nodes '1,2;1,3' --table - --max-count 2 2>&1 >/dev/null || true)
+message=$("$root/usr/bin/interpolace" --lang en --lab --formula x --nodes '1,2;1,3' --table - --max-count 2 2>&1 >/dev/null || true)
 [ "$message" = "Two nodes have the same x (x = 1)" ] || fail "the packaged program in English: $message"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 

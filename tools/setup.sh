@@ -28,6 +28,8 @@ case "$level" in
       python3-mpmath
       # The exercise sheets' answers checked by exact symbolic arithmetic.
       python3-sympy
+      # An independent reader of the lab's animated PNG film.
+      apngdis
     )
     ;;
   *)

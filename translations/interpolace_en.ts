@@ -173,6 +173,22 @@
         <source>--orders: %1 na uzlech %2 nemá řád: %3</source>
         <translation>--orders: %1 on %2 nodes has no order: %3</translation>
     </message>
+    <message>
+        <source>%1: soubor &apos;%2&apos; se nezapíše: %3</source>
+        <translation>%1: file &apos;%2&apos; is not written: %3</translation>
+    </message>
+    <message>
+        <source>chyby se měří proti funkci f, a ta není zadaná (jen data)</source>
+        <translation>errors are measured against f, and no f is given (data alone)</translation>
+    </message>
+    <message>
+        <source>--film: ve složce &apos;%1&apos; zůstaly snímky dřívějšího filmu za n = %2 (%3 až %4); nepatří k tomuto filmu</source>
+        <translation>--film: the folder &apos;%1&apos; still holds frames of an earlier film beyond n = %2 (%3 to %4); they are not of this film</translation>
+    </message>
+    <message>
+        <source>--export: bez chyb, konvergence a odhadu chyby: %1</source>
+        <translation>--export: without errors, convergence and error bound: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -445,10 +461,6 @@
         <translation>End conditions: the derivatives of f at the outer nodes, computed from the formula and so decimals; whatever depends on them is rounded to 10 significant digits:</translation>
     </message>
     <message>
-        <source>Úplný splajn potřebuje derivaci f v krajních uzlech, a funkce f není zadaná</source>
-        <translation>The clamped spline needs the derivative of f at the outer nodes, and no function f is given</translation>
-    </message>
-    <message>
         <source>Neznámé jsou momenty %1, druhé derivace splajnu v uzlech. Soustava %2:</source>
         <translation>The unknowns are the moments %1, the second derivatives of the spline at the nodes. The system %2:</translation>
     </message>
@@ -567,6 +579,50 @@
     <message>
         <source>Spočtěte hodnotu polynomu i splajnu v bodě %1.</source>
         <translation>Compute the values of the polynomial and of the spline at %1.</translation>
+    </message>
+    <message>
+        <source>Okrajové podmínky: zadané derivace splajnu v krajních uzlech:</source>
+        <translation>End conditions: the spline&apos;s slopes at the outer nodes, as given:</translation>
+    </message>
+    <message>
+        <source>Okrajové podmínky: jedna derivace splajnu v krajním uzlu je zadaná, druhá je derivace f spočtená ze vzorce, tedy desetinné číslo; co na ní závisí, je zaokrouhlené na 10 platných číslic:</source>
+        <translation>End conditions: one slope of the spline at an outer node is given, the other is the derivative of f computed from the formula and so a decimal; whatever depends on it is rounded to 10 significant digits:</translation>
+    </message>
+    <message>
+        <source>Funkce f není zadaná: jen hodnoty interpolantů, bez chyb.</source>
+        <translation>No function f is given: the interpolants&apos; values alone, without errors.</translation>
+    </message>
+    <message>
+        <source>Bez vzorce f nemají uzly rodiny hodnoty y; data bez vzorce zadejte jako vlastní uzly</source>
+        <translation>Without a formula f the family&apos;s nodes have no y; give data without a formula as your own nodes</translation>
+    </message>
+    <message>
+        <source>porovnávaná rodina leží na grafu f, a funkce f není zadaná</source>
+        <translation>the family compared with lies on the graph of f, and no f is given</translation>
+    </message>
+    <message>
+        <source>Úplný splajn: bez funkce f zadejte derivace v obou krajních uzlech</source>
+        <translation>Clamped spline: without f, give the slopes at both end nodes</translation>
+    </message>
+    <message>
+        <source>Odhad chyby chybí: potřebuje derivace funkce f, a ta není zadaná</source>
+        <translation>No error bound: it needs the derivatives of f, and no f is given</translation>
+    </message>
+    <message>
+        <source>Jen data, bez funkce f: chyby, jejich odhad a konvergence se nepočítají, není s čím srovnávat</source>
+        <translation>Data alone, without f: no errors, error bound or convergence, as there is nothing to compare with</translation>
+    </message>
+    <message>
+        <source>Řádek %1 vloženého bloku nemá dvě buňky, x a y, oddělené tabulátorem nebo středníkem</source>
+        <translation>Line %1 of the pasted block has no two cells, x and y, separated by a tab or a semicolon</translation>
+    </message>
+    <message>
+        <source>Řádek %1 vloženého bloku: x a y musí být čísla</source>
+        <translation>Line %1 of the pasted block: x and y must be numbers</translation>
+    </message>
+    <message>
+        <source>Vložený text nemá žádný uzel</source>
+        <translation>The pasted text has no node</translation>
     </message>
 </context>
 <context>
@@ -772,6 +828,33 @@
     <message>
         <source>Rungeova fce</source>
         <translation>Runge</translation>
+    </message>
+</context>
+<context>
+    <name>TEndSlopeEdits</name>
+    <message>
+        <source>derivace splajnu v prvním uzlu</source>
+        <translation>the spline&apos;s slope at the first node</translation>
+    </message>
+    <message>
+        <source>derivace splajnu v posledním uzlu</source>
+        <translation>the spline&apos;s slope at the last node</translation>
+    </message>
+    <message>
+        <source>Okrajové podmínky úplného splajnu. Prázdné pole: derivace f v krajním uzlu.</source>
+        <translation>The clamped spline&apos;s end conditions. An empty box: the derivative of f at the end node.</translation>
+    </message>
+    <message>
+        <source>Derivace musí být číslo, ne „%1“</source>
+        <translation>A slope must be a number, not “%1”</translation>
+    </message>
+    <message>
+        <source>zadejte</source>
+        <translation>needed</translation>
+    </message>
+    <message>
+        <source>f′ chybí</source>
+        <translation>no f′</translation>
     </message>
 </context>
 <context>
@@ -1151,12 +1234,95 @@
         <source>max. chyba splajnů a lomené čáry podle h = (b − a)/(n − 1) v logaritmickém měřítku, s referenčními sklony h² a h⁴ a změřeným řádem</source>
         <translation>the max error of the splines and the broken line against h = (b − a)/(n − 1) on logarithmic scales, with the reference slopes h² and h⁴ and the observed order</translation>
     </message>
+    <message>
+        <source>např. 1/(1+25*x^2); prázdné: jen data</source>
+        <translation>e.g. 1/(1+25*x^2); empty: data alone</translation>
+    </message>
+    <message>
+        <source>Desetinná čárka i tečka; prázdné y leží na grafu f. Ctrl+V vloží místo uzlů blok ze sešitu: sloupce x a y oddělené tabulátorem nebo středníkem.</source>
+        <translation>A decimal comma or point; an empty y lies on the graph of f. Ctrl+V puts a block from a spreadsheet in place of the nodes: columns x and y separated by a tab or a semicolon.</translation>
+    </message>
+    <message>
+        <source>Uložit &amp;film n…</source>
+        <translation>Save the n &amp;film…</translation>
+    </message>
+    <message>
+        <source>Film běží přes n rodiny uzlů; vlastní uzly žádné n nemají</source>
+        <translation>The film runs over n of a family of nodes; your own nodes have no n</translation>
+    </message>
+    <message>
+        <source>Uložit film n</source>
+        <translation>Save the n film</translation>
+    </message>
+    <message>
+        <source>Animovaný obrázek PNG (*.png);;Očíslované obrázky PNG do složky (*)</source>
+        <translation>Animated PNG picture (*.png);;Numbered PNG pictures into a folder (*)</translation>
+    </message>
+    <message>
+        <source>Film se neuložil: %1</source>
+        <translation>The film was not saved: %1</translation>
+    </message>
+    <message>
+        <source>Nelze uložit film do %1: %2</source>
+        <translation>Cannot save the film into %1: %2</translation>
+    </message>
+    <message>
+        <source>Uloženo: %1 obrázků, n = 2 až %2, do %3</source>
+        <translation>Saved: %1 pictures, n = 2 to %2, into %3</translation>
+    </message>
+    <message>
+        <source>; ve složce zůstaly obrázky dřívějšího filmu %1 až %2</source>
+        <translation>; the folder still holds pictures of an earlier film, %1 to %2</translation>
+    </message>
+    <message>
+        <source>Vlastní uzly bez funkce f: klik přidá uzel u kurzoru, tažením se uzel posune, pravé tlačítko ho odebere.</source>
+        <translation>Custom nodes without f: a click adds a node at the cursor, dragging moves a node, the right button removes it.</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBoxes</name>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TNodeTable</name>
+    <message>
+        <source>tabulka uzlů</source>
+        <translation>table of nodes</translation>
+    </message>
+    <message>
+        <source>Přidat uzel</source>
+        <translation>Add a node</translation>
+    </message>
+    <message>
+        <source>Odebrat</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Vložit uzly</source>
+        <translation>Paste nodes</translation>
+    </message>
+    <message>
+        <source>Řádek %1: x musí být číslo, ne „%2“</source>
+        <translation>Row %1: x must be a number, not “%2”</translation>
+    </message>
+    <message>
+        <source>Řádek %1: bez funkce f zadejte y</source>
+        <translation>Row %1: without f, give y</translation>
+    </message>
+    <message>
+        <source>Řádek %1: f nemá v x = %2 hodnotu, zadejte y</source>
+        <translation>Row %1: f has no value at x = %2, give y</translation>
+    </message>
+    <message>
+        <source>Řádek %1: y musí být číslo, ne „%2“</source>
+        <translation>Row %1: y must be a number, not “%2”</translation>
+    </message>
+    <message>
+        <source>Vyberte buňku, nebo vložte blok řádků x a y</source>
+        <translation>Choose a cell, or paste a block of rows x and y</translation>
     </message>
 </context>
 <context>
@@ -1318,11 +1484,14 @@ or a file that cannot be written, 2 bad options (two outputs naming one file amo
         <source>
 Laboratoř uzlů: interpolační uzly podle rodin, až 100 uzlů, s naměřenými chybami.
   --lab                    bez volby souboru níže otevře okno laboratoře nastavené volbami
-  --formula TEXT           f(x) (výchozí 1/(1+25*x^2), Rungeova funkce)
+  --formula TEXT           f(x) (výchozí 1/(1+25*x^2), Rungeova funkce); prázdný text, nebo --nodes bez
+                           --formula, jsou jen data bez f: interpolace bez chyb, odhadu a konvergence
   --domain A B             definiční obor f (výchozí -1 1)
   --family JMÉNO           equidistant, chebyshev, lobatto (extrémy Čebyševova polynomu), random nebo custom
   --count N                2 až 100 uzlů (výchozí 11)
   --nodes &quot;x,y;x,y;...&quot;    zadané uzly v libovolném pořadí (znamená --family custom; bez --count)
+  --slopes A,B             derivace úplného splajnu (clamped) v prvním a posledním uzlu (výchozí
+                           derivace f tam; bez f jsou nutné)
   --methods SEZNAM         z lagrange,spline,notaknot,linear,clamped (výchozí lagrange,spline)
   --seed S                 semínko náhodné rodiny (výchozí 1)
   --compare JMÉNO          navíc generovaná rodina se stejným počtem uzlů, v obrázku čárkovaně (jiná
@@ -1352,6 +1521,9 @@ Laboratoř uzlů: interpolační uzly podle rodin, až 100 uzlů, s naměřeným
   --show SEZNAM            z function,nodes,errors,convergence,omega,lebesgue,bound,orders
                            (výchozí function,nodes,errors)
   --linear-errors          graf chyb v lineárním měřítku (výchozí logaritmické)
+  --film SLOŽKA|SOUBOR.png film n jako v okně (F6): obrázek PNG pro každé n od 2 do --count,
+                           n-002.png, n-003.png …, nebo jeden animovaný PNG (.png, 0,5 s na snímek);
+                           velikost a měřítko jako --export, chyby v jednom rozsahu pro celý film
   --solution SOUBOR        řešení pro nejvýše 12 uzlů, přesné zlomky, kde jsou uzly zadaná
                            desetinná čísla: .tex (LaTeX), .md (Markdown), .json; - je Markdown
   --at X                   přidá k němu hodnoty f a každé metody v x = X
@@ -1366,11 +1538,14 @@ Uzly mimo definiční obor zůstanou, s varováním na standardní chybový výs
         <translation>
 The node lab: interpolation nodes by family, up to 100 of them, with measured errors.
   --lab                    with no file option below, opens the lab window, set up by the options
-  --formula TEXT           f(x) (default 1/(1+25*x^2), the Runge function)
+  --formula TEXT           f(x) (default 1/(1+25*x^2), the Runge function); an empty text, or --nodes
+                           without --formula, is data alone, without f: no errors, bound or convergence
   --domain A B             the domain of f (default -1 1)
   --family NAME            equidistant, chebyshev, lobatto (Chebyshev extrema), random or custom
   --count N                2 to 100 nodes (default 11)
   --nodes &quot;x,y;x,y;...&quot;    given nodes, in any order (implies --family custom; no --count)
+  --slopes A,B             the clamped spline&apos;s slopes at the first and the last node (default f&apos;
+                           there; needed without f)
   --methods LIST           of lagrange,spline,notaknot,linear,clamped (default lagrange,spline)
   --seed S                 the random family&apos;s seed (default 1)
   --compare NAME           also a generated family with as many nodes, dashed in the figure (not
@@ -1401,6 +1576,9 @@ The node lab: interpolation nodes by family, up to 100 of them, with measured er
   --show LIST              of function,nodes,errors,convergence,omega,lebesgue,bound,orders
                            (default function,nodes,errors)
   --linear-errors          the error plot on a linear scale (default logarithmic)
+  --film FOLDER|FILE.png   the n film as in the window (F6): a PNG for each n from 2 to --count,
+                           n-002.png, n-003.png ..., or one animated PNG (.png, 0.5 s a frame);
+                           size and scale as --export, the errors in one range for the whole film
   --solution FILE          the worked solution for up to 12 nodes, exact fractions where the nodes
                            are typed decimals: .tex (LaTeX), .md (Markdown), .json; - is Markdown
   --at X                   add to it the values of f and of each method at x = X

@@ -58,6 +58,29 @@ void PaintFigures(const std::vector<std::string>& lines, const TLabSettings& set
     if (UsableView(given)) PaintFigure(painter, QSizeF(image.size()), session, given, options);
 }
 
+// The same nodes as data without f, with end slopes from the domain's
+// numbers: nothing may be measured, the figure with ω and λ still painted.
+void PaintDataAlone(const std::vector<std::string>& lines, TLabSettings settings)
+{
+    settings.Formula.clear();
+    settings.CompareFamily.reset();
+    settings.Slopes = {TTypedSlope{Number(lines, 1, 0), lines.size() > 1 ? lines[1] : ""},
+                       TTypedSlope{Number(lines, 2, 0), lines.size() > 2 ? lines[2] : ""}};
+    const TLabSession session(settings);
+    if (!session.DataOnly() || session.Sampled() || !session.Convergence().empty()) std::abort();
+    for (const TMethodCurve& curve : session.Curves()) {
+        if (!curve.Error.T.empty() || !std::isnan(curve.Error.MaxError)) std::abort();
+    }
+    TTheoryCache cache;
+    TFigureOptions options;
+    options.ShowOmega = options.ShowLebesgue = options.ShowBound = options.ShowErrors = true;
+    options.Theory = cache.Update(session, true);
+    if (options.Theory && !options.Theory->Bound.empty()) std::abort();
+    QImage image(240, 180, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    PaintFigure(painter, QSizeF(image.size()), session, DefaultView(session), options);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -119,5 +142,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.Methods.assign(std::begin(kAllMethods), std::end(kAllMethods));
     settings.CompareFamily = TFamily::Chebyshev;
     PaintFigures(lines, settings);
+    if (family == TFamily::Custom) PaintDataAlone(lines, settings);
     return 0;
 }

@@ -1,4 +1,5 @@
-// Node sets as typed: a line "x;y" per node, the first line the point x*.
+// Node sets as typed: a line "x;y" per node, the first line the point x*
+// (and a typed end slope), with f or the data alone.
 // Every set must end in bounded time in a solution or a message, with no
 // exception escaping; an exact solution's power form must go through every
 // node, and every writer must write.
@@ -27,8 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<TSolutionPoint> at;
     if (const auto x = CompleteNumber(lines[0])) at = TSolutionPoint{*x, lines[0]};
     const auto f = TLabFunction::Compile("sin(x)");
-    const TSolutionOptions options{lines.size() % 2 ? TNewtonOrder::Given : TNewtonOrder::Sorted};
-    const TSolution solution = SolveWorked(*nodes, kAllMethods, &*f, at, options);
+    TSolutionOptions options;
+    options.Newton = lines.size() % 2 ? TNewtonOrder::Given : TNewtonOrder::Sorted;
+    // Every third set is data without f, the clamped spline's slopes typed
+    // as the first line is (both of them, or the first alone beside f').
+    const bool dataAlone = lines.size() % 3 == 0;
+    if (const auto slope = CompleteNumber(lines[0]); slope && (dataAlone || lines.size() % 3 == 1)) {
+        options.Slopes.First = TTypedSlope{*slope, lines[0]};
+        if (dataAlone) options.Slopes.Last = options.Slopes.First;
+    }
+    const TSolution solution = SolveWorked(*nodes, kAllMethods, dataAlone ? nullptr : &*f, at, options);
     if (solution.Exact && solution.Lagrange) {
         for (std::size_t i = 0; i < solution.X.size(); ++i) {
             mpq_class value = 0;
