@@ -1,13 +1,10 @@
-// Speed of the worked solution: computing it exactly, and what the lab
-// window's solution panel adds to a step of dragging a node.
+// Speed of the worked solution: computing it exactly, writing it, and the
+// lab window's solution panel bringing it up to date.
 #include "bench/DragSession.h"
 #include "lab/SolutionWriters.h"
-#include "labview/Figure.h"
 #include "labview/SolutionPanel.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -55,32 +52,25 @@ void ExactSolution12Written(benchmark::State& state)
 }
 BENCHMARK(ExactSolution12Written)->Unit(benchmark::kMillisecond);
 
-// One step of dragging a node with all four methods, as the lab's drag
-// benchmark, and the solution panel brought up to date as well: at n = 50
-// its one sentence (goal: the step stays under 8 ms); at n = 12 the whole
-// solution, typeset.
-void DragStepWithSolution(benchmark::State& state)
+// What the solution panel does once a drag pauses (or a node is let go):
+// the solution worked out for the moved node and typeset. During the drag
+// itself the window only greys the panel; the drag in the window with the
+// panel open is measured beside the window's other drags.
+void SolutionPanelAfterAMove(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     TLabSession session = DragSession(count);
-    const TPlotView view = DefaultView(session);
-    const QSize window(1400, 900);
-    QImage image(window, QImage::Format_ARGB32_Premultiplied);
-    TFigureOptions options;
-    options.ShowConvergence = true;
     TSolutionPanel panel(session);
     panel.resize(440, 850);
     panel.show();
     TNodeWiggle wiggle{count / 2};
     for (auto _ : state) {
         wiggle.Step(session);
-        QPainter painter(&image);
-        PaintFigure(painter, QSizeF(window), session, view, options);
         panel.Refresh();
         panel.UpdateNow();
     }
 }
-BENCHMARK(DragStepWithSolution)->Arg(50)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SolutionPanelAfterAMove)->Arg(50)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
