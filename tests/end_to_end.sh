@@ -5,7 +5,7 @@
 # Usage: end_to_end.sh INTERPOLACE CLOSE_WINDOW OUTPUT_DIR
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh"
-on_x_screen 99 1024x768 "$0" "$@"
+on_x_screen 1024x768 "$0" "$@"
 app=$1 closer=$2 out=$3
 mkdir -p "$out"
 

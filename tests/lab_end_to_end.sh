@@ -5,7 +5,7 @@
 # Usage: lab_end_to_end.sh INTERPOLACE OUTPUT_DIR
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh"
-on_x_screen 140 1280x900 "$0" "$@"
+on_x_screen 1280x900 "$0" "$@"
 app=$1 out=$2
 mkdir -p "$out"
 rm -f "$out/figure.png"

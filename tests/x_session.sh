@@ -1,16 +1,34 @@
 # What the end-to-end scripts share, sourced after `set -euo pipefail`.
 
 # Runs the calling script again on a screen of its own unless a display is set,
-# then checks that the X server answers. xvfb-run does not wait for its server
-# to end, so a server started right after it on the same number can lose its
-# socket to the dying one: each script starts the search for a free display at
-# a number of its own.
-# Usage: on_x_screen FIRST_DISPLAY WIDTHxHEIGHT "$0" "$@"
+# then checks that the X server answers. The server picks a free display
+# itself (-displayfd) and says which once it takes connections: choosing a
+# number beforehand, as xvfb-run does, races with other X servers starting on
+# the same machine (another test, another checkout's tests, a screenshot).
+# Usage: on_x_screen WIDTHxHEIGHT "$0" "$@"
 on_x_screen() {
-  local first=$1 size=$2
-  shift 2
+  local size=$1
+  shift
   if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -n "$first" -s "-screen 0 ${size}x24" "$@"
+    local said server number status
+    said=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$said" 2>/dev/null &
+    server=$!
+    for _ in $(seq 100); do
+      [ -s "$said" ] && break
+      sleep 0.1
+    done
+    number=$(head -n 1 "$said")
+    rm -f "$said"
+    if [ -z "$number" ]; then
+      kill "$server" 2>/dev/null
+      echo "FAIL: the X server did not start"
+      exit 1
+    fi
+    DISPLAY=":$number" "$@" && status=0 || status=$?
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null || true
+    exit "$status"
   fi
   unset QT_QPA_PLATFORM
   xdpyinfo >/dev/null 2>&1 || { echo "FAIL: no X server answers on $DISPLAY"; exit 1; }

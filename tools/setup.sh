@@ -9,6 +9,8 @@ level=${1:-test}
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libgmp-dev libmpfr-dev libdouble-conversion-dev
+  # The animated PNG's chunks carry zlib's checksums.
+  zlib1g-dev
   fonts-dejavu-core fonts-liberation2
   # lupdate and lrelease with their CMake functions; Qt's own Czech texts.
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
