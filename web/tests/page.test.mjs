@@ -68,12 +68,14 @@ async function readouts() {
   return page.$$eval("output.readout", (outputs) => Object.fromEntries(outputs.map((o) => [o.id.replace("readout-", ""), o.textContent])));
 }
 
-async function expectDesktopReadouts(options) {
+// The readouts are written as the desktop writes them for the reader: the
+// language's decimal mark, powers of ten as superscripts.
+async function expectDesktopReadouts(options, language = "cs") {
   const expected = nativeMaxErrors(options);
   const shown = await readouts();
   for (const [method, max] of Object.entries(expected)) {
     const text = shown[method].split("\n")[0].replace(/^~/, "").replace(/\*$/, "");
-    assert.equal(text, core.format(max, 3), `${method} with ${JSON.stringify(options)}`);
+    assert.equal(text, core.readerText(max, 3, language), `${method} with ${JSON.stringify(options)}`);
   }
   assert.deepEqual(problems, [], "the page logged errors");
 }
@@ -136,7 +138,7 @@ test("family, n, comparison and methods", async () => {
   await expectDesktopReadouts({ family: "chebyshev", count: 15 });
   await select("#compare", "equidistant");
   const shown = await readouts();
-  assert.match(shown.lagrange, /\n\(ekvidistantní: 7\.19\)$/);
+  assert.match(shown.lagrange, /\n\(ekvidistantní: 7,19\)$/);
   await page.click("#method-notaknot");
   await page.click("#method-linear");
   await page.click("#method-spline");
@@ -191,7 +193,7 @@ test("switching to English translates the page and keeps the numbers", async () 
   assert.equal(await page.$eval("html", (h) => h.lang), "en");
   await page.waitForFunction(() => document.querySelector("#solution-body h3")?.textContent.includes("Interpolation"));
   assert.equal(await page.$eval("#play", (b) => b.textContent), "Play n");
-  await expectDesktopReadouts({ nodes: "0,1;1,3;2,2", methods: "lagrange,notaknot,linear" });
+  await expectDesktopReadouts({ nodes: "0,1;1,3;2,2", methods: "lagrange,notaknot,linear" }, "en");
   await select("#language", "cs");
 });
 
