@@ -23,11 +23,13 @@ export NODE_PATH=/usr/share/nodejs
 jobs=$(nproc)
 
 # --- what building needs -----------------------------------------------------
-packages=(emscripten nodejs npm cmake ninja-build pkg-config dpkg-dev m4 xz-utils python3 ca-certificates)
+# The figure's face, DejaVu Sans, comes from fonts-dejavu-core, made WOFF2 by woff2.
+packages=(emscripten nodejs npm cmake ninja-build pkg-config dpkg-dev m4 xz-utils python3 ca-certificates
+  fonts-dejavu-core woff2)
 if [ "$mode" = test ]; then
   # The native command line to compare with, and the browser to drive.
   bash tools/setup.sh run
-  packages+=(chromium fonts-dejavu-core)
+  packages+=(chromium)
 fi
 missing=()
 for p in "${packages[@]}"; do
@@ -101,10 +103,20 @@ emcmake cmake -S . -B "$out/core" -G Ninja -DCMAKE_BUILD_TYPE=Release -DINTERPOL
   { cat "$out/core-configure.log" >&2; exit 1; }
 cmake --build "$out/core" --target interpolace_core -j"$jobs"
 
+# --- the figure's face -----------------------------------------------------------
+font=$out/font
+ttf=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+if [ ! "$font/DejaVuSans.woff2" -nt "$ttf" ]; then
+  mkdir -p "$font"
+  cp "$ttf" "$font/DejaVuSans.ttf"
+  woff2_compress "$font/DejaVuSans.ttf" >/dev/null
+  cp /usr/share/doc/fonts-dejavu-core/copyright "$font/LICENSE"
+fi
+
 # --- the page ------------------------------------------------------------------
 (cd web && { [ -d node_modules ] && [ node_modules/.package-lock.json -nt package-lock.json ] ||
   PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error; })
-node web/build.mjs "$out/core" "$out/site"
+node web/build.mjs "$out/core" "$out/site" "$font/DejaVuSans.woff2"
 
 case "$mode" in
 build)
