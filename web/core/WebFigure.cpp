@@ -201,30 +201,53 @@ TNode TWebFigure::NodeFor(TPoint point, bool atCursor)
     return node;
 }
 
+TPlotFrame TWebFigure::FrameAt(const std::string& plot)
+{
+    TPlotFrame frame = MainFrame();
+    if (plot == "errors") frame.Area = ErrorArea().value_or(TRect{});
+    return frame;
+}
+
 bool TWebFigure::ZoomAt(TPoint point, double factor)
 {
-    const TPlotFrame main = MainFrame();
     const std::string plot = PlotAt(point);
     if (plot.empty() || !(factor > 0) || !std::isfinite(factor)) return false;
-    const TPlotView& view = View();
-    const double x = main.ToWorldX(point.X);
+    const TPlotFrame frame = FrameAt(plot);
+    const TPlotView view = View();
+    const double x = frame.ToWorldX(point.X);
+    const double y = frame.ToWorldY(point.Y);
     TPlotView zoomed = view;
     zoomed.X1 = x + (view.X1 - x) * factor;
     zoomed.X2 = x + (view.X2 - x) * factor;
     if (plot == "main") {
-        const double y = main.ToWorldY(point.Y);
         zoomed.Y1 = y + (view.Y1 - y) * factor;
         zoomed.Y2 = y + (view.Y2 - y) * factor;
     }
     // Not past what the doubles can tell apart, nor out to infinity.
     const auto resolved = [](double low, double high) { return high - low > 1e-12 * std::max(std::fabs(low), std::fabs(high)); };
     if (!UsableView(zoomed) || !resolved(zoomed.X1, zoomed.X2) || !resolved(zoomed.Y1, zoomed.Y2)) return false;
-    return SetView(zoomed);
+    if (!SetView(zoomed)) return false;
+    // The new view may lay the figure out anew (a legend moved in or out of
+    // the plot, wider tick labels): the point stays under the pointer in the
+    // new arrangement, by one shift that keeps the zoom's span.
+    const TPlotFrame after = FrameAt(plot);
+    if (after.Area.Empty()) return true;
+    TPlotView shifted = zoomed;
+    const double dx = x - after.ToWorldX(point.X);
+    shifted.X1 += dx;
+    shifted.X2 += dx;
+    if (plot == "main") {
+        const double dy = y - after.ToWorldY(point.Y);
+        shifted.Y1 += dy;
+        shifted.Y2 += dy;
+    }
+    if (UsableView(shifted)) SetView(shifted);
+    return true;
 }
 
 bool TWebFigure::PanFrom(const TPlotView& pressed, double dx, double dy, bool xOnly)
 {
-    const TRect area = MainFrame().Area;
+    const TRect area = FrameAt(xOnly ? "errors" : "main").Area;
     if (area.Empty()) return false;
     const double wx = dx / area.Width * (pressed.X2 - pressed.X1);
     TPlotView panned = View();

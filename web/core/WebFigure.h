@@ -83,6 +83,8 @@ public:
 
 private:
     TFigureInput Input(TSize size, int maxPages);
+    // The frame of "main" or "errors" (which shares the main plot's x) as laid out now.
+    TPlotFrame FrameAt(const std::string& plot);
     void FollowFunction();
 
     TWebLab& lab_;
