@@ -26,6 +26,8 @@ export class FigureView {
     this.core = core;
     this.lab = lab;
     this.page = page;
+    // Kept so that a second figure (a test's, a benchmark's) measures as this one.
+    this.measure = measure;
     this.figure = new core.Figure(lab, measure);
     this.canvas = document.createElement("canvas");
     this.canvas.id = "figure-canvas";
@@ -193,7 +195,7 @@ export class FigureView {
     if (!drag.moved && Math.hypot(at.x - drag.from.x, at.y - drag.from.y) < CLICK_SLACK) return;
     if (!drag.moved) {
       drag.moved = true;
-      if (drag.kind === "node") this.grabNode(drag);
+      if (drag.kind === "node") this.grabNode();
     }
     if (drag.kind === "node") {
       drag.to = at;
@@ -204,12 +206,12 @@ export class FigureView {
     if (this.figure.panFrom(drag.view, at.x - drag.from.x, at.y - drag.from.y, drag.kind === "panX")) this.viewChanged();
   }
 
-  // Dragging a node of a generated family makes the nodes one's own.
-  grabNode(drag) {
-    if (this.lab.state().family !== "custom") {
-      this.page.takeCustom();
-    }
+  // Dragging a node of a generated family makes the nodes one's own; the
+  // layout is kept from before, so that the node stays under the pointer
+  // although the legend now names other nodes.
+  grabNode() {
     this.figure.setDragging(true);
+    if (this.lab.state().family !== "custom") this.page.takeCustom();
   }
 
   // The latest pointer position is taken once a frame.
