@@ -4,14 +4,16 @@
 #   web.sh build    only builds, into build-web/site/ (static files for any web server)
 #   web.sh test     builds, and runs the browser edition's tests: the core under node
 #                   against the desktop's command line, and the page in headless chromium
+#   web.sh bench    builds, and times the page in headless chromium (a node's drag, the
+#                   time to interactive, the compressed size) and the core under node
 # GMP and MPFR are built for WebAssembly once, from Debian's source packages, into
 # build-web/deps/ (kept across builds; remove that folder to build them again).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 mode=${1:-serve}
-case "$mode" in serve | build | test) ;; *)
-  echo "usage: web.sh [serve|build|test]" >&2
+case "$mode" in serve | build | test | bench) ;; *)
+  echo "usage: web.sh [serve|build|test|bench]" >&2
   exit 2
   ;;
 esac
@@ -26,11 +28,14 @@ jobs=$(nproc)
 # The figure's face, DejaVu Sans, comes from fonts-dejavu-core, made WOFF2 by woff2.
 packages=(emscripten nodejs npm cmake ninja-build pkg-config dpkg-dev m4 xz-utils python3 ca-certificates
   fonts-dejavu-core woff2)
-if [ "$mode" = test ]; then
+case "$mode" in
+test)
   # The native command line to compare with, and the browser to drive.
   bash tools/setup.sh run
   packages+=(chromium)
-fi
+  ;;
+bench) packages+=(chromium) ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   [ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" = installed ] || missing+=("$p")
@@ -134,5 +139,11 @@ test)
   cmake --build "$out/native" --target interpolace -j"$jobs"
   INTERPOLACE_BINARY=$out/native/app/interpolace INTERPOLACE_CORE=$out/core/web/interpolace_core.mjs \
     INTERPOLACE_SITE=$out/site node --test web/tests/*.test.mjs
+  ;;
+bench)
+  INTERPOLACE_SITE=$out/site node web/bench/page-bench.mjs
+  # The same work as the native ./build/bench/core_bench, in WebAssembly under node.
+  cmake --build "$out/core" --target core_bench -j"$jobs"
+  node --no-experimental-fetch "$out/core/web/core_bench.js"
   ;;
 esac
