@@ -40,6 +40,7 @@ export class FigureView {
     this.drag = null;
     this.frameWanted = false;
     this.addedNode = -1;
+    this.addedFrom = null; // where the click that added it was, for the double click that takes it back
     this.addedAt = 0;
     this.clicked = null;
     this.onLaidOut = () => {};
@@ -227,6 +228,7 @@ export class FigureView {
   // One step of a node's drag: the node moved, the readouts and the moving part repainted.
   dragTo(x, y, atCursor = false) {
     const drag = this.drag;
+    this.addedNode = -1;
     const node = this.figure.nodeFor(x, y, atCursor);
     drag.node = this.lab.moveNode(drag.node, node.x, node.y);
     this.page.edited(true);
@@ -267,6 +269,7 @@ export class FigureView {
     const node = this.figure.nodeFor(clicked.x, clicked.y, e.shiftKey);
     this.addedNode = this.lab.addNode(node.x, node.y);
     this.addedAt = e.timeStamp;
+    this.addedFrom = clicked;
     this.page.edited(false);
   }
 
@@ -296,7 +299,8 @@ export class FigureView {
     const at = this.point(e);
     // The click before added a node; a double click means the view, so that
     // very node goes again. One on a node already there is no reset.
-    if (this.addedNode >= 0 && e.timeStamp - this.addedAt < 1000) {
+    const added = this.addedFrom && Math.hypot(at.x - this.addedFrom.x, at.y - this.addedFrom.y) < CLICK_SLACK;
+    if (this.addedNode >= 0 && added && e.timeStamp - this.addedAt < 1000) {
       this.lab.removeNode(this.addedNode);
       this.addedNode = -1;
       this.page.edited(false);
@@ -313,6 +317,7 @@ export class FigureView {
     if (node < 0 || this.lab.state().family !== "custom") return;
     e.preventDefault();
     this.drag = null;
+    this.addedNode = -1;
     this.lab.removeNode(node);
     this.page.edited(false);
   }
