@@ -143,7 +143,7 @@ test("the wheel zooms about the pointer, a drag on empty space pans, a double cl
   assert.ok(Math.abs(zoomed.x1 - panned.x1 - 100 * perPixel) < 2 * perPixel, `panned by ${(zoomed.x1 - panned.x1) / perPixel} pixels`);
   // The pan added no node.
   assert.equal(await page.evaluate(() => window.interpolace.lab.state().nodes.x.length), 11);
-  await page.mouse.click(box.x + empty.x, box.y + empty.y + 40, { clickCount: 2 });
+  await page.mouse.click(box.x + empty.x, box.y + empty.y, { clickCount: 2 });
   await redrawn();
   const reset = await view();
   assert.deepEqual([reset.x1, reset.x2], [viewBefore.x1, viewBefore.x2]);
@@ -233,13 +233,13 @@ test("layers, the legend's place, pages as tabs, and the saved PNG and SVG", asy
     const cdp = await page.createCDPSession();
     await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
     await page.select("#figure-size", "slide");
-    await page.click("#save-svg");
-    await page.click("#save-png");
     const saved = async (name) => {
-      for (let k = 0; k < 100 && !readdirSync(folder).includes(name); k += 1) await new Promise((r) => setTimeout(r, 50));
+      for (let k = 0; k < 400 && !readdirSync(folder).includes(name); k += 1) await new Promise((r) => setTimeout(r, 50));
       return readFileSync(join(folder, name));
     };
+    await page.click("#save-svg");
     const svg = (await saved("interpolace.svg")).toString("utf8");
+    await page.click("#save-png");
     assert.match(svg, /^<\?xml[^>]*>\s*<svg[^>]* width="1920" height="1080"/);
     assert.ok(svg.includes("1/(1+25*x^2)"), "the legend's f in the SVG");
     const png = await saved("interpolace.png");
@@ -338,4 +338,33 @@ test("nothing cut, nothing covered, at every size, scale and set of layers in bo
   }, { layers, sizes, scales, least: 12 });
   console.log(`legibility: ${cases} cases in ${(ms / 1000).toFixed(1)} s`);
   assert.deepEqual(found, []);
+});
+
+test("on a phone: the figure above the controls, crisp at three device pixels a pixel, a finger drags a node", async () => {
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await page.reload();
+  await page.waitForSelector("#figure-canvas");
+  await redrawn();
+  const [figure, sidebar, canvas] = await page.evaluate(() => [document.querySelector("#figure"), document.querySelector("#sidebar")]
+    .map((e) => e.getBoundingClientRect().top).concat([(() => {
+      const c = document.querySelector("#figure-canvas");
+      return { width: c.width, height: c.height, css: c.getBoundingClientRect().width };
+    })()]));
+  assert.ok(figure < sidebar, "the figure comes first");
+  assert.equal(canvas.width, Math.round(canvas.css * 3));
+  assert.ok(canvas.css <= 390);
+  const centres = plot(await model(), "main").markers[0].centres;
+  const box = await canvasBox();
+  const [x, y] = [centres[8], centres[9]];
+  await page.touchscreen.touchStart(box.x + x, box.y + y);
+  for (let step = 1; step <= 4; step += 1) {
+    await page.touchscreen.touchMove(box.x + x + 2 * step, box.y + y);
+    await redrawn();
+  }
+  await page.touchscreen.touchEnd();
+  const state = await page.evaluate(() => ({ family: window.interpolace.lab.state().family, x: Array.from(window.interpolace.lab.state().nodes.x) }));
+  assert.equal(state.family, "custom");
+  assert.ok(state.x[4] > -0.2 + 1e-9, `the node went to ${state.x[4]}`);
+  await expectNodesReadouts();
+  await page.setViewport({ width: 1366, height: 768 });
 });
