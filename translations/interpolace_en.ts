@@ -1342,5 +1342,9 @@ Nodes outside the domain are kept, with a warning on standard error.
         <source>Písmo obrázku se nepodařilo načíst; obrázek je vysázen náhradním písmem.</source>
         <translation>The figure&apos;s font could not be loaded; the figure is set in a substitute font.</translation>
     </message>
+    <message>
+        <source>Na obrázek této velikosti se nevešlo: %1. Ukáže je větší okno, otočený telefon nebo menší písmo.</source>
+        <translation>No room in a figure of this size for: %1. A larger window, a phone turned sideways or smaller text will show them.</translation>
+    </message>
 </context>
 </TS>

@@ -92,6 +92,8 @@ const TPageText kPageTexts[] = {
     {"saveSvg", "WebPage", QT_TRANSLATE_NOOP("WebPage", "Uložit obrázek SVG")},
     {"pages", "WebPage", QT_TRANSLATE_NOOP("WebPage", "strany obrázku")},
     {"keysTitle", "WebPage", QT_TRANSLATE_NOOP("WebPage", "Klávesy prezentace")},
+    {"omitted", "WebPage",
+     QT_TRANSLATE_NOOP("WebPage", "Na obrázek této velikosti se nevešlo: %1. Ukáže je větší okno, otočený telefon nebo menší písmo.")},
     {"fontFailed", "WebPage", QT_TRANSLATE_NOOP("WebPage", "Písmo obrázku se nepodařilo načíst; obrázek je vysázen náhradním písmem.")},
     {"keyCountUp", "Presentation", QT_TRANSLATE_NOOP("Presentation", "→ nebo ↑")},
     {"doesCountUp", "Presentation", QT_TRANSLATE_NOOP("Presentation", "o uzel víc")},

@@ -113,6 +113,13 @@ std::vector<std::string> TWebFigure::PageNames()
     return names;
 }
 
+std::vector<std::string> TWebFigure::OmittedNames()
+{
+    std::vector<std::string> names;
+    for (TPlotKind kind : Layout().Omitted) names.push_back(PlotName(lab_.Texts(), kind));
+    return names;
+}
+
 const TFigureCommands& TWebFigure::Paint(TFigurePart part)
 {
     const TFigureLayout& layout = Layout();

@@ -42,6 +42,8 @@ public:
     void SetPage(int page) { page_ = std::max(0, page); }
     // The names of the plots on each page, as the tabs above the figure show them.
     std::vector<std::string> PageNames();
+    // The plots asked for that have no room on any page at this size.
+    std::vector<std::string> OmittedNames();
 
     // The page shown, painted: the whole, the backdrop that stays while a
     // node is dragged, or the overlay over it.

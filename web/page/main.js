@@ -260,7 +260,8 @@ class Page {
       el("button", { type: "button", id: "save-svg", text: T.saveSvg, on: { click: () => this.saveFigure("svg") } }),
       this.cursor);
     this.figureMessage = el("div", { id: "figure-message", class: "message", role: "alert", text: this.fontProblem ? T.fontFailed : "" });
-    return el("div", { class: "figure-column" }, this.figureFrame, tools, this.figureMessage);
+    this.omittedNote = el("p", { id: "figure-omitted", class: "hint", "aria-live": "polite" });
+    return el("div", { class: "figure-column" }, this.figureFrame, tools, this.omittedNote, this.figureMessage);
   }
 
   // Keys of the page; in the presentation also the desktop's presentation keys.
@@ -380,6 +381,10 @@ class Page {
   }
 
   renderTabs() {
+    // Plots with no room at this size are said, never silently missing.
+    const omitted = this.figure.figure.omitted();
+    const note = omitted.length ? fill(this.T.omitted, omitted.join(", ")) : "";
+    if (this.omittedNote && this.omittedNote.textContent !== note) this.omittedNote.textContent = note;
     const names = this.figure.figure.pageNames();
     const page = this.figure.figure.page();
     this.tabs.hidden = names.length < 2;

@@ -366,5 +366,14 @@ test("on a phone: the figure above the controls, crisp at three device pixels a 
   assert.equal(state.family, "custom");
   assert.ok(state.x[4] > -0.2 + 1e-9, `the node went to ${state.x[4]}`);
   await expectNodesReadouts();
+  // Every layer on a phone: each plot is on a tab or named below the figure as having no room.
+  await page.click("#layer-showConvergence");
+  await page.click("#theory-omega");
+  await page.click("#theory-lebesgue");
+  const shown = await page.evaluate(() => window.interpolace.figure.figure.pageNames().join(", "));
+  const note = await page.$eval("#figure-omitted", (p) => p.textContent);
+  for (const name of ["graf", "chyby", "ω a λ", "konvergence", "Λ podle n"]) assert.ok(shown.includes(name) || note.includes(name), `${name}: not in "${shown}" nor in "${note}"`);
+  for (const box of ["#layer-showConvergence", "#theory-omega", "#theory-lebesgue"]) await page.click(box);
+  assert.deepEqual(problems, []);
   await page.setViewport({ width: 1366, height: 768 });
 });
