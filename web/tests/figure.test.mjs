@@ -340,7 +340,7 @@ test("nothing cut, nothing covered, at every size, scale and set of layers in bo
   assert.deepEqual(found, []);
 });
 
-test("on a phone: the figure above the controls, crisp at three device pixels a pixel, a finger drags a node", async () => {
+test("on a phone: the figure above the controls, crisp at three device pixels a pixel, a finger drags a node, two zoom", async () => {
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
   await page.reload();
   await page.waitForSelector("#figure-canvas");
@@ -366,6 +366,25 @@ test("on a phone: the figure above the controls, crisp at three device pixels a 
   assert.equal(state.family, "custom");
   assert.ok(state.x[4] > -0.2 + 1e-9, `the node went to ${state.x[4]}`);
   await expectNodesReadouts();
+  // Two fingers spread apart zoom in about their middle.
+  const view = async () => page.evaluate(() => window.interpolace.figure.figure.view());
+  const before = await view();
+  const mainNow = plot(await model(), "main");
+  const mid = { x: box.x + mainNow.area.left + mainNow.area.width / 2, y: box.y + mainNow.area.top + 20 };
+  const cdp = await page.createCDPSession();
+  const fingers = (spread) => [{ x: mid.x - spread, y: mid.y, id: 1 }, { x: mid.x + spread, y: mid.y, id: 2 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: fingers(20) });
+  for (let spread = 30; spread <= 80; spread += 10) {
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: fingers(spread) });
+    await redrawn();
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await redrawn();
+  const pinched = await view();
+  const ratio = (pinched.x2 - pinched.x1) / (before.x2 - before.x1);
+  assert.ok(ratio > 0.2 && ratio < 0.35, `two fingers spread fourfold zoomed x by ${ratio}`);
+  assert.equal(await page.evaluate(() => window.interpolace.lab.state().nodes.x.length), 11, "the pinch moved or added no node");
+  await page.evaluate(() => { window.interpolace.figure.figure.resetView(); window.interpolace.figure.render(); });
   // Every layer on a phone: each plot is on a tab or named below the figure as having no room.
   await page.click("#layer-showConvergence");
   await page.click("#theory-omega");
