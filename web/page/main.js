@@ -354,7 +354,6 @@ class Page {
     this.presenting = on;
     document.body.classList.toggle("presenting", on);
     if (on) {
-      this.stateBeforePresenting = { solution: this.solutionPanel.open };
       this.figureFrame.requestFullscreen?.().catch(() => {});
     } else {
       this.keysOverlay.hidden = true;
@@ -375,7 +374,6 @@ class Page {
     if (!this.figureBox) return;
     const box = this.figureBox.getBoundingClientRect();
     if (this.figure.resize(box.width, box.height)) this.figure.render();
-    this.screenSize = `${this.figure.width} × ${this.figure.height}`;
     const screen = this.saveSize.querySelector("#size-screen");
     if (screen) screen.textContent = fill(this.T.sizeScreen, this.figure.width, this.figure.height);
   }
