@@ -49,12 +49,15 @@ TTextItem PlaceText(const TTextMeasure& measure, std::string text, double pixels
 std::optional<std::vector<std::string>> WrapText(const TTextMeasure& measure, std::string_view text, double pixels,
                                                  double width)
 {
+    // A box made as wide as its widest line gives back that width only to
+    // rounding (widest + sample + gaps − sample − gaps): that line still fits.
+    const double fits = width + 1e-9 * std::max(1.0, std::fabs(width));
     std::vector<std::string> lines;
     std::string line;
     for (std::string_view word : Words(text)) {
-        if (measure.Width(word, pixels) > width) return std::nullopt;
+        if (measure.Width(word, pixels) > fits) return std::nullopt;
         std::string longer = line.empty() ? std::string(word) : line + " " + std::string(word);
-        if (!line.empty() && measure.Width(longer, pixels) > width) {
+        if (!line.empty() && measure.Width(longer, pixels) > fits) {
             lines.push_back(std::move(line));
             line = std::string(word);
         } else {

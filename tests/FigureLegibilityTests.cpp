@@ -3,6 +3,7 @@
 // legend over the data, every error curve in its range, no text too small.
 #include "figure/Figure.h"
 #include "figure/Legibility.h"
+#include "figure/Text.h"
 #include "kit/Translations.h"
 #include "labview/Figure.h"
 
@@ -137,3 +138,30 @@ TEST(FigureLegibility, APresentationAtTheLargestScaleReadsFromTheBackRow)
 }
 
 } // namespace
+
+namespace {
+
+// A browser's measure: fractional widths, 7.3 pixels a byte.
+class TFractionalMeasure : public TTextMeasure {
+public:
+    double Width(std::string_view text, double) const override { return 7.3 * static_cast<double>(text.size()); }
+    TFontMetrics Metrics(double pixels) const override { return {0.9 * pixels, 0.25 * pixels}; }
+};
+
+} // namespace
+
+// A legend is made as wide as its widest line plus its sample and gaps; the
+// width left for the text is then that line's only to rounding, and the line
+// must not wrap (a wrapped word fell below the legend's box in the browser).
+TEST(FigureLegibility, ALineFitsTheBoxMadeForItsOwnWidth)
+{
+    const TFractionalMeasure measure;
+    const std::string text = "grey: (2/π)·ln n + 0.96";
+    const double widest = measure.Width(text, 12);
+    for (const auto [sample, gap] : {std::pair{13.7, 4.95}, {17.9, 3.3}, {21.45, 4.95}}) {
+        const double box = widest + sample + 3 * gap;
+        const auto lines = WrapText(measure, text, 12, box - sample - 3 * gap);
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(lines->size(), 1u) << sample << " " << gap;
+    }
+}

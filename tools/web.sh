@@ -4,14 +4,16 @@
 #   web.sh build    only builds, into build-web/site/ (static files for any web server)
 #   web.sh test     builds, and runs the browser edition's tests: the core under node
 #                   against the desktop's command line, and the page in headless chromium
+#   web.sh bench    builds, and times the page in headless chromium (a node's drag, the
+#                   time to interactive, the compressed size) and the core under node
 # GMP and MPFR are built for WebAssembly once, from Debian's source packages, into
 # build-web/deps/ (kept across builds; remove that folder to build them again).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 mode=${1:-serve}
-case "$mode" in serve | build | test) ;; *)
-  echo "usage: web.sh [serve|build|test]" >&2
+case "$mode" in serve | build | test | bench) ;; *)
+  echo "usage: web.sh [serve|build|test|bench]" >&2
   exit 2
   ;;
 esac
@@ -23,12 +25,17 @@ export NODE_PATH=/usr/share/nodejs
 jobs=$(nproc)
 
 # --- what building needs -----------------------------------------------------
-packages=(emscripten nodejs npm cmake ninja-build pkg-config dpkg-dev m4 xz-utils python3 ca-certificates)
-if [ "$mode" = test ]; then
+# The figure's face, DejaVu Sans, comes from fonts-dejavu-core, made WOFF2 by woff2.
+packages=(emscripten nodejs npm cmake ninja-build pkg-config dpkg-dev m4 xz-utils python3 ca-certificates
+  fonts-dejavu-core woff2)
+case "$mode" in
+test)
   # The native command line to compare with, and the browser to drive.
   bash tools/setup.sh run
-  packages+=(chromium fonts-dejavu-core)
-fi
+  packages+=(chromium)
+  ;;
+bench) packages+=(chromium) ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   [ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" = installed ] || missing+=("$p")
@@ -101,10 +108,20 @@ emcmake cmake -S . -B "$out/core" -G Ninja -DCMAKE_BUILD_TYPE=Release -DINTERPOL
   { cat "$out/core-configure.log" >&2; exit 1; }
 cmake --build "$out/core" --target interpolace_core -j"$jobs"
 
+# --- the figure's face -----------------------------------------------------------
+font=$out/font
+ttf=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+if [ ! "$font/DejaVuSans.woff2" -nt "$ttf" ]; then
+  mkdir -p "$font"
+  cp "$ttf" "$font/DejaVuSans.ttf"
+  woff2_compress "$font/DejaVuSans.ttf" >/dev/null
+  cp /usr/share/doc/fonts-dejavu-core/copyright "$font/LICENSE"
+fi
+
 # --- the page ------------------------------------------------------------------
 (cd web && { [ -d node_modules ] && [ node_modules/.package-lock.json -nt package-lock.json ] ||
   PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error; })
-node web/build.mjs "$out/core" "$out/site"
+node web/build.mjs "$out/core" "$out/site" "$font/DejaVuSans.woff2"
 
 case "$mode" in
 build)
@@ -122,5 +139,11 @@ test)
   cmake --build "$out/native" --target interpolace -j"$jobs"
   INTERPOLACE_BINARY=$out/native/app/interpolace INTERPOLACE_CORE=$out/core/web/interpolace_core.mjs \
     INTERPOLACE_SITE=$out/site node --test web/tests/*.test.mjs
+  ;;
+bench)
+  INTERPOLACE_SITE=$out/site node web/bench/page-bench.mjs
+  # The same work as the native ./build/bench/core_bench, in WebAssembly under node.
+  cmake --build "$out/core" --target core_bench -j"$jobs"
+  node --no-experimental-fetch "$out/core/web/core_bench.js"
   ;;
 esac

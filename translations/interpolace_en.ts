@@ -1687,16 +1687,56 @@ Exercise sheets for a seminar or a test: nodes chosen so that the results are sm
         <translation>The browser did not allow writing to the clipboard</translation>
     </message>
     <message>
-        <source>Obrázek laboratoře přibude v další verzi stránky; čísla níže jsou tatáž jako na počítači.</source>
-        <translation>The lab&apos;s figure comes in the next version of the page; the numbers below are the desktop&apos;s.</translation>
-    </message>
-    <message>
         <source>Načítá se…</source>
         <translation>Loading…</translation>
     </message>
     <message>
         <source>Výpočetní jádro se nepodařilo načíst: %1</source>
         <translation>The computing core could not be loaded: %1</translation>
+    </message>
+    <message>
+        <source>Na dotykové obrazovce: dlouhý dotek uzel odebere, dvěma prsty se obrázek zvětšuje a posouvá.</source>
+        <translation>On a touch screen: a long touch removes a node, two fingers zoom and move the figure.</translation>
+    </message>
+    <message>
+        <source>stránka A4 na šířku pro tisk (300 dpi)</source>
+        <translation>A4 landscape page for printing (300 dpi)</translation>
+    </message>
+    <message>
+        <source>Obrázek</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Obrázek: f, interpolace a uzly; pod ním chyby. Čísla jsou v postranním panelu.</source>
+        <translation>Figure: f, the interpolants and the nodes; the errors below. The numbers are in the side panel.</translation>
+    </message>
+    <message>
+        <source>velikost obrázku</source>
+        <translation>figure size</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek PNG</source>
+        <translation>Save figure as PNG</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek SVG</source>
+        <translation>Save figure as SVG</translation>
+    </message>
+    <message>
+        <source>strany obrázku</source>
+        <translation>figure pages</translation>
+    </message>
+    <message>
+        <source>Klávesy prezentace</source>
+        <translation>Presentation keys</translation>
+    </message>
+    <message>
+        <source>Písmo obrázku se nepodařilo načíst; obrázek je vysázen náhradním písmem.</source>
+        <translation>The figure&apos;s font could not be loaded; the figure is set in a substitute font.</translation>
+    </message>
+    <message>
+        <source>Na obrázek této velikosti se nevešlo: %1. Ukáže je větší okno, otočený telefon nebo menší písmo.</source>
+        <translation>No room in a figure of this size for: %1. A larger window, a phone turned sideways or smaller text will show them.</translation>
     </message>
 </context>
 </TS>

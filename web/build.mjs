@@ -1,5 +1,6 @@
-// Bundles the page into one folder of static files: node build.mjs CORE_BUILD SITE
-// CORE_BUILD is the emscripten build folder (its web/interpolace_core.{mjs,wasm}).
+// Bundles the page into one folder of static files: node build.mjs CORE_BUILD SITE FONT
+// CORE_BUILD is the emscripten build folder (its web/interpolace_core.{mjs,wasm}),
+// FONT the figure's face as WOFF2, with its licence beside it as LICENSE.
 import { build } from "esbuild";
 import { createHash } from "node:crypto";
 import { cpSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
@@ -7,9 +8,9 @@ import { dirname, join, relative, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
 const here = dirname(fileURLToPath(import.meta.url));
-const [coreBuild, site] = process.argv.slice(2).map((path) => resolve(path));
-if (!coreBuild || !site) {
-  console.error("usage: node build.mjs CORE_BUILD SITE");
+const [coreBuild, site, font] = process.argv.slice(2).map((path) => resolve(path));
+if (!coreBuild || !site || !font) {
+  console.error("usage: node build.mjs CORE_BUILD SITE FONT");
   process.exit(2);
 }
 
@@ -23,7 +24,7 @@ await build({
   minify: true,
   target: ["chrome110", "firefox115", "safari16"],
   outfile: join(site, "main.js"),
-  alias: { "interpolace-core": join(coreBuild, "web", "interpolace_core.mjs") },
+  alias: { "interpolace-core": join(coreBuild, "web", "interpolace_core.mjs"), "figure-font": font },
   // The core's loader has code for node that a browser never runs.
   external: ["module", "node:*", "fs", "path", "url", "crypto", "worker_threads"],
   loader: { ".woff2": "file", ".woff": "file", ".ttf": "file" },
@@ -33,6 +34,8 @@ await build({
 cpSync(join(here, "page", "index.html"), join(site, "index.html"));
 cpSync(join(here, "..", "desktop", "invalid.interpolace.Interpolace.svg"), join(site, "icon.svg"));
 cpSync(join(here, "page", "manifest.webmanifest"), join(site, "manifest.webmanifest"));
+// DejaVu Sans's licence goes with the font it allows to be passed on.
+cpSync(join(dirname(font), "LICENSE"), join(site, "fonts", "DejaVuSans-LICENSE.txt"));
 
 // The service worker keeps every file of this build for offline use; its
 // version follows their contents, so a new build replaces the old cache.

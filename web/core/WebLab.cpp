@@ -138,23 +138,31 @@ std::vector<TWebLab::TReadout> TWebLab::Readouts() const
     const auto extrapolates = [sampled](const TNodeSet* nodes) {
         return nodes && sampled && Extrapolates(*nodes, sampled->Domain);
     };
-    // As the desktop's sidebar: three digits, "~" for rounding noise, "*"
-    // where the error includes extrapolation.
+    // As the desktop's sidebar: three digits in the reader's way, "~" where
+    // rounding alone could show the error, "*" where it includes extrapolation.
     const auto readout = [this](const std::vector<TMethodCurve>& curves, TMethod method, TReadout* into) -> std::string {
         for (const TMethodCurve& curve : curves) {
             if (curve.Interpolant.Method() != method) continue;
-            const std::string text = ShortText(curve.Error.MaxError, 3);
+            const std::string text = ReaderText(curve.Error.MaxError, 3, texts_.Language());
             if (into) {
                 into->MaxError = curve.Error.MaxError;
                 into->RoundingFloor = curve.Error.RoundingFloor;
             }
-            if (!IsRoundingNoise(curve.Error.MaxError, curve.Error.RoundingFloor)) return text;
-            if (into)
-                into->NoiseNote = FillPattern(
-                    texts_.Text("TLabWindow", "≈ šum zaokrouhlení: chyba je nanejvýš stonásobkem odhadu %1 toho, co v ní "
-                                              "mohou způsobit zaokrouhlovací chyby; o interpolaci nic neříká."),
-                    {ShortText(curve.Error.RoundingFloor, 2)});
-            return "~" + text;
+            switch (ReadError(curve.Error.MaxError, curve.Error.RoundingFloor)) {
+            case TErrorReading::Noise:
+                if (into)
+                    into->NoiseNote = FillPattern(
+                        texts_.Text("TLabWindow", "≈ šum zaokrouhlení: chyba je nanejvýš desetinásobkem odhadu %1 toho, co "
+                                                  "v ní mohou způsobit zaokrouhlovací chyby; o interpolaci nic neříká."),
+                        {ShortText(curve.Error.RoundingFloor, 2)});
+                return "~" + text;
+            case TErrorReading::Overflow:
+                if (into)
+                    into->NoiseNote = texts_.Text("TLabWindow", "Přetečení: hodnoty interpolantu nebo odhad jejich "
+                                                                "zaokrouhlení jsou mimo rozsah čísel.");
+                return texts_.Text("TLabWindow", "přetečení");
+            default: return text;
+            }
         }
         return {};
     };
@@ -188,13 +196,13 @@ std::string TWebLab::ExtrapolationNote() const
             if (curve.Interpolant.Method() != method) continue;
             const double error = MaxErrorWithin(*sampled, curve.Error, NodeSpan(*session_.Nodes()));
             if (!within.empty()) within += ", ";
-            within += texts_.Text("Names", std::string(MethodCzechName(method))) + " " + ShortText(error, 3);
+            within += texts_.Text("Names", std::string(MethodCzechName(method))) + " " + ReaderText(error, 3, texts_.Language());
         }
     }
     if (within.empty()) return note;
     const TDomain span = NodeSpan(*session_.Nodes());
     return note + FillPattern(texts_.Text("TLabWindow", "; mezi krajními uzly ⟨%1; %2⟩: %3"),
-                              {ShortText(span.A, 6), ShortText(span.B, 6), within});
+                              {ReaderText(span.A, 6, texts_.Language()), ReaderText(span.B, 6, texts_.Language()), within});
 }
 
 std::string TWebLab::UndefinedNote() const
@@ -224,22 +232,25 @@ TWebLab::TTheoryNotes TWebLab::TheoryNotes(bool withBound)
     const TTheory* theory = Theory(withBound);
     const TNodeSet* nodes = session_.Nodes();
     if (!theory || !nodes) return notes;
-    const auto number = [](double value) { return ShortText(value, 3); };
-    notes.Omega = FillPattern(
-        texts_.Text("TheoryPaint", "|ω(x)| = |Π (x − xᵢ)|:  max %1,  u Čebyševových 2((b − a)/4)ⁿ = %2"),
-        {number(theory->OmegaMax), number(theory->ChebyshevOmegaMax)});
+    // The figure's own words and numbers, so that the sidebar says what its legends say.
+    const auto number = [this](double value) { return ReaderText(value, 3, texts_.Language()); };
+    const auto figure = [this](const char* source) { return texts_.Text("Figure", source); };
+    notes.Omega = FillPattern(figure("|ω(x)| = |Π (x − xᵢ)|, max %1"), {number(theory->OmegaMax)}) + "; " +
+                  FillPattern(figure("Čebyševovy uzly: max 2((b − a)/4)ⁿ = %1"), {number(theory->ChebyshevOmegaMax)});
     std::string families;
     for (const TLebesgueRow& row : theory->LebesgueAtCount)
-        families += (families.empty() ? "" : ",") + std::string(" ") +
-                    texts_.Text("Names", std::string(FamilyCzechName(row.Family))) + " " + number(row.Lebesgue);
-    notes.Lebesgue =
-        FillPattern(texts_.Text("TheoryPaint", "λ(x) = Σ |ℓᵢ(x)|:  Λ = %1;%2"), {number(theory->LebesgueMax), families});
+        families += (families.empty() ? "" : ", ") + texts_.Text("Names", std::string(FamilyCzechName(row.Family))) + " " +
+                    number(row.Lebesgue);
+    notes.Lebesgue = FillPattern(figure("λ(x) = Σ |ℓᵢ(x)|, Λ = %1"), {number(theory->LebesgueMax)}) + "; " +
+                     FillPattern(figure("Λ při stejném n: %1"), {families});
     if (withBound) {
-        notes.Bound = theory->Bound.empty()
-                          ? MessageIn(texts_, theory->BoundProblem, LabMsg::Patterns)
-                          : FillPattern(texts_.Text("TheoryPaint", "odhad chyby max|f⁽ⁿ⁾|/n!·|ω(x)|, n = %1: maximum "
-                                                                   "přes vzorky, ne důkaz"),
-                                        {std::to_string(nodes->Size())});
+        const std::string n = std::to_string(nodes->Size());
+        if (theory->Bound.empty())
+            notes.Bound = MessageIn(texts_, theory->BoundProblem, LabMsg::Patterns);
+        else if (theory->HasDataPart())
+            notes.Bound = FillPattern(texts_.Text("Messages", LabMsg::BoundWithDataPart), {n, number(theory->DataDeviation)});
+        else
+            notes.Bound = FillPattern(figure("odhad chyby max|f⁽ⁿ⁾|/n!·|ω(x)|, n = %1: maximum přes vzorky, ne důkaz"), {n});
     }
     return notes;
 }

@@ -6,8 +6,19 @@ import katex from "katex";
 import "katex/dist/katex.min.css";
 import "./style.css";
 import { renderSolution } from "./solution.js";
+import { FigureView } from "./figure.js";
+import { canvasMeasure, FIGURE_FONT } from "./player.js";
+import fontUrl from "figure-font";
 
 const SPEEDS = { slow: 1000, medium: 500, fast: 250, veryFast: 100 };
+const LEGEND_PLACES = ["automatic", "outsideRight", "outsideBelow", "topLeft", "topRight", "bottomLeft", "bottomRight", "hidden"];
+const SCALES = [0.8, 1, 1.25, 1.5, 1.75, 2];
+const PRESENTATION_KEYS = ["CountUp", "CountDown", "Family", "Compare", "Legend", "Film", "Pages", "Scale", "Help", "Leave"];
+
+// A menu's text without its keyboard accelerator: "&Legenda" is "Legenda".
+function plain(text) {
+  return text.replace(/&(?=\S)/g, "");
+}
 
 // The desktop's rule: Czech for Czech and Slovak readers, English for every other.
 function browserLanguage() {
@@ -37,8 +48,8 @@ function fill(pattern, ...values) {
   return pattern.replace(/%(\d)/g, (_, k) => String(values[Number(k) - 1]));
 }
 
-function save(name, text) {
-  const url = URL.createObjectURL(new Blob([text], { type: "text/csv" }));
+function save(name, text, type = "text/csv") {
+  const url = URL.createObjectURL(text instanceof Blob ? text : new Blob([text], { type }));
   const link = el("a", { href: url, download: name });
   document.body.append(link);
   link.click();
@@ -47,15 +58,28 @@ function save(name, text) {
 }
 
 class Page {
-  constructor(core) {
+  constructor(core, fontProblem) {
     this.core = core;
     this.lab = new core.Lab();
     this.names = core.names();
     this.film = null;
     this.customTexts = null; // the custom nodes as typed, [xs, ys]
+    this.fontProblem = fontProblem;
+    this.presenting = false;
+    this.resizeObserver = new ResizeObserver(() => this.fitFigure());
+    // Esc, or the browser's own way out of full screen, ends the presentation.
+    document.addEventListener("fullscreenchange", () => {
+      if (!document.fullscreenElement && this.presenting) this.setPresenting(false);
+    });
+    this.figure = new FigureView(core, this.lab, canvasMeasure(), this);
+    this.figure.onLaidOut = () => this.renderTabs();
+    this.figure.onCursor = (at) => {
+      this.cursor.textContent = at ? `x = ${this.core.readerText(at.x, 5, this.lab.language())}    y = ${this.core.readerText(at.y, 5, this.lab.language())}` : "";
+    };
     this.setLanguage(browserLanguage(), false);
     this.build();
     this.render();
+    this.fitFigure();
   }
 
   setLanguage(language, rebuild = true) {
@@ -136,7 +160,9 @@ class Page {
       this.seedMessage,
       this.custom,
       this.nodesMessage,
-      el("div", { class: "row" }, this.playButton, speed, el("label", {}, this.loop, " " + T.loop)));
+      el("div", { class: "row" }, this.playButton, speed, el("label", {}, this.loop, " " + T.loop)),
+      el("p", { class: "hint", text: T.nodesHint }),
+      el("p", { class: "hint", text: T.touchHint }));
 
     // The methods with their readouts.
     this.methodBoxes = {};
@@ -154,13 +180,31 @@ class Page {
 
     // Why Chebyshev nodes work: the theory's numbers.
     this.theoryBoxes = {};
-    const theoryRows = ["omega", "lebesgue", "bound"].map((k) => {
-      const box = el("input", { type: "checkbox", id: `theory-${k}`, on: { change: () => this.renderTheory() } });
+    const options = this.figure.figure.options();
+    const theoryOptions = { omega: "showOmega", lebesgue: "showLebesgue", bound: "showBound", halfCircle: "showHalfCircle" };
+    const theoryRows = Object.entries(theoryOptions).map(([k, option]) => {
+      const box = el("input", { type: "checkbox", id: `theory-${k}`, checked: options[option],
+        on: { change: (e) => { this.setFigureOptions({ [option]: e.target.checked }); this.renderTheory(); } } });
       this.theoryBoxes[k] = box;
       return el("div", {}, el("label", { for: `theory-${k}` }, box, " " + T[k]));
     });
     this.theory = el("div", { id: "theory", class: "notes", "aria-live": "polite" });
-    const theoryGroup = el("fieldset", {}, el("legend", { text: T.why }), theoryRows, this.theory);
+    const theoryGroup = el("fieldset", {}, el("legend", { text: T.why }), theoryRows, this.theory, el("p", { class: "hint", text: T.basisHint }));
+
+    // What the figure shows, and where its legends go.
+    const layerOptions = { showFunction: "showFunction", showNodes: "showNodes", showErrors: "showErrors", logErrors: "logErrors", showConvergence: "showConvergence" };
+    this.layerBoxes = {};
+    const layerRows = Object.entries(layerOptions).map(([k, option]) => {
+      const box = el("input", { type: "checkbox", id: `layer-${k}`, checked: options[option],
+        on: { change: (e) => this.setFigureOptions({ [option]: e.target.checked }) } });
+      this.layerBoxes[k] = box;
+      return el("div", {}, el("label", { for: `layer-${k}` }, box, " " + T[k]));
+    });
+    this.legendPlace = el("select", { id: "legend-place", on: { change: (e) => this.setFigureOptions({ legend: e.target.value }) } },
+      LEGEND_PLACES.map((place) => el("option", { value: place, text: plain(T[`legend${place[0].toUpperCase()}${place.slice(1)}`]), selected: options.legend === place })));
+    const showGroup = el("fieldset", {}, el("legend", { text: T.show }), layerRows,
+      el("div", { class: "row" }, el("label", { for: "legend-place", text: plain(T.legend) + ":" }), this.legendPlace),
+      el("p", { class: "hint", text: T.viewHint }));
 
     // Files.
     const files = el("fieldset", {}, el("legend", { text: T.files }),
@@ -183,18 +227,211 @@ class Page {
       this.solution);
     this.solutionPanel = solution;
 
-    const sidebar = el("form", { id: "sidebar", on: { submit: (e) => e.preventDefault() } }, functionGroup, nodesGroup, methodsGroup, theoryGroup, files);
-    const main = el("main", {}, el("p", { class: "hint", id: "figure-later", text: T.figureLater }), solution);
+    const sidebar = el("form", { id: "sidebar", on: { submit: (e) => e.preventDefault() } }, functionGroup, nodesGroup, methodsGroup, showGroup, theoryGroup, files);
+    const main = el("main", {}, this.buildFigure(), solution);
     app.append(header, el("div", { class: "layout" }, sidebar, main));
-    document.onkeydown = (e) => {
-      if (e.key === "F6") {
-        e.preventDefault();
-        this.toggleFilm();
-      } else if (e.key === "F9") {
-        e.preventDefault();
-        this.solutionPanel.open = !this.solutionPanel.open;
-      }
-    };
+    document.onkeydown = (e) => this.key(e);
+  }
+
+  // The figure with its pages as tabs above it, the keys' overlay over it,
+  // and its tools below: the view, the presentation, saving.
+  buildFigure() {
+    const T = this.T;
+    this.tabs = el("div", { id: "figure-tabs", role: "tablist", "aria-label": T.pages, hidden: true });
+    this.keysOverlay = el("div", { id: "keys-overlay", hidden: true },
+      el("h2", { text: T.keysTitle }),
+      el("table", {}, el("tbody", {}, PRESENTATION_KEYS.map((k) => el("tr", {}, el("th", { scope: "row", text: T[`key${k}`] }), el("td", { text: T[`does${k}`] }))))));
+    this.figure.canvas.setAttribute("aria-label", T.figureLabel);
+    this.presentMessage = el("div", { id: "present-message", role: "status" });
+    this.figureBox = el("div", { id: "figure-box" }, this.figure.canvas, this.keysOverlay, this.presentMessage);
+    this.resizeObserver.disconnect();
+    this.resizeObserver.observe(this.figureBox);
+    this.figureFrame = el("section", { id: "figure", "aria-label": T.figure }, this.tabs, this.figureBox);
+    this.cursor = el("span", { id: "cursor", "aria-hidden": "true" });
+    this.saveSize = el("select", { id: "figure-size", "aria-label": T.figureSize },
+      el("option", { value: "screen", id: "size-screen" }),
+      el("option", { value: "slide", text: T.sizeSlide }),
+      el("option", { value: "a4", text: T.sizeA4 }));
+    const tools = el("div", { class: "row", id: "figure-tools" },
+      el("button", { type: "button", id: "reset-view", text: plain(T.resetView), on: { click: () => { this.figure.figure.resetView(); this.figure.render(); } } }),
+      el("button", { type: "button", id: "present", text: plain(T.present), on: { click: () => this.setPresenting(true) } }),
+      this.saveSize,
+      el("button", { type: "button", id: "save-png", text: T.savePng, on: { click: () => this.saveFigure("png") } }),
+      el("button", { type: "button", id: "save-svg", text: T.saveSvg, on: { click: () => this.saveFigure("svg") } }),
+      this.cursor);
+    this.figureMessage = el("div", { id: "figure-message", class: "message", role: "alert", text: this.fontProblem ? T.fontFailed : "" });
+    this.omittedNote = el("p", { id: "figure-omitted", class: "hint", "aria-live": "polite" });
+    return el("div", { class: "figure-column" }, this.figureFrame, tools, this.omittedNote, this.figureMessage);
+  }
+
+  // Keys of the page; in the presentation also the desktop's presentation keys.
+  key(e) {
+    if (e.key === "F6") {
+      e.preventDefault();
+      this.toggleFilm();
+      return;
+    }
+    if (e.key === "F9" && !this.presenting) {
+      e.preventDefault();
+      this.solutionPanel.open = !this.solutionPanel.open;
+      return;
+    }
+    if (!this.presenting || e.altKey || e.metaKey) return;
+    const step = { ArrowRight: 1, ArrowUp: 1, ArrowLeft: -1, ArrowDown: -1 }[e.key];
+    const scale = e.ctrlKey ? { "+": 1, "=": 1, "-": -1, "0": 0 }[e.key] : undefined;
+    const letter = e.ctrlKey ? "" : e.key.toLowerCase();
+    let done = true;
+    if (scale !== undefined) this.stepScale(scale);
+    else if (e.ctrlKey) done = false;
+    else if (step) this.stepCount(step);
+    else if (letter === "r") this.stepFamily();
+    else if (letter === "p") this.stepCompare();
+    else if (letter === "l") this.stepLegend();
+    else if (e.key === "PageDown") this.stepPage(1);
+    else if (e.key === "PageUp") this.stepPage(-1);
+    else if (e.key === "F1" || e.key === "?") this.keysOverlay.hidden = !this.keysOverlay.hidden;
+    else if (e.key === "F5" || e.key === "Escape") this.setPresenting(false);
+    else done = false;
+    if (done) e.preventDefault();
+  }
+
+  say(text) {
+    this.presentMessage.textContent = text;
+    clearTimeout(this.sayTimer);
+    this.sayTimer = setTimeout(() => { this.presentMessage.textContent = ""; }, 3000);
+  }
+
+  stepCount(direction) {
+    const state = this.lab.state();
+    if (state.family === "custom") return this.say(this.T.customByClick);
+    this.changeCount(String(Math.min(100, Math.max(2, state.count + direction))));
+  }
+
+  // The generated families in turn; own nodes are made with the pointer.
+  stepFamily() {
+    const families = this.names.families.map((f) => f.name).filter((name) => name !== "custom");
+    const at = families.indexOf(this.lab.state().family);
+    this.change(() => this.lab.setFamily(families[(at + 1) % families.length]));
+  }
+
+  // The families to compare with in turn, then none; never the nodes' own.
+  stepCompare() {
+    const state = this.lab.state();
+    const choices = ["", ...this.names.families.map((f) => f.name).filter((name) => name !== "custom" && name !== state.family)];
+    const at = choices.indexOf(state.compare);
+    this.change(() => this.lab.setCompare(choices[(at + 1) % choices.length]));
+  }
+
+  stepLegend() {
+    const at = LEGEND_PLACES.indexOf(this.figure.figure.options().legend);
+    this.setFigureOptions({ legend: LEGEND_PLACES[(at + 1) % LEGEND_PLACES.length] });
+  }
+
+  stepScale(direction) {
+    const now = this.figure.figure.options().scale;
+    let scale = 1;
+    if (direction > 0) scale = SCALES.find((s) => s > now + 1e-9) ?? SCALES[SCALES.length - 1];
+    else if (direction < 0) scale = [...SCALES].reverse().find((s) => s < now - 1e-9) ?? SCALES[0];
+    this.setFigureOptions({ scale });
+    this.say(fill(this.T.scaleShown, Math.round(scale * 100)));
+  }
+
+  stepPage(direction) {
+    const pages = this.figure.figure.pageNames().length;
+    if (pages < 2) return;
+    this.showPage((((this.figure.figure.page() + direction) % pages) + pages) % pages);
+  }
+
+  showPage(page) {
+    this.figure.figure.setPage(page);
+    this.renderTabs();
+    this.figure.render();
+  }
+
+  // The figure alone on the whole screen, as the desktop's presentation.
+  setPresenting(on) {
+    if (on === this.presenting) return;
+    this.presenting = on;
+    document.body.classList.toggle("presenting", on);
+    if (on) {
+      this.figureFrame.requestFullscreen?.().catch(() => {});
+    } else {
+      this.keysOverlay.hidden = true;
+      if (document.fullscreenElement) document.exitFullscreen?.().catch(() => {});
+    }
+    this.fitFigure();
+  }
+
+  setFigureOptions(options) {
+    if (!this.figure.figure.setOptions(options)) return;
+    this.figure.render();
+    const legend = this.figure.figure.options().legend;
+    if (this.legendPlace && this.legendPlace.value !== legend) this.legendPlace.value = legend;
+  }
+
+  // The figure fills its box, its page's width and the window's height less the tools'.
+  fitFigure() {
+    if (!this.figureBox) return;
+    const box = this.figureBox.getBoundingClientRect();
+    if (this.figure.resize(box.width, box.height)) this.figure.render();
+    const screen = this.saveSize.querySelector("#size-screen");
+    if (screen) screen.textContent = fill(this.T.sizeScreen, this.figure.width, this.figure.height);
+  }
+
+  renderTabs() {
+    // Plots with no room at this size are said, never silently missing.
+    const omitted = this.figure.figure.omitted();
+    const note = omitted.length ? fill(this.T.omitted, omitted.join(", ")) : "";
+    if (this.omittedNote && this.omittedNote.textContent !== note) this.omittedNote.textContent = note;
+    const names = this.figure.figure.pageNames();
+    const page = this.figure.figure.page();
+    this.tabs.hidden = names.length < 2;
+    if (names.length < 2) return this.tabs.replaceChildren();
+    this.tabs.replaceChildren(...names.map((name, k) => el("button", {
+      type: "button", role: "tab", id: `figure-tab-${k}`, "aria-selected": k === page ? "true" : "false", tabindex: k === page ? "0" : "-1",
+      text: name, on: { click: () => this.showPage(k), keydown: (e) => {
+        if (e.key === "ArrowRight" || e.key === "ArrowLeft") {
+          e.preventDefault();
+          this.stepPage(e.key === "ArrowRight" ? 1 : -1);
+          this.tabs.querySelector('[aria-selected="true"]')?.focus();
+        }
+      } } })));
+  }
+
+  async saveFigure(format) {
+    const choice = this.saveSize.value;
+    const [width, height, ratio] = choice === "slide" ? [1920, 1080, 1] : choice === "a4" ? [842, 595, 300 / 72] : [this.figure.width, this.figure.height, 1];
+    if (format === "svg") {
+      save("interpolace.svg", this.figure.svg(width, height), "image/svg+xml");
+      return;
+    }
+    const canvas = this.figure.image(width, height, ratio);
+    const blob = await new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
+    if (blob) save("interpolace.png", blob);
+  }
+
+  // A fault of an event: said on the page, and the page goes on.
+  fault(error) {
+    this.figureMessage.textContent = String(error?.message ?? error);
+    console.error(error);
+  }
+
+  // An edit of the nodes by the pointer: while a node is dragged only the
+  // readouts follow (the figure paints its frame itself); on release all.
+  edited(dragging) {
+    this.stopFilm();
+    if (dragging) return this.renderReadouts(this.lab.state());
+    this.customTexts = null;
+    this.custom.replaceChildren();
+    this.render();
+  }
+
+  // A node of a generated family grabbed: the nodes become one's own.
+  takeCustom() {
+    this.stopFilm();
+    this.lab.setFamily("custom");
+    this.customTexts = null;
+    this.render();
   }
 
   // Any edit of the inputs stops the film, and the chosen count comes back.
@@ -249,6 +486,7 @@ class Page {
     let n = 2;
     let step = 1;
     this.film = { chosen, timer: 0 };
+    this.figure.figure.startFilm(chosen);
     const tick = () => {
       this.lab.setCount(n);
       this.render();
@@ -268,6 +506,7 @@ class Page {
   stopFilm(finished = false) {
     if (!this.film) return;
     clearTimeout(this.film.timer);
+    this.figure.figure.stopFilm();
     if (!finished) this.lab.setCount(this.film.chosen);
     this.film = null;
     this.playButton.textContent = this.T.play;
@@ -339,17 +578,24 @@ class Page {
       this.count.disabled = this.countRange.disabled = state.family === "custom";
       if (document.activeElement !== this.seed) this.seed.value = state.seed;
     }
-    for (const [name, output] of Object.entries(this.readouts)) {
-      const readout = state.readouts.find((r) => r.method === name);
-      output.textContent = !readout ? "–" : readout.compareText
-        ? `${readout.text}\n(${this.lab.text("Names", this.names.families.find((f) => f.name === state.compare).czech)}: ${readout.compareText})`
-        : readout.text;
-      output.title = readout ? readout.noiseNote : "";
-    }
-    this.notes.replaceChildren(...[state.undefinedNote, state.extrapolationNote].filter(Boolean).map((t) => el("p", { text: t })));
+    this.renderReadouts(state);
     this.renderCustom(state);
     this.renderTheory();
     this.renderSolution();
+    this.figure.render();
+  }
+
+  renderReadouts(state) {
+    for (const [name, output] of Object.entries(this.readouts)) {
+      const readout = state.readouts.find((r) => r.method === name);
+      const text = !readout ? "–" : readout.compareText
+        ? `${readout.text}\n(${this.lab.text("Names", this.names.families.find((f) => f.name === state.compare).czech)}: ${readout.compareText})`
+        : readout.text;
+      if (output.textContent !== text) output.textContent = text;
+      output.title = readout ? readout.noiseNote : "";
+    }
+    const notes = [state.undefinedNote, state.extrapolationNote].filter(Boolean);
+    if (this.notes.textContent !== notes.join("")) this.notes.replaceChildren(...notes.map((t) => el("p", { text: t })));
   }
 
   renderTheory() {
@@ -394,10 +640,17 @@ class Page {
   }
 }
 
+// The figure's face, bundled, loaded before the first layout measures with it.
+async function loadFont() {
+  const face = new FontFace(FIGURE_FONT, `url(${fontUrl})`);
+  document.fonts.add(face);
+  await face.load();
+}
+
 async function start() {
   try {
-    const core = await createCore();
-    window.interpolace = new Page(core);
+    const [core, font] = await Promise.all([createCore(), loadFont().then(() => null, (error) => error)]);
+    window.interpolace = new Page(core, font);
     performance.mark("interactive");
   } catch (error) {
     const status = document.getElementById("status");

@@ -8,75 +8,28 @@ import { spawnSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import puppeteer from "puppeteer-core";
 import { binary, loadCore, optionsFor, site } from "./core.mjs";
-import { serve } from "./serve.mjs";
+import { expectDesktopReadouts as expectReadouts, openBrowser, readouts as readoutsOf } from "./browser.mjs";
 
 const core = await loadCore();
-let server, browser, page, address;
+let opened, page, address;
 const problems = [];
 
 before(async () => {
-  server = await serve(site);
-  address = `http://127.0.0.1:${server.address().port}/`;
-  browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-    headless: true,
-    args: ["--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage"],
-  });
-  page = await browser.newPage();
-  // A Czech reader's browser.
-  await page.setExtraHTTPHeaders({ "Accept-Language": "cs-CZ,cs" });
-  await page.evaluateOnNewDocument(() => {
-    Object.defineProperty(navigator, "languages", { get: () => ["cs-CZ", "cs"] });
-    Object.defineProperty(navigator, "language", { get: () => "cs-CZ" });
-  });
-  page.on("console", (message) => { if (message.type() === "error") problems.push(message.text()); });
-  page.on("pageerror", (error) => problems.push(String(error)));
-  await page.setViewport({ width: 1366, height: 768 });
+  opened = await openBrowser(problems);
+  ({ page, address } = opened);
 });
 
 after(async () => {
-  await browser?.close();
-  server?.close();
+  await opened?.close();
 });
-
-// The largest error of each method as the desktop measures it: the errors file's largest.
-function nativeMaxErrors(options) {
-  const folder = mkdtempSync(join(tmpdir(), "interpolace-page-"));
-  try {
-    const errors = join(folder, "errors.csv");
-    const result = spawnSync(binary, [...optionsFor(options), "--errors", errors], { env: { ...process.env, LANG: "C" }, encoding: "utf8" });
-    assert.ok(result.status === 0 || result.status === 1, result.stderr);
-    const max = {};
-    for (const line of readFileSync(errors, "utf8").trimEnd().split("\n").slice(1)) {
-      const fields = line.split(",");
-      const error = Number(fields[4]);
-      if (!Number.isNaN(error)) max[fields[2]] = Math.max(max[fields[2]] ?? -Infinity, error);
-    }
-    return max;
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
-}
 
 function nativeMessage(options) {
   return spawnSync(binary, [...optionsFor(options), "--errors", "/dev/null"], { env: { ...process.env, LANG: "C" }, encoding: "utf8" }).stderr.trim();
 }
 
-async function readouts() {
-  return page.$$eval("output.readout", (outputs) => Object.fromEntries(outputs.map((o) => [o.id.replace("readout-", ""), o.textContent])));
-}
-
-async function expectDesktopReadouts(options) {
-  const expected = nativeMaxErrors(options);
-  const shown = await readouts();
-  for (const [method, max] of Object.entries(expected)) {
-    const text = shown[method].split("\n")[0].replace(/^~/, "").replace(/\*$/, "");
-    assert.equal(text, core.format(max, 3), `${method} with ${JSON.stringify(options)}`);
-  }
-  assert.deepEqual(problems, [], "the page logged errors");
-}
+const readouts = () => readoutsOf(page);
+const expectDesktopReadouts = (options, language) => expectReadouts(page, core, problems, options, language);
 
 async function type(selector, text) {
   await page.click(selector, { clickCount: 3 });
@@ -136,7 +89,7 @@ test("family, n, comparison and methods", async () => {
   await expectDesktopReadouts({ family: "chebyshev", count: 15 });
   await select("#compare", "equidistant");
   const shown = await readouts();
-  assert.match(shown.lagrange, /\n\(ekvidistantní: 7\.19\)$/);
+  assert.match(shown.lagrange, /\n\(ekvidistantní: 7,19\)$/);
   await page.click("#method-notaknot");
   await page.click("#method-linear");
   await page.click("#method-spline");
@@ -191,7 +144,7 @@ test("switching to English translates the page and keeps the numbers", async () 
   assert.equal(await page.$eval("html", (h) => h.lang), "en");
   await page.waitForFunction(() => document.querySelector("#solution-body h3")?.textContent.includes("Interpolation"));
   assert.equal(await page.$eval("#play", (b) => b.textContent), "Play n");
-  await expectDesktopReadouts({ nodes: "0,1;1,3;2,2", methods: "lagrange,notaknot,linear" });
+  await expectDesktopReadouts({ nodes: "0,1;1,3;2,2", methods: "lagrange,notaknot,linear" }, "en");
   await select("#language", "cs");
 });
 
