@@ -201,8 +201,14 @@ TLabWindow::TLabWindow(const TLabSettings& settings, const TFigureOptions& optio
 }
 
 // The controls work on the session, so they go while it is still there: a
-// cell of the node table still open commits as the window closes.
-TLabWindow::~TLabWindow() { delete centralWidget(); }
+// cell of the node table still open commits as the window closes. The dock
+// hides as the window's base deletes it, when this window's own part is gone.
+TLabWindow::~TLabWindow()
+{
+    solutionDock_->disconnect(this);
+    solutionDock_->disconnect(SolutionAction);
+    delete centralWidget();
+}
 
 QWidget* TLabWindow::BuildControls()
 {
