@@ -1,5 +1,6 @@
 #include "expr/CorrectRounding.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint> // before mpfr.h, which then declares its intmax_t functions
 #include <limits>
@@ -9,13 +10,19 @@
 namespace {
 
 // The double nearest the exact result, where y, the result in long double
-// (64 bits on the desktop, 113 in the browser) good to a few units of its
-// last place, decides it: y lies well inside the reals that round to one
+// (64 bits, glibc's functions good to a few units of its last place) decides
+// it: y lies well inside the reals that round to one
 // double. Nearly always it does, at a hundredth of MPFR's cost; where it
 // does not (within 2^-60 of a halfway point, or near the ends of the double
 // range), the caller asks MPFR.
 std::optional<double> Decided(long double y)
 {
+#if !(defined(__GLIBC__) && LDBL_MANT_DIG == 64)
+    // Elsewhere (the browser's 113-bit long double) the C library's long
+    // double functions are not known to be that good: MPFR decides.
+    (void)y;
+    return std::nullopt;
+#endif
     if (y == 0) return 0.0;
     const long double size = std::fabs(y);
     if (!(size < 0x1p1000L && size > 0x1p-1000L)) return std::nullopt;

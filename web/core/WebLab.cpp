@@ -266,7 +266,7 @@ std::string TWebLab::ErrorsCsv() const { return session_.Nodes() ? ErrorSamplesC
 std::string TWebLab::TheoryCsv(bool withBound)
 {
     const TTheory* theory = Theory(withBound);
-    return theory ? ::TheoryCsv(*session_.Sampled(), *theory) : "";
+    return theory ? ::TheoryCsv(*theory) : "";
 }
 
 std::string TWebLab::LebesgueCsv() const

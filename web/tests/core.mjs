@@ -39,7 +39,8 @@ export function labFor(core, options) {
 // The same settings as command-line options.
 export function optionsFor(options) {
   const args = ["--lab"];
-  if (options.formula) args.push("--formula", options.formula);
+  // Always the formula: the command line takes --nodes without one for data alone.
+  args.push("--formula", options.formula ?? "1/(1+25*x^2)");
   if (options.domain) args.push("--domain", String(options.domain[0]), String(options.domain[1]));
   if (options.nodes) args.push("--nodes", options.nodes);
   if (options.family) args.push("--family", options.family);
