@@ -4,6 +4,8 @@
 #   web.sh build    only builds, into build-web/site/ (static files for any web server)
 #   web.sh test     builds, and runs the browser edition's tests: the core under node
 #                   against the desktop's command line, and the page in headless chromium
+#                   (INTERPOLACE_BINARY names a built command line to compare with;
+#                   without it, one is built in build-web/native/)
 #   web.sh bench    builds, and times the page in headless chromium (a node's drag, the
 #                   time to interactive, the compressed size) and the core under node
 # GMP and MPFR are built for WebAssembly once, from Debian's source packages, into
@@ -133,11 +135,16 @@ serve)
   exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out/site"
   ;;
 test)
-  # The desktop's command line to compare with, in a build of its own.
-  cmake -S . -B "$out/native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DINTERPOLACE_TESTS=OFF \
-    -DINTERPOLACE_BENCHMARKS=OFF >/dev/null
-  cmake --build "$out/native" --target interpolace -j"$jobs"
-  INTERPOLACE_BINARY=$out/native/app/interpolace INTERPOLACE_CORE=$out/core/web/interpolace_core.mjs \
+  # The desktop's command line to compare with: the one given, or a build of its own.
+  native=${INTERPOLACE_BINARY:-}
+  if [ -z "$native" ]; then
+    cmake -S . -B "$out/native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DINTERPOLACE_TESTS=OFF \
+      -DINTERPOLACE_BENCHMARKS=OFF >/dev/null
+    cmake --build "$out/native" --target interpolace -j"$jobs"
+    native=$out/native/app/interpolace
+  fi
+  [ -x "$native" ] || { echo "no command line to compare with at $native" >&2; exit 1; }
+  INTERPOLACE_BINARY=$native INTERPOLACE_CORE=$out/core/web/interpolace_core.mjs \
     INTERPOLACE_SITE=$out/site node --test web/tests/*.test.mjs
   ;;
 bench)
