@@ -24,3 +24,10 @@
 // dash of a dashed line does; its joins stay round.
 bool StrokeCurve(QImage& image, const QRect& clip, std::span<const TPoint> points, double width, QColor colour,
                  bool flatEnds = false);
+
+// An axis-parallel rectangle (in pixels, edges anywhere) filled straight into
+// 32-bit pixels, each edge pixel by the share of it covered: what an
+// antialiased fill gives, without the rasterizer's set-up for each of the
+// frames and grid lines a figure repaints at every step of a drag. Returns
+// false, drawing nothing, for another image format.
+bool FillArea(QImage& image, const QRect& clip, double left, double top, double right, double bottom, QColor colour);

@@ -98,18 +98,37 @@ QPen TQtFigurePainter::Pen(const TStroke& stroke) const
     return QPen(ToQColor(stroke.Colour), stroke.Width, QtStyle(stroke.Style), Qt::FlatCap, Qt::BevelJoin);
 }
 
-void TQtFigurePainter::FillRect(const TRect& rect, TColour colour) { p_.fillRect(R(rect), ToQColor(colour)); }
+QRect TQtFigurePainter::DirectClip(const QImage& image) const
+{
+    const double ratio = image.devicePixelRatio();
+    QRectF clip(0, 0, image.width() / ratio, image.height() / ratio);
+    for (const TRect& rect : clips_) clip = clip.intersected(R(rect));
+    return {static_cast<int>(std::floor(clip.left() * ratio)), static_cast<int>(std::floor(clip.top() * ratio)),
+            static_cast<int>(std::ceil(clip.width() * ratio)), static_cast<int>(std::ceil(clip.height() * ratio))};
+}
+
+void TQtFigurePainter::Fill(const QRectF& rect, TColour colour)
+{
+    if (QImage* image = DirectImage(); image && colour.A == 255) {
+        const double ratio = image->devicePixelRatio();
+        if (FillArea(*image, DirectClip(*image), rect.left() * ratio, rect.top() * ratio, rect.right() * ratio, rect.bottom() * ratio,
+                     ToQColor(colour)))
+            return;
+    }
+    p_.fillRect(rect, ToQColor(colour));
+}
+
+void TQtFigurePainter::FillRect(const TRect& rect, TColour colour) { Fill(R(rect), colour); }
 
 void TQtFigurePainter::StrokeRect(const TRect& rect, const TStroke& stroke)
 {
     // Four edges filled: a stroked rectangle goes through the general stroker.
     if (stroke.Style == TLineStyle::Solid) {
         const double w = stroke.Width, h = w / 2;
-        const QColor colour = ToQColor(stroke.Colour);
-        p_.fillRect(QRectF(rect.Left - h, rect.Top - h, rect.Width + w, w), colour);
-        p_.fillRect(QRectF(rect.Left - h, rect.Bottom() - h, rect.Width + w, w), colour);
-        p_.fillRect(QRectF(rect.Left - h, rect.Top + h, w, rect.Height - w), colour);
-        p_.fillRect(QRectF(rect.Right() - h, rect.Top + h, w, rect.Height - w), colour);
+        Fill(QRectF(rect.Left - h, rect.Top - h, rect.Width + w, w), stroke.Colour);
+        Fill(QRectF(rect.Left - h, rect.Bottom() - h, rect.Width + w, w), stroke.Colour);
+        Fill(QRectF(rect.Left - h, rect.Top + h, w, rect.Height - w), stroke.Colour);
+        Fill(QRectF(rect.Right() - h, rect.Top + h, w, rect.Height - w), stroke.Colour);
         return;
     }
     p_.setBrush(Qt::NoBrush);
@@ -137,7 +156,7 @@ void TQtFigurePainter::Line(TPoint from, TPoint to, const TStroke& stroke)
         const double h = stroke.Width / 2;
         const QRectF rect = from.X == to.X ? QRectF(QPointF(from.X - h, std::min(from.Y, to.Y)), QPointF(from.X + h, std::max(from.Y, to.Y)))
                                            : QRectF(QPointF(std::min(from.X, to.X), from.Y - h), QPointF(std::max(from.X, to.X), from.Y + h));
-        p_.fillRect(rect, ToQColor(stroke.Colour));
+        Fill(rect, stroke.Colour);
         return;
     }
     p_.setPen(Pen(stroke));
@@ -161,10 +180,7 @@ void TQtFigurePainter::Polyline(std::span<const TPoint> points, const TStroke& s
     // most of a frame.
     if (QImage* image = DirectImage(); image && stroke.Colour.A == 255) {
         const double ratio = image->devicePixelRatio();
-        QRectF clip(0, 0, image->width() / ratio, image->height() / ratio);
-        for (const TRect& rect : clips_) clip = clip.intersected(R(rect));
-        const QRect pixels(static_cast<int>(std::floor(clip.left() * ratio)), static_cast<int>(std::floor(clip.top() * ratio)),
-                           static_cast<int>(std::ceil(clip.width() * ratio)), static_cast<int>(std::ceil(clip.height() * ratio)));
+        const QRect pixels = DirectClip(*image);
         std::vector<TPoint> scaled(points.begin(), points.end());
         for (TPoint& point : scaled) point = {point.X * ratio, point.Y * ratio};
         const QColor colour = ToQColor(stroke.Colour);

@@ -53,6 +53,10 @@ private:
     // The image painted into where curves can be stroked into its pixels
     // directly, else nullptr.
     QImage* DirectImage() const;
+    // The pixels of that image the clips leave, in its device pixels.
+    QRect DirectClip(const QImage& image) const;
+    // A rectangle filled, straight into the pixels where it can be.
+    void Fill(const QRectF& rect, TColour colour);
     QPainter& p_;
     bool raster_;
     std::vector<TRect> clips_;

@@ -847,12 +847,24 @@ TEST(LabFigure, ReaderNumbers)
 // pixel far from Qt's line.
 TEST(LabFigure, CurvesStrokedIntoPixelsMatchTheStroker)
 {
-    const std::vector<std::vector<TPoint>> curves = {
-        {{10, 100}, {60, 20}, {61, 180}, {62, 30}, {120, 90}, {200, 95}}, // a steep zigzag, then flat
-        {{5, 50}, {100, 52}, {195, 150}},                                  // long flat segments
+    // Four sub-columns a pixel: a curve that runs mostly upright gets its
+    // side edges to a quarter of a pixel, a few per cent of a thin line's ink.
+    struct TCase {
+        std::vector<TPoint> Curve;
+        double Ink;
     };
+    std::vector<TCase> cases = {
+        {{{10, 100}, {60, 20}, {61, 180}, {62, 30}, {120, 90}, {200, 95}}, 0.04}, // a steep zigzag, then flat
+        {{{5, 50}, {100, 52}, {195, 150}}, 0.04},                                  // long flat segments
+        {{{20, 10}, {20, 190}, {20.5, 100}, {21, 100}, {21, 12}}, 0.1},            // upright, and a point twice
+    };
+    // Dense, as an error curve on a logarithmic scale: several points a pixel,
+    // dips down to the floor at each node.
+    std::vector<TPoint> dense;
+    for (double x = 4; x <= 204; x += 0.37) dense.push_back({x, std::min(195.0, 60 + 40 * std::sin(x / 6) + 400 / (1 + std::fabs(std::sin(x / 4)) * 80))});
+    cases.push_back({dense, 0.1});
     for (const double width : {1.3, 2.6, 4.0}) {
-        for (const std::vector<TPoint>& curve : curves) {
+        for (const auto& [curve, ink] : cases) {
             QImage direct(210, 200, QImage::Format_RGB32), stroked(210, 200, QImage::Format_RGB32);
             direct.fill(Qt::white);
             stroked.fill(Qt::white);
@@ -875,8 +887,34 @@ TEST(LabFigure, CurvesStrokedIntoPixelsMatchTheStroker)
                     strays += std::fabs(a - b) > 0.6;
                 }
             }
-            EXPECT_NEAR(inkDirect / inkStroked, 1, 0.04) << "width " << width;
+            EXPECT_NEAR(inkDirect / inkStroked, 1, ink) << "width " << width << ", curve of " << curve.size() << " points";
             EXPECT_LE(strays, 6) << "width " << width;
+        }
+    }
+}
+
+// A rectangle filled straight into the pixels, its edges anywhere, covers
+// what Qt's antialiased fill covers: the frames and grid lines of a figure.
+TEST(LabFigure, AreasFilledIntoPixelsMatchTheRasterizer)
+{
+    const QRectF rects[] = {{10.3, 20.6, 120.2, 0.9}, {40.5, 5.25, 1.3, 150.5}, {0, 0, 30, 30}, {-5.5, 170.7, 250, 40}, {60.1, 60.1, 0.2, 0.2}};
+    for (const QRectF& rect : rects) {
+        QImage direct(210, 200, QImage::Format_RGB32), filled(210, 200, QImage::Format_RGB32);
+        direct.fill(Qt::white);
+        filled.fill(Qt::white);
+        ASSERT_TRUE(FillArea(direct, QRect(0, 0, 200, 190), rect.left(), rect.top(), rect.right(), rect.bottom(), QColor(20, 90, 200)));
+        {
+            QPainter painter(&filled);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setClipRect(QRect(0, 0, 200, 190));
+            painter.fillRect(rect, QColor(20, 90, 200));
+        }
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 210; ++x) {
+                const QRgb a = direct.pixel(x, y), b = filled.pixel(x, y);
+                ASSERT_LE(std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)), 6)
+                    << "at " << x << "," << y << " of " << rect.x() << "," << rect.y() << " " << rect.width() << "×" << rect.height();
+            }
         }
     }
 }
