@@ -115,6 +115,27 @@ private slots:
         QVERIFY(window->FormulaMessage->isHidden());
     }
 
+    // A readout that paints its ground itself (so that a new number does not
+    // repaint the group box round it) looks exactly as when the box paints it.
+    void readoutsPaintTheGroundTheBoxWould()
+    {
+        Open();
+        QApplication::processEvents(); // the readouts learn their ground
+        for (const auto& [method, readout] : window->MaxErrorLabels) {
+            if (!readout->isVisible()) continue;
+            QVERIFY2(readout->testAttribute(Qt::WA_OpaquePaintEvent), "a readout in a plain group box paints its ground");
+            QWidget* box = readout->parentWidget();
+            const QImage own = box->grab().toImage();
+            QEvent change(QEvent::EnabledChange); // forgets the ground until events run again
+            QApplication::sendEvent(readout, &change);
+            QVERIFY(!readout->testAttribute(Qt::WA_OpaquePaintEvent));
+            const QImage byTheBox = box->grab().toImage();
+            QCOMPARE(own, byTheBox);
+            QApplication::processEvents();
+            QVERIFY(readout->testAttribute(Qt::WA_OpaquePaintEvent));
+        }
+    }
+
     void roundingNoiseIsMarkedInTheReadouts_data()
     {
         QTest::addColumn<QString>("formula");
