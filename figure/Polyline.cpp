@@ -40,9 +40,10 @@ TPolyline ColumnEnvelope(const TPolyline& run)
     kept.reserve(run.size());
     std::size_t start = 0;
     while (start < run.size()) {
-        const double column = std::floor(run[start].X);
+        // x ascends, so the column ends where x reaches the next one.
+        const double next = std::floor(run[start].X) + 1;
         std::size_t end = start + 1, low = start, high = start;
-        for (; end < run.size() && std::floor(run[end].X) == column; ++end) {
+        for (; end < run.size() && run[end].X < next; ++end) {
             if (run[end].Y < run[low].Y) low = end;
             if (run[end].Y > run[high].Y) high = end;
         }

@@ -52,9 +52,15 @@ std::optional<std::vector<std::string>> WrapText(const TTextMeasure& measure, st
     // A box made as wide as its widest line gives back that width only to
     // rounding (widest + sample + gaps − sample − gaps): that line still fits.
     const double fits = width + 1e-9 * std::max(1.0, std::fabs(width));
+    const std::vector<std::string_view> words = Words(text);
+    // Most texts fit on one line: measured once, not word by word (a
+    // legend's numbers are new texts at every step of a drag).
+    std::string whole;
+    for (std::string_view word : words) (whole.empty() ? whole : whole += ' ') += word;
+    if (!whole.empty() && measure.Width(whole, pixels) <= fits) return std::vector<std::string>{std::move(whole)};
     std::vector<std::string> lines;
     std::string line;
-    for (std::string_view word : Words(text)) {
+    for (std::string_view word : words) {
         if (measure.Width(word, pixels) > fits) return std::nullopt;
         std::string longer = line.empty() ? std::string(word) : line + " " + std::string(word);
         if (!line.empty() && measure.Width(longer, pixels) > fits) {
