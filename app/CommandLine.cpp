@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include "kit/OutputFile.h"
+#include "kit/TextPattern.h"
+#include "kit/Translations.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -71,20 +73,24 @@ bool Acts(char32_t point)
 TArguments ReadArguments(int argc, char** argv)
 {
     TArguments arguments;
+    // The first fault is kept and the line read on, only for its --lang; a
+    // fault after --help or --version is no fault, as they answer anyway.
+    const auto fault = [&](const char* pattern, std::vector<std::string> values) {
+        if (!arguments.Problem && arguments.Ask == TAsk::Run) arguments.Problem = TCommandMessage{pattern, std::move(values)};
+    };
     for (int k = 1; k < argc; ++k) {
         const std::string option = argv[k];
-        if (option == "--help" || option == "-h") {
-            arguments.Ask = TAsk::Help;
-            return arguments;
-        }
-        if (option == "--version") {
-            arguments.Ask = TAsk::Version;
-            return arguments;
+        if (option == "--help" || option == "-h" || option == "--version") {
+            if (arguments.Ask == TAsk::Run && !arguments.Problem) arguments.Ask = option == "--version" ? TAsk::Version : TAsk::Help;
+            continue;
         }
         if (option == "--lang") {
-            if (++k >= argc) throw TUsageError{"--lang needs a value"};
-            arguments.Language = LanguageNamed(argv[k]);
-            if (!arguments.Language) throw TUsageError{"--lang: give cs or en, not '" + std::string(argv[k]) + "'"};
+            if (++k >= argc) {
+                fault(QT_TRANSLATE_NOOP("CommandLine", "za %1 chybí hodnota"), {option});
+                break;
+            }
+            if (const auto language = LanguageNamed(argv[k])) arguments.Language = language;
+            else fault(QT_TRANSLATE_NOOP("CommandLine", "--lang: zadejte cs nebo en, ne „%1“"), {argv[k]});
             continue;
         }
         if (option == "-" || !option.starts_with('-')) {
@@ -93,10 +99,18 @@ TArguments ReadArguments(int argc, char** argv)
         }
         const auto shape = std::find_if(std::begin(kOptions), std::end(kOptions),
                                         [&](const TOptionShape& known) { return known.Name == option; });
-        if (shape == std::end(kOptions)) throw TUsageError{"unknown option '" + option + "'"};
+        if (shape == std::end(kOptions)) {
+            fault(QT_TRANSLATE_NOOP("CommandLine", "neznámá volba „%1“"), {option});
+            continue;
+        }
         TArgument argument{option, {}};
         for (int value = 0; value < shape->Values; ++value) {
-            if (++k >= argc) throw TUsageError{option + (value == 0 ? " needs a value" : " needs more values")};
+            if (++k >= argc) {
+                fault(value == 0 ? QT_TRANSLATE_NOOP("CommandLine", "za %1 chybí hodnota")
+                                 : QT_TRANSLATE_NOOP("CommandLine", "za %1 chybí další hodnoty"),
+                      {option});
+                break;
+            }
             argument.Values.emplace_back(argv[k]);
         }
         arguments.Lab |= option == "--lab";
@@ -121,7 +135,7 @@ std::vector<std::string> Split(const std::string& text, char separator)
 const std::string& FileName(const TArgument& argument)
 {
     const std::string& name = argument.Values.at(0);
-    if (name.empty()) throw TUsageError{argument.Option + " needs a file name, not an empty text"};
+    if (name.empty()) throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1: zadejte jméno souboru, ne prázdný text"), {argument.Option});
     return name;
 }
 
@@ -133,10 +147,17 @@ void CheckDistinctOutputs(const std::vector<std::pair<std::string, std::string>>
             const auto& [optionB, nameB] = outputs[b];
             if (nameA.empty() || nameB.empty() || OutputIdentity(nameA) != OutputIdentity(nameB)) continue;
             if (nameA == "-" && nameB == "-")
-                throw TUsageError{optionA + " and " + optionB + " cannot both write to standard output"};
-            const auto shown = [](const std::string& name) { return name == "-" ? "standard output" : "'" + name + "'"; };
-            throw TUsageError{optionA + " " + shown(nameA) + " and " + optionB + " " + shown(nameB) +
-                              " are the same file: one would overwrite the other"};
+                throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1 a %2 nemohou oba psát na standardní výstup"), {optionA, optionB});
+            if (nameA == "-")
+                throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1 na standardní výstup a %2 do „%3“ píší do téhož souboru: "
+                                                                   "jeden by přepsal druhý"),
+                                  {optionA, optionB, nameB});
+            if (nameB == "-")
+                throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1 do „%2“ a %3 na standardní výstup píší do téhož souboru: "
+                                                                   "jeden by přepsal druhý"),
+                                  {optionA, nameA, optionB});
+            throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1 do „%2“ a %3 do „%4“ píší do téhož souboru: jeden by přepsal druhý"),
+                              {optionA, nameA, optionB, nameB});
         }
     }
 }
@@ -169,13 +190,28 @@ std::string Printable(std::string_view text)
     return shown;
 }
 
+std::string CommandText(const TCommandMessage& message)
+{
+    return FillPattern(CoreText("CommandLine", message.Pattern).toStdString(), message.Arguments);
+}
+
 void Complain(const std::string& text) { std::fprintf(stderr, "interpolace: %s\n", Printable(text).c_str()); }
+
+void Complain(const TCommandMessage& message) { Complain(CommandText(message)); }
+
+void ComplainUsage(const TCommandMessage& message)
+{
+    Complain(TCommandMessage{QT_TRANSLATE_NOOP("CommandLine", "%1 (viz interpolace --help)"), {CommandText(message)}});
+}
 
 bool WriteOutput(const std::string& path, std::string_view bytes)
 {
     const std::string problem = path == "-" ? WriteStandardOutput(bytes) : ReplaceFile(path, bytes);
     if (problem.empty()) return true;
-    Complain(path == "-" ? "cannot write to standard output: " + problem : "cannot write '" + path + "': " + problem);
+    // The system's reason is in its own words; the program's own ones are translated.
+    const std::string reason = CoreText("Files", problem).toStdString();
+    if (path == "-") Complain(TCommandMessage{QT_TRANSLATE_NOOP("CommandLine", "na standardní výstup nelze psát: %1"), {reason}});
+    else Complain(TCommandMessage{QT_TRANSLATE_NOOP("CommandLine", "soubor „%1“ nelze zapsat: %2"), {path, reason}});
     return false;
 }
 

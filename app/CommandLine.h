@@ -8,11 +8,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+// A message of the command line: a Czech pattern marked with
+// QT_TRANSLATE_NOOP("CommandLine", …) and the texts that fill its %1, %2 …
+// as they are (option names, values, file names). It is put into words only
+// when it is printed, so that a message found before --lang is read still
+// comes out in the language asked for.
+struct TCommandMessage {
+    const char* Pattern = "";
+    std::vector<std::string> Arguments;
+};
+
+// The message in the program's language.
+std::string CommandText(const TCommandMessage& message);
 
 // A command line the program cannot follow: exit status 2.
 struct TUsageError {
-    std::string Text;
+    TUsageError(const char* pattern, std::vector<std::string> arguments = {}) : Message{pattern, std::move(arguments)} {}
+    TCommandMessage Message;
 };
 
 // One option with the values that follow it.
@@ -25,9 +40,10 @@ enum class TAsk { Run, Help, Version };
 
 // The command line read once, from left to right: every option of either
 // mode with as many values as it takes, whatever they look like ("--formula
-// --preset" is the formula "--preset"). --help, -h and --version end the
-// reading and are answered whatever follows. --lang, which both modes take,
-// is kept apart from the options.
+// --preset" is the formula "--preset"). --help, -h and --version are answered
+// whatever follows them. --lang, which both modes take, is kept apart from the
+// options, and is read to the end of the line whatever else is wrong, so that
+// the help and every message speak the language it asks for.
 struct TArguments {
     std::vector<TArgument> Options;
     // Arguments that are no option ("sheet.tex", "-"): only an exercise
@@ -37,9 +53,11 @@ struct TArguments {
     TAsk Ask = TAsk::Run;
     bool Lab = false; // --lab among the options
     bool Exercises = false; // --exercises among the options
+    // The first fault before any --help or --version: an unknown option, a
+    // missing value, a --lang that names no language.
+    std::optional<TCommandMessage> Problem;
 };
 
-// Throws TUsageError for an unknown option or a missing value.
 TArguments ReadArguments(int argc, char** argv);
 
 // The parts of a command-line value between separators: "1,2;3,4" split at
@@ -62,6 +80,9 @@ std::string Printable(std::string_view text);
 
 // "interpolace: text" on standard error, printable.
 void Complain(const std::string& text);
+void Complain(const TCommandMessage& message);
+// A usage error, with where to read what the options are.
+void ComplainUsage(const TCommandMessage& message);
 
 // Writes bytes to a file, replacing it only once they are all there, or to
 // standard output for "-". Says why on standard error when it cannot.

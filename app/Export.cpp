@@ -68,9 +68,9 @@ std::string CheckedNumber(const std::string& text, const char* option)
     try {
         TextToFloat(text, errorPosition);
     } catch (const EFloatFault&) {
-        throw TUsageError{std::string(option) + ": number out of range: '" + text + "'"};
+        throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1: číslo „%2“ je mimo rozsah"), {option, text});
     }
-    if (errorPosition != 0 || text.empty()) throw TUsageError{std::string(option) + ": not a number: '" + text + "'"};
+    if (errorPosition != 0 || text.empty()) throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1: „%2“ není číslo"), {option, text});
     return text;
 }
 
@@ -78,7 +78,7 @@ void ApplyPreset(TOptions& options, const std::string& name)
 {
     static const std::map<std::string, int> kNames = {{"puvodni", 0}, {"odmocnina", 1}, {"runge", 2}};
     const auto found = kNames.find(name);
-    if (found == kNames.end()) throw TUsageError{"--preset: unknown example '" + name + "'"};
+    if (found == kNames.end()) throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--preset: neznámý příklad „%1“"), {name});
     const TPresetTexts preset = PresetTexts(found->second);
     TPanelInput& in = options.input;
     in.Formula = preset.Formula;
@@ -103,7 +103,7 @@ const char* PictureFormat(const std::string& name)
     if (extension == "png") return "PNG";
     if (extension == "bmp") return "BMP";
     if (extension == "jpg" || extension == "jpeg") return "JPEG";
-    throw TUsageError{"--export: give a name ending in .png, .bmp or .jpg, not '" + name + "'"};
+    throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--export: zadejte jméno končící na .png, .bmp nebo .jpg, ne „%1“"), {name});
 }
 
 TOptions Parse(const TArguments& arguments)
@@ -138,11 +138,12 @@ TOptions Parse(const TArguments& arguments)
             options.nodes.clear();
             for (const std::string& node : Split(values[0], ';')) {
                 const std::vector<std::string> xy = Split(node, ',');
-                if (xy.size() != 2) throw TUsageError{"--nodes: a node is 'x,y', not '" + node + "'"};
+                if (xy.size() != 2) throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--nodes: uzel se zapisuje „x,y“, ne „%1“"), {node});
                 options.nodes.emplace_back(CheckedNumber(xy[0], "--nodes"), CheckedNumber(xy[1], "--nodes"));
             }
             if (options.nodes.size() < 2 || options.nodes.size() > 10)
-                throw TUsageError{"--nodes: give 2 to 10 nodes, not " + std::to_string(options.nodes.size())};
+                throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--nodes: zadejte %1 až %2 uzlů, ne %3"),
+                                  {"2", "10", std::to_string(options.nodes.size())});
         } else if (option == "--draw") {
             in.DrawNodes = in.DrawFunction = in.DrawLagrange = in.DrawSpline = false;
             for (const std::string& item : Split(values[0], ',')) {
@@ -150,13 +151,14 @@ TOptions Parse(const TArguments& arguments)
                 else if (item == "function") in.DrawFunction = true;
                 else if (item == "lagrange") in.DrawLagrange = true;
                 else if (item == "spline") in.DrawSpline = true;
-                else if (!item.empty()) throw TUsageError{"--draw: unknown item '" + item + "'"};
+                else if (!item.empty()) throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1: neznámá položka „%2“"), {option, item});
             }
         } else {
-            throw TUsageError{option + " belongs to the node lab: give --lab too"};
+            throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1 patří k laboratoři uzlů: přidejte --lab"), {option});
         }
     }
-    if (options.picture.empty() && options.table.empty()) throw TUsageError{"give --export FILE.png or --csv FILE"};
+    if (options.picture.empty() && options.table.empty())
+        throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "zadejte --export SOUBOR.png nebo --csv SOUBOR"));
     CheckDistinctOutputs({{"--export", options.picture}, {"--csv", options.table}});
     if (!options.picture.empty()) options.pictureFormat = PictureFormat(options.picture);
     options.input.NodeCount = static_cast<std::int32_t>(options.nodes.size());
@@ -195,7 +197,7 @@ int RunExport(const TArguments& arguments, char** argv)
     try {
         options = Parse(arguments);
     } catch (const TUsageError& error) {
-        Complain(error.Text + " (see interpolace --help)");
+        ComplainUsage(error.Message);
         return 2;
     }
 
@@ -233,7 +235,8 @@ int RunExport(const TArguments& arguments, char** argv)
         if (surface->Image1.Picture.Image().save(&buffer, options.pictureFormat, quality)) {
             written &= WriteOutput(options.picture, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         } else {
-            Complain("cannot write '" + options.picture + "': no " + options.pictureFormat + " encoder");
+            Complain(TCommandMessage{QT_TRANSLATE_NOOP("CommandLine", "soubor „%1“ nelze zapsat: chybí kodér %2"),
+                                     {options.picture, options.pictureFormat}});
             written = false;
         }
     }

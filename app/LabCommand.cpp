@@ -99,9 +99,9 @@ double Number(const std::string& text, const std::string& option)
     try {
         value = TextToFloat(text, errorPosition);
     } catch (const EFloatFault&) {
-        throw TUsageError{option + ": number out of range: '" + text + "'"};
+        throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1: číslo „%2“ je mimo rozsah"), {option, text});
     }
-    if (errorPosition != 0 || text.empty()) throw TUsageError{option + ": not a number: '" + text + "'"};
+    if (errorPosition != 0 || text.empty()) throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1: „%2“ není číslo"), {option, text});
     return value;
 }
 
@@ -110,15 +110,15 @@ long long Whole(const std::string& text, const std::string& option, long long lo
     long long value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < low || value > high)
-        throw TUsageError{option + ": give a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
-                         ", not '" + text + "'"};
+        throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1: zadejte celé číslo od %2 do %3, ne „%4“"),
+                          {option, std::to_string(low), std::to_string(high), text});
     return value;
 }
 
 TFamily Family(const std::string& name, const std::string& option)
 {
     if (const auto family = ParseFamily(name)) return *family;
-    throw TUsageError{option + ": unknown family '" + name + "'"};
+    throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1: neznámá rodina „%2“"), {option, name});
 }
 
 std::vector<TMethod> Methods(const std::string& list)
@@ -126,7 +126,7 @@ std::vector<TMethod> Methods(const std::string& list)
     std::vector<TMethod> methods;
     for (const std::string& name : Split(list, ',')) {
         const auto method = ParseMethod(name);
-        if (!method) throw TUsageError{"--methods: unknown method '" + name + "'"};
+        if (!method) throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--methods: neznámá metoda „%1“"), {name});
         if (std::find(methods.begin(), methods.end(), *method) == methods.end()) methods.push_back(*method);
     }
     return methods;
@@ -157,16 +157,18 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             settings.CustomNodes.clear();
             for (const std::string& node : Split(value(), ';')) {
                 const std::vector<std::string> xy = Split(node, ',');
-                if (xy.size() != 2) throw TUsageError{"--nodes: a node is 'x,y', not '" + node + "'"};
+                if (xy.size() != 2) throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--nodes: uzel se zapisuje „x,y“, ne „%1“"), {node});
                 settings.CustomNodes.push_back({Number(xy[0], option), Number(xy[1], option), xy[0], xy[1]});
             }
             if (settings.CustomNodes.size() < static_cast<std::size_t>(kLabMinNodes) ||
                 settings.CustomNodes.size() > static_cast<std::size_t>(kLabMaxNodes))
-                throw TUsageError{"--nodes: give 2 to 100 nodes, not " + std::to_string(settings.CustomNodes.size())};
+                throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--nodes: zadejte %1 až %2 uzlů, ne %3"),
+                                  {std::to_string(kLabMinNodes), std::to_string(kLabMaxNodes), std::to_string(settings.CustomNodes.size())});
             nodesGiven = true;
         } else if (option == "--slopes") {
             const std::vector<std::string> slopes = Split(value(), ',');
-            if (slopes.size() != 2) throw TUsageError{"--slopes: give the two end slopes as 'A,B', not '" + value() + "'"};
+            if (slopes.size() != 2)
+                throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--slopes: zadejte obě krajní derivace jako „A,B“, ne „%1“"), {value()});
             settings.Slopes.First = TTypedSlope{Number(slopes[0], option), slopes[0]};
             settings.Slopes.Last = TTypedSlope{Number(slopes[1], option), slopes[1]};
             slopesGiven = true;
@@ -174,7 +176,8 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             command.Film = FileName(argument);
         } else if (option == "--compare") {
             settings.CompareFamily = Family(value(), option);
-            if (settings.CompareFamily == TFamily::Custom) throw TUsageError{"--compare: give a family of generated nodes"};
+            if (settings.CompareFamily == TFamily::Custom)
+                throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--compare: zadejte rodinu generovaných uzlů"));
         } else if (option == "--methods") {
             settings.Methods = Methods(value());
         } else if (option == "--seed") {
@@ -182,7 +185,8 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             std::uint64_t seed = 0;
             const auto result = std::from_chars(text.data(), text.data() + text.size(), seed);
             if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty())
-                throw TUsageError{"--seed: give a whole number from 0 to 18446744073709551615, not '" + text + "'"};
+                throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1: zadejte celé číslo od %2 do %3, ne „%4“"),
+                                  {option, "0", "18446744073709551615", text});
             settings.Seed = seed;
         } else if (option == "--table") {
             command.Table = FileName(argument);
@@ -192,7 +196,8 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             command.Families.clear();
             for (const std::string& name : Split(value(), ',')) {
                 const TFamily family = Family(name, option);
-                if (family == TFamily::Custom) throw TUsageError{"--families: custom nodes have no count to vary"};
+                if (family == TFamily::Custom)
+                    throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--families: vlastní uzly (custom) nemají počet, který by se měnil"));
                 if (std::find(command.Families.begin(), command.Families.end(), family) == command.Families.end())
                     command.Families.push_back(family);
             }
@@ -208,14 +213,15 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             command.Export = FileName(argument);
         } else if (option == "--format") {
             command.Format = FigureFormatOf(QString::fromStdString("." + value()));
-            if (!command.Format) throw TUsageError{"--format: give png, svg or pdf, not '" + value() + "'"};
+            if (!command.Format) throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--format: zadejte png, svg nebo pdf, ne „%1“"), {value()});
         } else if (option == "--size") {
             command.Size = QSize(static_cast<int>(Whole(value(1), option, 200, 10000)),
                                  static_cast<int>(Whole(value(2), option, 200, 10000)));
             command.SizeGiven = true;
         } else if (option == "--scale") {
             const double scale = Number(value(), option);
-            if (!(scale >= 0.5 && scale <= 4)) throw TUsageError{"--scale: give a number from 0.5 to 4, not '" + value() + "'"};
+            if (!(scale >= 0.5 && scale <= 4))
+                throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--scale: zadejte číslo od 0,5 do 4, ne „%1“"), {value()});
             command.Figure.Scale = scale;
         } else if (option == "--legend") {
             static constexpr std::pair<const char*, TLegendPlacement> kPlaces[] = {
@@ -226,7 +232,9 @@ void Parse(const TArguments& arguments, TLabCommand& command)
             const std::string name = value();
             const auto found = std::find_if(std::begin(kPlaces), std::end(kPlaces), [&](const auto& place) { return name == place.first; });
             if (found == std::end(kPlaces))
-                throw TUsageError{"--legend: give auto, right, below, top-left, top-right, bottom-left, bottom-right or none, not '" + name + "'"};
+                throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--legend: zadejte auto, right, below, top-left, top-right, "
+                                                                   "bottom-left, bottom-right nebo none, ne „%1“"),
+                                  {name});
             command.Figure.Legend = found->second;
         } else if (option == "--show") {
             command.ShowGiven = true;
@@ -242,16 +250,17 @@ void Parse(const TArguments& arguments, TLabCommand& command)
                 else if (item == "lebesgue") figure.ShowLebesgue = true;
                 else if (item == "bound") figure.ShowBound = true;
                 else if (item == "orders") figure.ShowOrders = true;
-                else if (!item.empty()) throw TUsageError{"--show: unknown item '" + item + "'"};
+                else if (!item.empty()) throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1: neznámá položka „%2“"), {option, item});
             }
         } else if (option == "--solution") {
             command.Solution = FileName(argument);
             if (!SolutionFormatOf(command.Solution))
-                throw TUsageError{"--solution: give a file ending in .tex, .md or .json, not '" + command.Solution + "'"};
+                throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1: zadejte soubor s příponou .tex, .md nebo .json, ne „%2“"),
+                                  {option, command.Solution});
         } else if (option == "--newton-order") {
             if (value() == "given") command.SolutionOptions.Newton = TNewtonOrder::Given;
             else if (value() == "sorted") command.SolutionOptions.Newton = TNewtonOrder::Sorted;
-            else throw TUsageError{"--newton-order: give given or sorted, not '" + value() + "'"};
+            else throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--newton-order: zadejte given nebo sorted, ne „%1“"), {value()});
         } else if (option == "--steps") {
             command.SolutionOptions.StepsUpTo = kSolutionMaxNodes;
             command.Figure.NewtonStep = kSolutionMaxNodes;
@@ -260,7 +269,7 @@ void Parse(const TArguments& arguments, TLabCommand& command)
         } else if (option == "--linear-errors") {
             command.Figure.LogErrors = false;
         } else {
-            throw TUsageError{option + " is not an option of the node lab"};
+            throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1 není volba laboratoře uzlů"), {option});
         }
     }
     TLabSettings& settings = command.Settings;
@@ -269,48 +278,59 @@ void Parse(const TArguments& arguments, TLabCommand& command)
     const bool blank = std::all_of(settings.Formula.begin(), settings.Formula.end(),
                                    [](unsigned char c) { return std::isspace(c); });
     if (blank && !nodesGiven)
-        throw TUsageError{"--formula: an empty formula is data without f; give the data with --nodes \"x,y;...\""};
+        throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--formula: prázdný vzorec znamená data bez f; zadejte je volbou "
+                                                           "--nodes \"x,y;...\""));
     if (blank && settings.CompareFamily)
-        throw TUsageError{"--compare: the family compared with lies on the graph of f; give --formula"};
+        throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--compare: srovnávaná rodina leží na grafu f; zadejte --formula"));
     if (slopesGiven && std::find(settings.Methods.begin(), settings.Methods.end(), TMethod::Clamped) == settings.Methods.end())
-        command.Warnings.push_back("--slopes is left out: --methods has no clamped");
+        command.Warnings.push_back({QT_TRANSLATE_NOOP("CommandLine", "--slopes se nepoužije: v --methods chybí clamped"), {}});
     if (!command.Film.empty() && nodesGiven)
-        throw TUsageError{"--film runs n over a family of nodes; custom nodes have no n to run"};
+        throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--film prochází počty uzlů n jedné rodiny; vlastní uzly žádné n "
+                                                           "k procházení nemají"));
     if (nodesGiven && familyGiven && command.Settings.Family != TFamily::Custom)
-        throw TUsageError{"--nodes gives custom nodes; leave out --family or give --family custom"};
+        throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--nodes zadává vlastní uzly; vynechte --family, nebo zadejte "
+                                                           "--family custom"));
     if (nodesGiven) command.Settings.Family = TFamily::Custom;
     if (command.Settings.Family == TFamily::Custom && !nodesGiven)
-        throw TUsageError{"--family custom needs --nodes \"x,y;x,y;...\""};
+        throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--family custom potřebuje --nodes \"x,y;x,y;...\""));
     if (countGiven && nodesGiven)
-        command.Warnings.push_back("--count is left out: the " + std::to_string(command.Settings.CustomNodes.size()) +
-                                   " nodes of --nodes are the count");
+        command.Warnings.push_back({QT_TRANSLATE_NOOP("CommandLine", "--count se nepoužije: počet uzlů dává --nodes (%1)"),
+                                    {std::to_string(command.Settings.CustomNodes.size())}});
     if (command.Settings.CompareFamily && *command.Settings.CompareFamily == command.Settings.Family)
-        throw TUsageError{"--compare: the nodes are " + std::string(FamilyName(command.Settings.Family)) +
-                          " already; give another family"};
-    if (command.At && command.Solution.empty()) throw TUsageError{"--at gives the point of --solution"};
+        throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--compare: uzly už jsou z rodiny %1; zadejte jinou rodinu"),
+                          {std::string(FamilyName(command.Settings.Family))});
+    if (command.At && command.Solution.empty())
+        throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--at udává bod řešení: zadejte i --solution"));
     command.Figure.NewtonOrder = command.SolutionOptions.Newton;
     const std::vector<TMethod>& methods = command.Settings.Methods;
     if (command.SolutionOptions.StepsUpTo && !command.Solution.empty() &&
         std::find(methods.begin(), methods.end(), TMethod::Lagrange) == methods.end())
-        throw TUsageError{"--steps builds the polynomial node by node: add lagrange to --methods"};
+        throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--steps staví polynom uzel po uzlu: přidejte lagrange do --methods"));
     if (!command.Orders.empty() && std::none_of(methods.begin(), methods.end(), HasOrder))
-        throw TUsageError{"--orders: the polynomial has no order in h; give spline, notaknot, clamped or linear in --methods"};
+        throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--orders: polynom nemá řád v h; zadejte v --methods spline, notaknot, "
+                                                           "clamped nebo linear"));
     if (!command.Export.empty() && !command.Format) {
         command.Format = command.Export == "-" ? TFigureFormat::Png : FigureFormatOf(QFile::decodeName(command.Export.c_str()));
         if (!command.Format)
-            throw TUsageError{"--export: give a file ending in .png, .svg or .pdf, not '" + command.Export + "'"};
+            throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--export: zadejte soubor s příponou .png, .svg nebo .pdf, ne „%1“"),
+                              {command.Export});
     }
 }
 
 void Say(const QString& text) { std::fprintf(stderr, "%s\n", Printable(text.toStdString()).c_str()); }
 
+// An output left unwritten, with why (a text marked in the context LabCommand).
+void RefuseFile(const char* option, const std::string& name, const char* reason)
+{
+    Say(CoreText("LabCommand", QT_TRANSLATE_NOOP("LabCommand", "%1: soubor „%2“ se nezapíše: %3"))
+            .arg(QString::fromLatin1(option), QFile::decodeName(name.c_str()), CoreText("LabCommand", reason)));
+}
+
 // A file that needs f, refused where there is none: data alone are measured
 // against nothing.
 void RefuseWithoutFunction(const char* option, const std::string& name)
 {
-    Say(CoreText("LabCommand", QT_TRANSLATE_NOOP("LabCommand", "%1: soubor '%2' se nezapíše: %3"))
-            .arg(QString::fromLatin1(option), QFile::decodeName(name.c_str()),
-                 CoreText("LabCommand", QT_TRANSLATE_NOOP("LabCommand", "chyby se měří proti funkci f, a ta není zadaná (jen data)"))));
+    RefuseFile(option, name, QT_TRANSLATE_NOOP("LabCommand", "chyby se měří proti funkci f, a ta není zadaná (jen data)"));
 }
 
 // The film of the lesson: its frames into a folder, or one animated PNG
@@ -319,25 +339,26 @@ bool WriteFilm(const TLabCommand& command, const TLabSession& session)
 {
     const TFilm film = FilmFrames(command.Settings, DefaultView(session), command.Figure, command.Size);
     if (!film.Problem.empty()) {
-        Complain("--film: '" + command.Film + "' not written: " + film.Problem);
+        Say(CoreText("LabCommand", QT_TRANSLATE_NOOP("LabCommand", "%1: soubor „%2“ se nezapíše: %3"))
+                .arg(QStringLiteral("--film"), QFile::decodeName(command.Film.c_str()), QString::fromStdString(film.Problem)));
         return false;
     }
     const QString name = QFile::decodeName(command.Film.c_str());
     if (command.Film == "-" || name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
         const TAnimatedPng animation = FilmAnimation(film, kFilmDelay);
         if (animation.Bytes.isEmpty()) {
-            Complain("cannot write '" + command.Film + "': " + animation.Problem);
+            Complain(TCommandMessage{QT_TRANSLATE_NOOP("CommandLine", "soubor „%1“ nelze zapsat: %2"), {command.Film, animation.Problem}});
             return false;
         }
         return WriteOutput(command.Film, std::string_view(animation.Bytes.constData(), static_cast<std::size_t>(animation.Bytes.size())));
     }
     if (const std::string problem = WriteFilmFrames(film, command.Film); !problem.empty()) {
-        Complain("cannot write the film into '" + command.Film + "': " + problem);
+        Complain(TCommandMessage{QT_TRANSLATE_NOOP("CommandLine", "film nelze zapsat do „%1“: %2"), {command.Film, problem}});
         return false;
     }
     // A warning: frames of an earlier, longer film would run on after this one's end.
     if (const auto stale = StaleFilmFrames(film, command.Film); !stale.empty())
-        Say(CoreText("LabCommand", QT_TRANSLATE_NOOP("LabCommand", "--film: ve složce '%1' zůstaly snímky dřívějšího filmu za n = %2 "
+        Say(CoreText("LabCommand", QT_TRANSLATE_NOOP("LabCommand", "--film: ve složce „%1“ zůstaly snímky dřívějšího filmu za n = %2 "
                                                                   "(%3 až %4); nepatří k tomuto filmu"))
                 .arg(name)
                 .arg(film.Frames.back().Count)
@@ -347,7 +368,7 @@ bool WriteFilm(const TLabCommand& command, const TLabSession& session)
 
 } // namespace
 
-bool ParseLabCommand(const TArguments& arguments, TLabCommand& command, std::string& reason)
+bool ParseLabCommand(const TArguments& arguments, TLabCommand& command, TCommandMessage& reason)
 {
     try {
         Parse(arguments, command);
@@ -360,7 +381,7 @@ bool ParseLabCommand(const TArguments& arguments, TLabCommand& command, std::str
                               {"--lebesgue", command.Lebesgue},
                               {"--orders", command.Orders}});
     } catch (const TUsageError& bad) {
-        reason = bad.Text;
+        reason = bad.Message;
         return false;
     }
     return true;
@@ -430,12 +451,12 @@ int RunLabCommand(const TLabCommand& command, char** argv)
         if (session.Nodes()) {
             failed |= !WriteOutput(command.Errors, ErrorSamplesCsv(session.Curves()));
         } else {
-            Complain("--errors: '" + command.Errors + "' not written: there are no nodes to measure");
+            RefuseFile("--errors", command.Errors, QT_TRANSLATE_NOOP("LabCommand", "nejsou uzly, v nichž by se chyby měřily"));
             failed = true;
         }
     }
     if (!command.Solution.empty() && !session.Nodes()) {
-        Complain("--solution: '" + command.Solution + "' not written: there are no nodes to solve for");
+        RefuseFile("--solution", command.Solution, QT_TRANSLATE_NOOP("LabCommand", "nejsou uzly, pro které by se úloha řešila"));
         failed = true;
     } else if (!command.Solution.empty()) {
         const TProgramTexts texts;
@@ -503,7 +524,8 @@ int RunLabCommand(const TLabCommand& command, char** argv)
                                            .toStdString())
                                  .c_str());
         } else {
-            Complain("cannot write '" + command.Export + "': the figure could not be encoded");
+            Complain(TCommandMessage{QT_TRANSLATE_NOOP("CommandLine", "soubor „%1“ nelze zapsat: obrázek se nepodařilo zakódovat"),
+                                     {command.Export}});
             failed = true;
         }
     }

@@ -34,7 +34,7 @@ struct TLabCommand {
     int MaxCount = 40;
     std::vector<TFamily> Families{TFamily::Equidistant, TFamily::Chebyshev};
     // Options given but left out, said on standard error; the run goes on.
-    std::vector<std::string> Warnings;
+    std::vector<TCommandMessage> Warnings;
 
     bool HasOutput() const
     {
@@ -44,7 +44,7 @@ struct TLabCommand {
 };
 
 // Reads the lab's options. On a bad option returns false with a one-line reason.
-bool ParseLabCommand(const TArguments& arguments, TLabCommand& command, std::string& reason);
+bool ParseLabCommand(const TArguments& arguments, TLabCommand& command, TCommandMessage& reason);
 
 // Writes what the options ask for, without a window or a display. Returns the
 // exit status: 0 done, 1 a message (on standard error) or a file that could

@@ -27,7 +27,9 @@ bool CanOpenWindows()
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
         qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
         return true;
-    Complain("no display to open the windows on (DISPLAY is not set); interpolace --help shows what runs without one");
+    Complain(TCommandMessage{QT_TRANSLATE_NOOP("CommandLine", "okna se nemají kde otevřít: není displej (proměnná DISPLAY není "
+                                               "nastavena); co běží bez displeje, ukáže interpolace --help"),
+              {}});
     return false;
 }
 
@@ -45,7 +47,8 @@ void StartupMessage(QtMsgType type, [[maybe_unused]] const QMessageLogContext& c
     // Qt would abort; its first warning names what failed ("could not
     // connect to display :99"), its last one suggests reinstalling.
     const QString reason = startupMessages.empty() ? message.section(QLatin1Char('\n'), 0, 0) : startupMessages.front().second;
-    Complain("cannot open the windows: " + reason.toStdString() + "; interpolace --help shows what runs without one");
+    Complain(TCommandMessage{QT_TRANSLATE_NOOP("CommandLine", "okna nelze otevřít: %1; co běží bez displeje, ukáže interpolace --help"),
+              {reason.toStdString()}});
     std::fflush(nullptr);
     std::_Exit(1);
 }
@@ -89,12 +92,12 @@ int RunWindows(char** argv)
 int RunLab(const TArguments& arguments, char** argv)
 {
     TLabCommand command;
-    std::string reason;
+    TCommandMessage reason;
     if (!ParseLabCommand(arguments, command, reason)) {
-        Complain(reason + " (see interpolace --help)");
+        ComplainUsage(reason);
         return 2;
     }
-    for (const std::string& warning : command.Warnings) Complain(warning);
+    for (const TCommandMessage& warning : command.Warnings) Complain(warning);
     if (command.HasOutput()) return RunLabCommand(command, argv);
     if (!CanOpenWindows()) return 1;
 
@@ -123,21 +126,19 @@ int main(int argc, char** argv)
 {
     // A file-size limit must fail the write with its reason, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    TArguments arguments;
-    try {
-        arguments = ReadArguments(argc, argv);
-    } catch (const TUsageError& error) {
-        Complain(error.Text + " (see interpolace --help)");
+    const TArguments arguments = ReadArguments(argc, argv);
+    // Before any application is made: each gets the texts as it starts; and
+    // before the help and any message, which speak the reader's language.
+    UseLanguage(arguments.Language.value_or(DesktopLanguage(ReadLocaleEnvironment())));
+    if (arguments.Problem) {
+        ComplainUsage(*arguments.Problem);
         return 2;
     }
-    // Before any application is made: each gets the texts as it starts; and
-    // before the help, which speaks the reader's language.
-    UseLanguage(arguments.Language.value_or(DesktopLanguage(ReadLocaleEnvironment())));
     if (arguments.Ask != TAsk::Run) return Answer(arguments.Ask);
     // An exercise sheet is a command of its own, with its file as an operand.
     if (arguments.Exercises) return RunExercises(arguments);
     if (!arguments.Operands.empty()) {
-        Complain("unknown option '" + arguments.Operands.front() + "' (see interpolace --help)");
+        ComplainUsage({QT_TRANSLATE_NOOP("CommandLine", "neznámá volba „%1“"), {arguments.Operands.front()}});
         return 2;
     }
     // Windows open only when asked for: with no options, or the lab's alone.

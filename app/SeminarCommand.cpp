@@ -62,29 +62,41 @@ TExerciseCommand ParseExercises(const TArguments& arguments)
             int count = 0;
             const auto result = std::from_chars(value.data(), value.data() + value.size(), count);
             if (result.ec != std::errc() || result.ptr != value.data() + value.size() || count < kExercisesMin || count > kExercisesMax)
-                throw TUsageError{"--exercises: give a whole number from 1 to 30, not '" + value + "'"};
+                throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1: zadejte celé číslo od %2 do %3, ne „%4“"),
+                                  {option, std::to_string(kExercisesMin), std::to_string(kExercisesMax), value});
             command.Count = count;
         } else if (option == "--seed") {
             const auto result = std::from_chars(value.data(), value.data() + value.size(), command.Seed);
             if (result.ec != std::errc() || result.ptr != value.data() + value.size() || value.empty())
-                throw TUsageError{"--seed: give a whole number from 0 to 18446744073709551615, not '" + value + "'"};
+                throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1: zadejte celé číslo od %2 do %3, ne „%4“"),
+                                  {option, "0", "18446744073709551615", value});
         } else if (option == "--separate-solutions") {
             command.Separate = true;
         } else {
-            throw TUsageError{option + " is not an option of an exercise sheet, which takes --exercises N, --seed S, "
-                                       "--separate-solutions and a file"};
+            throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1 není volba sady příkladů; ta bere --exercises N, --seed S, "
+                                                               "--separate-solutions a soubor"),
+                              {option});
         }
     }
-    if (arguments.Operands.empty()) throw TUsageError{"--exercises needs a file to write: FILE.tex, FILE.md, FILE.json or -"};
+    if (arguments.Operands.empty())
+        throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--exercises: zadejte soubor, kam se sada zapíše: SOUBOR.tex, SOUBOR.md, "
+                                                           "SOUBOR.json nebo -"));
     if (arguments.Operands.size() > 1)
-        throw TUsageError{"--exercises writes one file, not '" + arguments.Operands[0] + "' and '" + arguments.Operands[1] + "'"};
+        throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--exercises zapisuje jeden soubor, ne „%1“ a „%2“"),
+                          {arguments.Operands[0], arguments.Operands[1]});
     command.File = arguments.Operands.front();
-    if (command.File.empty()) throw TUsageError{"--exercises needs a file name, not an empty text"};
+    if (command.File.empty())
+        throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1: zadejte jméno souboru, ne prázdný text"), {"--exercises"});
     const auto format = SheetFormatOf(command.File);
-    if (!format) throw TUsageError{"--exercises: give a file ending in .tex, .md or .json, not '" + command.File + "'"};
+    if (!format)
+        throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "%1: zadejte soubor s příponou .tex, .md nebo .json, ne „%2“"),
+                          {"--exercises", command.File});
     if (command.Separate && (command.File == "-" || *format == TSheetFormat::Json))
-        throw TUsageError{"--separate-solutions needs a .tex or .md file to name the solutions' file after"};
-    if (command.Separate) CheckDistinctOutputs({{"the sheet", command.File}, {"--separate-solutions", SolutionsName(command.File)}});
+        throw TUsageError(QT_TRANSLATE_NOOP("CommandLine", "--separate-solutions potřebuje soubor .tex nebo .md, podle kterého "
+                                                           "pojmenuje soubor řešení"));
+    // The sheet is the file of --exercises.
+    if (command.Separate)
+        CheckDistinctOutputs({{"--exercises", command.File}, {"--separate-solutions", SolutionsName(command.File)}});
     return command;
 }
 
@@ -120,7 +132,7 @@ int RunExercises(const TArguments& arguments)
     try {
         command = ParseExercises(arguments);
     } catch (const TUsageError& bad) {
-        Complain(bad.Text + " (see interpolace --help)");
+        ComplainUsage(bad.Message);
         return 2;
     }
     const auto exercises = MakeExercises(command.Count, command.Seed);

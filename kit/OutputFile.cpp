@@ -1,5 +1,7 @@
 #include "kit/OutputFile.h"
 
+#include "kit/TranslatableText.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,7 +92,7 @@ std::string CheckTarget(const std::string& target, bool& exists, struct stat& ol
     exists = ::stat(target.c_str(), &old) == 0;
     if (!exists) return errno == ENOENT ? std::string() : Reason(errno);
     if (S_ISDIR(old.st_mode)) return Reason(EISDIR);
-    if (!S_ISREG(old.st_mode)) return "Not a regular file (only regular files are replaced)";
+    if (!S_ISREG(old.st_mode)) return QT_TRANSLATE_NOOP("Files", "Není to obyčejný soubor (nahrazují se jen obyčejné soubory)");
     if (::access(target.c_str(), W_OK) != 0) return Reason(errno);
     return {};
 }
@@ -105,7 +107,7 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes)
     struct stat link {};
     if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
         target = RealPath(path);
-        if (target.empty()) return "A symbolic link to a missing file";
+        if (target.empty()) return QT_TRANSLATE_NOOP("Files", "Symbolický odkaz na chybějící soubor");
     }
     bool exists = false;
     struct stat old {};

@@ -3,7 +3,8 @@
 // Where the program's files go: a regular file, replaced only by a complete
 // new one, or standard output. Names are bytes, used as given, whatever their
 // encoding. Each function returns the reason it failed, in the system's words
-// where the system gave one, or an empty text when all went well.
+// where the system gave one (its own ones are Czech, marked in the context
+// Files for translation), or an empty text when all went well.
 
 #include <string>
 #include <string_view>

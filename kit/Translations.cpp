@@ -45,7 +45,8 @@ void UseLanguage(TLanguage language)
         const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         gQtTexts = std::make_unique<QTranslator>();
         if (!gQtTexts->load(QStringLiteral("qtbase_cs"), folder)) {
-            std::fprintf(stderr, "interpolace: Qt's Czech texts (qtbase_cs.qm in %s) are not installed; its dialogs speak English\n",
+            // Said only to a Czech reader, so in Czech.
+            std::fprintf(stderr, "interpolace: české texty Qt (qtbase_cs.qm v %s) nejsou nainstalované; jeho dialogy budou anglicky\n",
                          folder.toLocal8Bit().constData());
             gQtTexts.reset();
         }

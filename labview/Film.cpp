@@ -2,6 +2,7 @@
 
 #include "figure/LowerPlots.h"
 #include "kit/OutputFile.h"
+#include "kit/Translations.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -33,12 +34,12 @@ TFilm FilmFrames(const TLabSettings& settings, const TPlotView& view, const TFig
 {
     TFilm film;
     if (settings.Family == TFamily::Custom) {
-        film.Problem = "custom nodes have no n to run";
+        film.Problem = CoreText("Film", QT_TRANSLATE_NOOP("Film", "vlastní uzly nemají n, které by film procházel")).toStdString();
         return film;
     }
     TLabSession session(settings);
     if (!session.Nodes()) {
-        film.Problem = "there are no nodes";
+        film.Problem = CoreText("Film", QT_TRANSLATE_NOOP("Film", "nejsou žádné uzly")).toStdString();
         return film;
     }
     const int top = session.Count();
@@ -53,7 +54,8 @@ TFilm FilmFrames(const TLabSettings& settings, const TPlotView& view, const TFig
         buffer.open(QIODevice::WriteOnly);
         if (!WriteFigure(buffer, TFigureFormat::Png, size, session, view, frame, pixelRatio).Done) {
             film.Frames.clear();
-            film.Problem = "the frame of n = " + std::to_string(n) + " could not be encoded";
+            film.Problem =
+                CoreText("Film", QT_TRANSLATE_NOOP("Film", "snímek pro n = %1 se nepodařilo zakódovat")).arg(n).toStdString();
             return film;
         }
         film.Frames.push_back({n, bytes});
@@ -64,12 +66,12 @@ TFilm FilmFrames(const TLabSettings& settings, const TPlotView& view, const TFig
 std::string WriteFilmFrames(const TFilm& film, const std::string& folder)
 {
     const QString path = QFile::decodeName(folder.c_str());
-    if (!QDir().mkpath(path)) return "cannot make the folder";
+    if (!QDir().mkpath(path)) return CoreText("Film", QT_TRANSLATE_NOOP("Film", "složku nelze vytvořit")).toStdString();
     for (const TFilmFrame& frame : film.Frames) {
         const std::string name = folder + "/" + FilmFrameName(frame.Count);
         const std::string problem =
             ReplaceFile(name, std::string_view(frame.Png.constData(), static_cast<std::size_t>(frame.Png.size())));
-        if (!problem.empty()) return FilmFrameName(frame.Count) + ": " + problem;
+        if (!problem.empty()) return FilmFrameName(frame.Count) + ": " + CoreText("Files", problem).toStdString();
     }
     return {};
 }

@@ -1028,7 +1028,7 @@ bool SaveBytes(QStatusBar* bar, const QString& path, std::string_view bytes)
 {
     const std::string problem = ReplaceFile(QFile::encodeName(path).toStdString(), bytes);
     bar->showMessage(problem.empty() ? QCoreApplication::translate("TLabWindow", "Uloženo: %1").arg(path)
-                                     : QCoreApplication::translate("TLabWindow", "Nelze uložit %1: %2").arg(path, QString::fromLocal8Bit(problem)),
+                                     : QCoreApplication::translate("TLabWindow", "Nelze uložit %1: %2").arg(path, CoreText("Files", problem)),
                      6000);
     return problem.empty();
 }

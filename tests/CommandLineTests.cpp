@@ -27,6 +27,28 @@ protected:
 
 bool StartsWith(const std::string& text, const std::string& head) { return text.compare(0, head.size(), head) == 0; }
 
+// Whether text holds the CSI control 0x9B, as a byte of its own or as U+009B
+// in UTF-8; the same byte inside a letter such as "ě" (C4 9B) is no control.
+bool HasC1Control(const std::string& text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+        const unsigned char lead = byte(at);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+        bool whole = length > 0 && at + length <= text.size();
+        for (std::size_t k = 1; whole && k < length; ++k) whole = (byte(at + k) & 0xC0) == 0x80;
+        if (!whole) {
+            if (lead == 0x9B) return true;
+            ++at;
+            continue;
+        }
+        if (length == 2 && lead == 0xC2 && byte(at + 1) == 0x9B) return true;
+        at += length;
+    }
+    return false;
+}
+
 // Each row says what the run must say and leave. Files named old.* hold "old"
 // before the run.
 TEST_F(CommandLine, FilesAreReplacedWholeOrNotAtAll)
@@ -113,7 +135,9 @@ TEST_F(CommandLine, FilesAreReplacedWholeOrNotAtAll)
         fs::create_symlink("a.csv", dir / "l.csv");
         fs::create_symlink(dir / "p.png", dir / "p.csv");
         ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
-        const TRun run = Run(c.args, c.setting);
+        std::vector<std::string> args = {"--lang", "en"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const TRun run = Run(args, c.setting);
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
         if (c.check) c.check(run);
@@ -125,7 +149,7 @@ TEST_F(CommandLine, FilesAreReplacedWholeOrNotAtAll)
     // a fault could harm nothing else.
     if (root) {
         ASSERT_EQ(::mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
-        const TRun run = Run({"--export", "null"});
+        const TRun run = Run({"--lang", "en", "--export", "null"});
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find("Not a regular file"), std::string::npos) << run.err;
         EXPECT_TRUE(fs::is_character_file(dir / "null"));
@@ -138,7 +162,7 @@ TEST_F(CommandLine, AFullDiskKeepsTheOldFiles)
     if (!disk.Mounted()) GTEST_SKIP() << "a small file system needs root";
     WriteFileText(disk.path / "old.csv", "old");
     WriteFileText(disk.path / "old.png", "old");
-    const TRun run = RunProgram({"--preset", "runge", "--draw", "nodes,function,lagrange,spline", "--export", "old.png",
+    const TRun run = RunProgram({"--lang", "en", "--preset", "runge", "--draw", "nodes,function,lagrange,spline", "--export", "old.png",
                                  "--csv", "old.csv"},
                                 {disk.path});
     const std::string csv = ReadFileText(disk.path / "old.csv");
@@ -157,27 +181,27 @@ TEST_F(CommandLine, ArgumentsAreReadOnceInOrder)
     };
     const Case cases[] = {
         // Windows open only with no arguments; anything else is a command line.
-        {{}, 1, "no display to open the windows on", ""},
-        {{"--lab", "--count", "20"}, 1, "no display to open the windows on", ""},
+        {{}, 1, "okna se nemají kde otevřít: není displej", ""},
+        {{"--lab", "--count", "20"}, 1, "okna se nemají kde otevřít: není displej", ""},
         {{"-h", "--export", "o.png"}, 0, "", "Použití: interpolace"},
         {{"--export", "o.png", "--help"}, 0, "", "Použití: interpolace"},
         {{"--version"}, 0, "", "interpolace 1.0.0\n"},
-        {{"-export", "o.png"}, 2, "unknown option '-export'", ""},
-        {{"o.png", "--export", "o.png"}, 2, "unknown option 'o.png'", ""},
-        {{"-platform", "offscreen"}, 2, "unknown option '-platform'", ""},
-        {{"--preset"}, 2, "--preset needs a value", ""},
-        {{"--window", "0", "1", "0"}, 2, "--window needs more values", ""},
+        {{"-export", "o.png"}, 2, "neznámá volba „-export“", ""},
+        {{"o.png", "--export", "o.png"}, 2, "neznámá volba „o.png“", ""},
+        {{"-platform", "offscreen"}, 2, "neznámá volba „-platform“", ""},
+        {{"--preset"}, 2, "za --preset chybí hodnota", ""},
+        {{"--window", "0", "1", "0"}, 2, "za --window chybí další hodnoty", ""},
         // A value is a value, whatever it looks like.
         {{"--formula", "--preset", "--csv", "-"}, 1, "Chybny vyraz", "curve,x,y\n"},
-        {{"--domain", "-1", "--help", "--csv", "-"}, 2, "--domain: not a number: '--help'", ""},
+        {{"--domain", "-1", "--help", "--csv", "-"}, 2, "--domain: „--help“ není číslo", ""},
         {{"--csv", "-", "--preset", "runge"}, 0, "", "curve,x,y\nnodes,-1,"},
         // The modes keep to their own options.
-        {{"--csv", "-", "--family", "chebyshev"}, 2, "--family belongs to the node lab", ""},
-        {{"--lab", "--table", "-", "--csv", "x.csv"}, 2, "--csv is not an option of the node lab", ""},
+        {{"--csv", "-", "--family", "chebyshev"}, 2, "--family patří k laboratoři uzlů", ""},
+        {{"--lab", "--table", "-", "--csv", "x.csv"}, 2, "--csv není volba laboratoře uzlů", ""},
         {{"--table", "-", "--max-count", "2", "--lab"}, 0, "", "n,family,method,max_error,rounding_floor,reading\n"},
         // What the user typed is shown, never acted on by the terminal.
-        {{"--preset", "\x1b]0;T\a"}, 2, "unknown example '\\x1B]0;T\\x07'", ""},
-        {{"--export", "-", "--csv", "\x1b[2J/x.csv", "--formula", "\x9b"}, 1, "cannot write '\\x1B[2J/x.csv'", "\x89PNG"},
+        {{"--preset", "\x1b]0;T\a"}, 2, "neznámý příklad „\\x1B]0;T\\x07“", ""},
+        {{"--export", "-", "--csv", "\x1b[2J/x.csv", "--formula", "\x9b"}, 1, "soubor „\\x1B[2J/x.csv“ nelze zapsat", "\x89PNG"},
     };
     for (const Case& c : cases) {
         const TRun run = Run(c.args);
@@ -188,7 +212,7 @@ TEST_F(CommandLine, ArgumentsAreReadOnceInOrder)
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
         EXPECT_TRUE(StartsWith(run.out, c.out)) << run.out.substr(0, 200);
         EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << "a raw escape reached standard error";
-        EXPECT_EQ(run.err.find("\x9b"), std::string::npos) << "a raw C1 control reached standard error";
+        EXPECT_FALSE(HasC1Control(run.err)) << "a raw C1 control reached standard error";
     }
     EXPECT_FALSE(fs::exists(dir / "o.png")) << "help wrote a file";
 }
@@ -201,9 +225,10 @@ TEST_F(CommandLine, ADisplayNobodyServesIsAMessage)
     while (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) || fs::exists("/tmp/.X" + std::to_string(number) + "-lock"))
         ++number;
     const std::string display = ":" + std::to_string(number);
-    for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"--lab"}, {"--lab", "--count", "20"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--lang", "en"}, {"--lang", "en", "--lab"}, {"--lang", "en", "--lab", "--count", "20"}}) {
         const TRun run = Run(args, {}, {"DISPLAY=" + display});
-        SCOPED_TRACE(args.empty() ? "the classic windows" : "the lab");
+        SCOPED_TRACE(args.size() == 2 ? "the classic windows" : "the lab");
         EXPECT_EQ(run.status, 1) << run.err;
         EXPECT_NE(run.err.find("interpolace: cannot open the windows: "), std::string::npos) << run.err;
         EXPECT_NE(run.err.find(display), std::string::npos) << run.err;

@@ -101,11 +101,11 @@ TEST_F(Export, ErrorsAndExitStatus)
         {{"--formula", "sqrt(x)", "--export", png}, 1, "Záporný argument odmocniny\n", true},
         {{"--nodes", "1,1;1,2", "--draw", "lagrange", "--export", png}, 1, "Floating point division by zero\n", true},
         {{"--window", "1", "1", "0", "1", "--export", png}, 1, "Floating point division by zero\n", true},
-        {{"--bogus", "--export", png}, 2, "unknown option '--bogus'", false},
-        {{"--nodes", "1,2", "--export", png}, 2, "give 2 to 10 nodes", false},
-        {{"--domain", "0", "abc", "--export", png}, 2, "not a number", false},
-        {{"--preset", "nic", "--export", png}, 2, "unknown example", false},
-        {{"--draw", "nodes"}, 2, "give --export", false},
+        {{"--bogus", "--export", png}, 2, "neznámá volba „--bogus“", false},
+        {{"--nodes", "1,2", "--export", png}, 2, "zadejte 2 až 10 uzlů, ne 1", false},
+        {{"--domain", "0", "abc", "--export", png}, 2, "„abc“ není číslo", false},
+        {{"--preset", "nic", "--export", png}, 2, "neznámý příklad", false},
+        {{"--draw", "nodes"}, 2, "zadejte --export", false},
         {{"--export", PathOf("missing/dir/out.png")}, 1, "No such file or directory", false},
     };
     for (const auto& c : cases) {
@@ -129,7 +129,7 @@ TEST_F(Export, FailuresLeaveAnExistingFileWhole)
     fs::create_directories(dir / "folder.csv");
     const TRun result = RunProgram({"--preset", "runge", "--export", png, "--csv", PathOf("folder.csv")});
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.err.find("cannot write"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("nelze zapsat"), std::string::npos) << result.err;
     EXPECT_NE(fs::file_size(png), before); // replaced by the Runge picture
     EXPECT_GE(fs::last_write_time(png), stamp);
     EXPECT_EQ(QImage(QString::fromStdString(png)).width(), 500);

@@ -233,7 +233,7 @@ TEST(LabCommand, BadOptionsExitWithOneLine)
         {{"--export", "-", "--legend", "middle"}, "--legend: give auto, right, below"},
     };
     for (const auto& [args, reason] : cases) {
-        const TRun run = RunLab(args);
+        const TRun run = RunLab(QStringList{"--lang", "en"} + args);
         EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
         EXPECT_NE(run.err.toStdString().find(reason), std::string::npos) << run.err.toStdString();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
@@ -293,7 +293,7 @@ TEST(LabCommand, MessagesGoToStandardErrorAndKeepOldFiles)
 
     const TRun unwritable = RunLab({"--table", dir.filePath(QStringLiteral("missing/table.csv"))});
     EXPECT_EQ(unwritable.status, 1);
-    EXPECT_NE(unwritable.err.toStdString().find("cannot write"), std::string::npos);
+    EXPECT_NE(unwritable.err.toStdString().find("nelze zapsat"), std::string::npos);
 }
 
 // The worked solution in each format, from the nodes as typed on the command line.
@@ -338,11 +338,12 @@ TEST(LabCommand, SolutionRefusals)
     QTemporaryDir dir;
     const QString same = dir.filePath(QStringLiteral("same.md"));
     const TCase cases[] = {
-        {{"--nodes", "0,1;1,2", "--solution", dir.filePath(QStringLiteral("s.txt"))}, 2, "--solution: give a file ending in .tex, .md or .json"},
-        {{"--nodes", "0,1;1,2", "--solution", dir.filePath(QStringLiteral("tex"))}, 2, "--solution: give a file ending in"},
-        {{"--nodes", "0,1;1,2", "--at", "0.5"}, 2, "--at gives the point of --solution"},
-        {{"--nodes", "0,1;1,2", "--solution", "-", "--at", "x"}, 2, "--at: not a number"},
-        {{"--nodes", "0,1;1,2", "--solution", same, "--table", same}, 2, "same file"},
+        {{"--nodes", "0,1;1,2", "--solution", dir.filePath(QStringLiteral("s.txt"))}, 2,
+         "--solution: zadejte soubor s příponou .tex, .md nebo .json"},
+        {{"--nodes", "0,1;1,2", "--solution", dir.filePath(QStringLiteral("tex"))}, 2, "--solution: zadejte soubor s příponou"},
+        {{"--nodes", "0,1;1,2", "--at", "0.5"}, 2, "--at udává bod řešení: zadejte i --solution"},
+        {{"--nodes", "0,1;1,2", "--solution", "-", "--at", "x"}, 2, "--at: „x“ není číslo"},
+        {{"--nodes", "0,1;1,2", "--solution", same, "--table", same}, 2, "píší do téhož souboru"},
         {{"--family", "chebyshev", "--count", "13", "--solution", "-"}, 1, "nejvýše pro 12 uzlů; uzlů je teď 13."},
     };
     for (const TCase& c : cases) {
@@ -468,7 +469,8 @@ TEST(LabCommand, NoResultIsSilentlyMissing)
          {"--formula", "sqrt(x-5)", "--nodes", "0,1;1,2", "--errors", "FILE"}, 1, "Funkce nemá na D(f) žádnou hodnotu",
          false},
         {"errors without nodes",
-         {"--formula", "ln(x)", "--domain", "0", "1", "--errors", "FILE"}, 1, "--errors: 'FILE' not written", false},
+         {"--formula", "ln(x)", "--domain", "0", "1", "--errors", "FILE"}, 1,
+         "--errors: soubor „FILE“ se nezapíše: nejsou uzly, v nichž by se chyby měřily", false},
         {"nodes outside D(f)", {"--formula", "1/(1+25*x^2)", "--nodes", "5,1;6,2;7,0", "--errors", "FILE"}, 0,
          "Některé uzly leží mimo D(f) (3 z 3)", true},
         // Neither the worked solution of given nodes nor the Lebesgue constants need f.
@@ -479,15 +481,15 @@ TEST(LabCommand, NoResultIsSilentlyMissing)
          {"--formula", "sqrt(x-5)", "--max-count", "4", "--lebesgue", "FILE"}, 1, "Funkce nemá na D(f) žádnou hodnotu",
          true},
         {"a solution without nodes", {"--formula", "ln(x)", "--domain", "0", "1", "--solution", "FILE.md"}, 1,
-         "--solution: 'FILE.md' not written: there are no nodes", false},
+         "--solution: soubor „FILE.md“ se nezapíše: nejsou uzly", false},
         {"a count beside the nodes", {"--formula", "x", "--nodes", "0,1;1,2;2,0", "--count", "5", "--errors", "FILE"}, 0,
-         "interpolace: --count is left out: the 3 nodes of --nodes are the count\n", true},
+         "interpolace: --count se nepoužije: počet uzlů dává --nodes (3)\n", true},
         {"a formula too long", {"--formula", longFormula, "--table", "FILE"}, 1, tooLong, false},
         // Data without f: what needs f is refused and says why, the rest is written.
         {"data alone: no error samples", {"--nodes", "0,1;1,3;2,2", "--errors", "FILE"}, 1,
-         "--errors: soubor 'FILE' se nezapíše: chyby se měří proti funkci f, a ta není zadaná (jen data)", false},
+         "--errors: soubor „FILE“ se nezapíše: chyby se měří proti funkci f, a ta není zadaná (jen data)", false},
         {"data alone: no convergence table", {"--nodes", "0,1;1,3;2,2", "--table", "FILE"}, 1,
-         "--table: soubor 'FILE' se nezapíše: chyby se měří proti funkci f", false},
+         "--table: soubor „FILE“ se nezapíše: chyby se měří proti funkci f", false},
         {"data alone: the theory without its bound", {"--nodes", "0,1;1,3;2,2", "--theory", "FILE"}, 1,
          "Odhad chyby chybí: potřebuje derivace funkce f, a ta není zadaná", true},
         {"data alone: the worked solution", {"--nodes", "0,1;1,3;2,2", "--at", "0.5", "--solution", "FILE.md"}, 0, "", true},
@@ -501,7 +503,7 @@ TEST(LabCommand, NoResultIsSilentlyMissing)
         {"data alone: errors asked for by name", {"--nodes", "0,1;1,3;2,2", "--show", "nodes,errors", "--export", "FILE.png"}, 0,
          "--export: bez chyb, konvergence a odhadu chyby: Jen data, bez funkce f", true},
         {"slopes without the clamped spline", {"--formula", "x", "--nodes", "0,0;1,1", "--slopes", "1,1", "--solution", "FILE.md"},
-         0, "interpolace: --slopes is left out: --methods has no clamped\n", true},
+         0, "interpolace: --slopes se nepoužije: v --methods chybí clamped\n", true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);

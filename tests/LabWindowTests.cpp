@@ -739,7 +739,7 @@ private slots:
         const QString pipe = dir.filePath(QStringLiteral("pipe.csv"));
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         QVERIFY(!window->SaveConvergenceTable(pipe));
-        QVERIFY(window->statusBar()->currentMessage().contains(QStringLiteral("Not a regular file")));
+        QVERIFY(window->statusBar()->currentMessage().contains(QStringLiteral("Není to obyčejný soubor")));
         QVERIFY(QFileInfo(pipe).isFile() == false && QFileInfo::exists(pipe));
 
         const QString folder = dir.filePath(QStringLiteral("figure.png"));

@@ -80,12 +80,15 @@ TEST(Language, TheDesktopsVariablesChooseIt)
     }
 }
 
+// --lang is read to the end of the line, past a fault and past --help, so
+// that the message or the help speaks the language asked for.
 TEST(Language, LangOptionNamesOneOrIsABadOption)
 {
     struct TCase {
         std::vector<std::string> args;
         std::optional<TLanguage> language;
-        const char* error; // nullptr when the command line is good
+        const char* error; // in Czech; nullptr when the command line is good
+        TAsk ask = TAsk::Run;
     };
     const TCase cases[] = {
         {{}, std::nullopt, nullptr},
@@ -93,27 +96,39 @@ TEST(Language, LangOptionNamesOneOrIsABadOption)
         {{"--lang", "cs"}, TLanguage::Czech, nullptr},
         {{"--lang", "en", "--lang", "cs"}, TLanguage::Czech, nullptr},
         {{"--lab", "--lang", "en", "--count", "5"}, TLanguage::English, nullptr},
-        {{"--lang", "de"}, std::nullopt, "--lang: give cs or en, not 'de'"},
-        {{"--lang", "EN"}, std::nullopt, "--lang: give cs or en, not 'EN'"},
-        {{"--lang", ""}, std::nullopt, "--lang: give cs or en, not ''"},
-        {{"--lang"}, std::nullopt, "--lang needs a value"},
+        {{"--lang", "de"}, std::nullopt, "--lang: zadejte cs nebo en, ne „de“"},
+        {{"--lang", "EN"}, std::nullopt, "--lang: zadejte cs nebo en, ne „EN“"},
+        {{"--lang", ""}, std::nullopt, "--lang: zadejte cs nebo en, ne „“"},
+        {{"--lang"}, std::nullopt, "za --lang chybí hodnota"},
+        {{"--lang", "en", "--lang", "de"}, TLanguage::English, "--lang: zadejte cs nebo en, ne „de“"},
         // A value is never an option, as for every other option.
         {{"--formula", "--lang", "--lang", "en"}, TLanguage::English, nullptr},
+        // The language of a fault found before it, and the first fault told.
+        {{"--bogus", "--lang", "en"}, TLanguage::English, "neznámá volba „--bogus“"},
+        {{"--bogus", "--domain", "0", "1", "--lang", "en"}, TLanguage::English, "neznámá volba „--bogus“"},
+        {{"--domain", "0"}, std::nullopt, "za --domain chybí další hodnoty"},
+        // The help answers whatever follows it, and in the language after it.
+        {{"--help", "--lang", "en"}, TLanguage::English, nullptr, TAsk::Help},
+        {{"-h", "--bogus", "--formula"}, std::nullopt, nullptr, TAsk::Help},
+        {{"--version", "--help"}, std::nullopt, nullptr, TAsk::Version},
+        {{"--bogus", "--help", "--lang", "en"}, TLanguage::English, "neznámá volba „--bogus“"},
     };
+    UseLanguage(TLanguage::Czech);
     for (const auto& c : cases) {
         std::vector<std::string> all = {"interpolace"};
         all.insert(all.end(), c.args.begin(), c.args.end());
         std::vector<char*> argv;
         for (auto& a : all) argv.push_back(a.data());
         const std::string row = ::testing::PrintToString(c.args);
-        try {
-            const TArguments arguments = ReadArguments(static_cast<int>(argv.size()), argv.data());
-            EXPECT_EQ(c.error, nullptr) << row;
-            EXPECT_EQ(arguments.Language, c.language) << row;
-            for (const TArgument& argument : arguments.Options) EXPECT_NE(argument.Option, "--lang") << row;
-        } catch (const TUsageError& error) {
-            ASSERT_NE(c.error, nullptr) << row << ": " << error.Text;
-            EXPECT_EQ(error.Text, c.error) << row;
+        const TArguments arguments = ReadArguments(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(arguments.Language, c.language) << row;
+        EXPECT_EQ(arguments.Ask, c.ask) << row;
+        for (const TArgument& argument : arguments.Options) EXPECT_NE(argument.Option, "--lang") << row;
+        if (c.error) {
+            ASSERT_TRUE(arguments.Problem) << row;
+            EXPECT_EQ(CommandText(*arguments.Problem), c.error) << row;
+        } else {
+            EXPECT_FALSE(arguments.Problem) << row << ": " << CommandText(*arguments.Problem);
         }
     }
 }
@@ -312,6 +327,142 @@ TEST(Language, TheLabsOutputsInEnglishHaveNoCzech)
                     EXPECT_EQ((out + run.err).find(english), std::string::npos) << "English in Czech: " << english << " in " << row;
             }
         }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// Every message of the command line, from every mode, in both languages: the
+// English exactly, without Czech, and the Czech without English words. Each
+// row is a path of its own (a usage error, a warning, a file left unwritten,
+// no display); --lang comes after the fault where that row says so, as the
+// fault is found before the language is known.
+TEST(Language, EveryCommandLineMessageSpeaksTheChosenLanguage)
+{
+    struct TCase {
+        std::vector<std::string> args;
+        int status;
+        std::string englishErr; // a usage error's reason alone, or the whole of standard error
+        bool langLast = false;
+    };
+    const std::string plain = "plain"; // a file where a folder should be
+    const TCase cases[] = {
+        // What either mode reads.
+        {{"--bogus"}, 2, "unknown option '--bogus'"},
+        {{"--bogus"}, 2, "unknown option '--bogus'", true},
+        {{"stray.png"}, 2, "unknown option 'stray.png'", true},
+        {{"--formula"}, 2, "--formula needs a value"},
+        {{"--window", "0", "1", "0"}, 2, "--window needs more values"},
+        {{"--lang", "de"}, 2, "--lang: give cs or en, not 'de'"},
+        {{"--lang"}, 2, "--lang needs a value"},
+        {{"--export", ""}, 2, "--export needs a file name, not an empty text"},
+        {{"--export", "-", "--csv", "-"}, 2, "--export and --csv cannot both write to standard output"},
+        {{"--export", "same.png", "--csv", "same.png"}, 2,
+         "--export 'same.png' and --csv 'same.png' are the same file: one would overwrite the other"},
+        {{"--lab", "--table", "-", "--errors", "/dev/stdout"}, 2,
+         "--table standard output and --errors '/dev/stdout' are the same file: one would overwrite the other"},
+        {{"--lab", "--table", "/dev/stdout", "--errors", "-"}, 2,
+         "--table '/dev/stdout' and --errors standard output are the same file: one would overwrite the other"},
+        // The classic drawing.
+        {{"--domain", "0", "1e999", "--csv", "-"}, 2, "--domain: number out of range: '1e999'"},
+        {{"--domain", "0", "abc", "--csv", "-"}, 2, "--domain: not a number: 'abc'"},
+        {{"--preset", "sinus", "--csv", "-"}, 2, "--preset: unknown example 'sinus'"},
+        {{"--export", "a.gif"}, 2, "--export: give a name ending in .png, .bmp or .jpg, not 'a.gif'"},
+        {{"--nodes", "1;2", "--csv", "-"}, 2, "--nodes: a node is 'x,y', not '1'"},
+        {{"--nodes", "1,2", "--csv", "-"}, 2, "--nodes: give 2 to 10 nodes, not 1"},
+        {{"--draw", "wobble", "--csv", "-"}, 2, "--draw: unknown item 'wobble'"},
+        {{"--family", "chebyshev", "--csv", "-"}, 2, "--family belongs to the node lab: give --lab too"},
+        {{"--draw", "nodes"}, 2, "give --export FILE.png or --csv FILE"},
+        {{"--csv", "/dev/null"}, 1, "interpolace: cannot write '/dev/null': Not a regular file (only regular files are replaced)\n"},
+        // The lab.
+        {{"--lab", "--count", "101", "--table", "-"}, 2, "--count: give a whole number from 2 to 100, not '101'", true},
+        {{"--lab", "--family", "gauss", "--table", "-"}, 2, "--family: unknown family 'gauss'"},
+        {{"--lab", "--methods", "cubic", "--table", "-"}, 2, "--methods: unknown method 'cubic'"},
+        {{"--lab", "--nodes", "0,1;1,2", "--slopes", "1", "--solution", "-"}, 2,
+         "--slopes: give the two end slopes as 'A,B', not '1'"},
+        {{"--lab", "--compare", "custom", "--table", "-"}, 2, "--compare: give a family of generated nodes"},
+        {{"--lab", "--seed", "-1", "--table", "-"}, 2, "--seed: give a whole number from 0 to 18446744073709551615, not '-1'"},
+        {{"--lab", "--families", "custom", "--table", "-"}, 2, "--families: custom nodes have no count to vary"},
+        {{"--lab", "--format", "gif", "--export", "-"}, 2, "--format: give png, svg or pdf, not 'gif'"},
+        {{"--lab", "--scale", "9", "--export", "-"}, 2, "--scale: give a number from 0.5 to 4, not '9'"},
+        {{"--lab", "--legend", "middle", "--export", "-"}, 2,
+         "--legend: give auto, right, below, top-left, top-right, bottom-left, bottom-right or none, not 'middle'"},
+        {{"--lab", "--solution", "s.txt"}, 2, "--solution: give a file ending in .tex, .md or .json, not 's.txt'"},
+        {{"--lab", "--newton-order", "random", "--solution", "-"}, 2, "--newton-order: give given or sorted, not 'random'"},
+        {{"--lab", "--csv", "-"}, 2, "--csv is not an option of the node lab"},
+        {{"--lab", "--formula", "", "--table", "-"}, 2,
+         "--formula: an empty formula is data without f; give the data with --nodes \"x,y;...\""},
+        {{"--lab", "--nodes", "0,1;1,2", "--compare", "chebyshev", "--solution", "-"}, 2,
+         "--compare: the family compared with lies on the graph of f; give --formula"},
+        {{"--lab", "--film", "frames", "--nodes", "0,1;1,2"}, 2,
+         "--film runs n over a family of nodes; custom nodes have no n to run"},
+        {{"--lab", "--nodes", "0,1;1,2", "--family", "chebyshev", "--table", "-"}, 2,
+         "--nodes gives custom nodes; leave out --family or give --family custom"},
+        {{"--lab", "--family", "custom", "--table", "-"}, 2, "--family custom needs --nodes \"x,y;x,y;...\""},
+        {{"--lab", "--compare", "equidistant", "--table", "-"}, 2, "--compare: the nodes are equidistant already; give another family"},
+        {{"--lab", "--at", "0.5"}, 2, "--at gives the point of --solution"},
+        {{"--lab", "--steps", "--solution", "-", "--methods", "spline"}, 2,
+         "--steps builds the polynomial node by node: add lagrange to --methods"},
+        {{"--lab", "--orders", "-", "--methods", "lagrange"}, 2,
+         "--orders: the polynomial has no order in h; give spline, notaknot, clamped or linear in --methods"},
+        {{"--lab", "--export", "figure.gif"}, 2, "--export: give a file ending in .png, .svg or .pdf, not 'figure.gif'"},
+        // The lab's warnings and the files it leaves unwritten.
+        {{"--lab", "--formula", "x", "--nodes", "0,0;1,1", "--slopes", "1,1", "--solution", "-"}, 0,
+         "interpolace: --slopes is left out: --methods has no clamped\n"},
+        {{"--lab", "--formula", "x", "--nodes", "-1,1;0,2;1,0", "--count", "5", "--solution", "-"}, 0,
+         "interpolace: --count is left out: the 3 nodes of --nodes are the count\n"},
+        {{"--lab", "--formula", "ln(x)", "--domain", "0", "1", "--errors", "-"}, 1,
+         "The function is not defined at the node x = 0: Invalid argument of logarithm\n"
+         "--errors: file '-' is not written: there are no nodes to measure\n"},
+        {{"--lab", "--formula", "ln(x)", "--domain", "0", "1", "--solution", "-"}, 1,
+         "The function is not defined at the node x = 0: Invalid argument of logarithm\n"
+         "--solution: file '-' is not written: there are no nodes to solve for\n"},
+        {{"--lab", "--count", "3", "--film", plain + "/frames"}, 1,
+         "interpolace: cannot write the film into 'plain/frames': cannot make the folder\n"},
+        // An exercise sheet.
+        {{"--exercises", "0", "a.tex"}, 2, "--exercises: give a whole number from 1 to 30, not '0'"},
+        {{"--exercises", "3", "--lab", "a.tex"}, 2,
+         "--lab is not an option of an exercise sheet, which takes --exercises N, --seed S, --separate-solutions and a file"},
+        {{"--exercises", "3"}, 2, "--exercises needs a file to write: FILE.tex, FILE.md, FILE.json or -"},
+        {{"--exercises", "3", "a.tex", "b.tex"}, 2, "--exercises writes one file, not 'a.tex' and 'b.tex'"},
+        {{"--exercises", "3", "a.txt"}, 2, "--exercises: give a file ending in .tex, .md or .json, not 'a.txt'"},
+        {{"--exercises", "3", "--separate-solutions", "-"}, 2,
+         "--separate-solutions needs a .tex or .md file to name the solutions' file after"},
+        // The windows, with no display.
+        {{}, 1,
+         "interpolace: no display to open the windows on (DISPLAY is not set); interpolace --help shows what runs without one\n"},
+    };
+    static const QRegularExpression english(
+        QStringLiteral("\\b(the|of|and|or|is|not|give|needs|unknown|cannot|must|option|file|written|Usage)\\b"));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("usage-languages-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    WriteFileText(folder / plain, "a file");
+    TDesktopLang desktop;
+    desktop.Set("C");
+    for (const auto& c : cases) {
+        const std::string row = ::testing::PrintToString(c.args);
+        for (const char* language : {"en", "cs"}) {
+            std::vector<std::string> args = c.args;
+            args.insert(c.langLast ? args.end() : args.begin(), {"--lang", language});
+            const TRun run = RunProgram(args, {.folder = folder});
+            EXPECT_EQ(run.status, c.status) << language << " " << row << ": " << run.err;
+            if (std::string(language) == "en") {
+                const std::string expected =
+                    c.status == 2 ? "interpolace: " + c.englishErr + " (see interpolace --help)\n" : c.englishErr;
+                EXPECT_EQ(run.err, expected) << row;
+                EXPECT_EQ(CzechIn(run.err), "") << row;
+            } else {
+                EXPECT_NE(CzechIn(run.err), "") << "no Czech found in Czech: " << row << ": " << run.err;
+                const QRegularExpressionMatch found = english.match(QString::fromStdString(run.err));
+                EXPECT_FALSE(found.hasMatch()) << "English in Czech: " << found.captured().toStdString() << " in " << run.err;
+            }
+        }
+    }
+    // The help, also with --lang after it.
+    for (const auto& [language, head] : {std::pair{"en", "Usage: interpolace"}, std::pair{"cs", "Použití: interpolace"}}) {
+        const TRun run = RunProgram({"--help", "--lang", language});
+        EXPECT_EQ(run.status, 0) << language;
+        EXPECT_EQ(run.out.rfind(head, 0), 0u) << language << ": " << run.out.substr(0, 80);
+        EXPECT_EQ(run.err, "") << language;
     }
     std::filesystem::remove_all(folder);
 }

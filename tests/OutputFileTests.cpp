@@ -58,12 +58,12 @@ TEST_F(OutputFile, RefusesWhatIsNoRegularFile)
         const char* reason;
     };
     std::vector<Case> cases = {
-        {"pipe", "Not a regular file"},
+        {"pipe", "Není to obyčejný soubor"},
         {"folder", "Is a directory"},
-        {"dangling", "symbolic link to a missing file"},
+        {"dangling", "Symbolický odkaz na chybějící soubor"},
         {"missing-folder/out.csv", "No such file or directory"},
     };
-    if (root) cases.push_back({"null", "Not a regular file"}); // a device like /dev/null
+    if (root) cases.push_back({"null", "Není to obyčejný soubor"}); // a device like /dev/null
     for (const Case& c : cases) {
         const std::string reason = ReplaceFile(dir / c.name, "bytes");
         EXPECT_NE(reason.find(c.reason), std::string::npos) << c.name << ": " << reason;

@@ -135,7 +135,7 @@ TEST(SeminarCommand, BadOptionsExitWithOneLine)
         {{"--lab", "--orders", "-", "--table", "-"}, "cannot both write to standard output"},
     };
     for (const auto& [args, reason] : cases) {
-        const TRun run = RunProgram(args);
+        const TRun run = RunProgram(QStringList{"--lang", "en"} + args);
         EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
         EXPECT_NE(run.err.toStdString().find(reason), std::string::npos) << args.join(' ').toStdString() << ": " << run.err.toStdString();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();

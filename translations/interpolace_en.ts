@@ -2,6 +2,225 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs_CZ">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>za %1 chybí hodnota</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--lang: zadejte cs nebo en, ne „%1“</source>
+        <translation>--lang: give cs or en, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>neznámá volba „%1“</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>za %1 chybí další hodnoty</source>
+        <translation>%1 needs more values</translation>
+    </message>
+    <message>
+        <source>%1: zadejte jméno souboru, ne prázdný text</source>
+        <translation>%1 needs a file name, not an empty text</translation>
+    </message>
+    <message>
+        <source>%1 a %2 nemohou oba psát na standardní výstup</source>
+        <translation>%1 and %2 cannot both write to standard output</translation>
+    </message>
+    <message>
+        <source>%1 na standardní výstup a %2 do „%3“ píší do téhož souboru: jeden by přepsal druhý</source>
+        <translation>%1 standard output and %2 &apos;%3&apos; are the same file: one would overwrite the other</translation>
+    </message>
+    <message>
+        <source>%1 do „%2“ a %3 na standardní výstup píší do téhož souboru: jeden by přepsal druhý</source>
+        <translation>%1 &apos;%2&apos; and %3 standard output are the same file: one would overwrite the other</translation>
+    </message>
+    <message>
+        <source>%1 do „%2“ a %3 do „%4“ píší do téhož souboru: jeden by přepsal druhý</source>
+        <translation>%1 &apos;%2&apos; and %3 &apos;%4&apos; are the same file: one would overwrite the other</translation>
+    </message>
+    <message>
+        <source>%1 (viz interpolace --help)</source>
+        <translation>%1 (see interpolace --help)</translation>
+    </message>
+    <message>
+        <source>na standardní výstup nelze psát: %1</source>
+        <translation>cannot write to standard output: %1</translation>
+    </message>
+    <message>
+        <source>soubor „%1“ nelze zapsat: %2</source>
+        <translation>cannot write &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>%1: číslo „%2“ je mimo rozsah</source>
+        <translation>%1: number out of range: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ není číslo</source>
+        <translation>%1: not a number: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--preset: neznámý příklad „%1“</source>
+        <translation>--preset: unknown example &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--export: zadejte jméno končící na .png, .bmp nebo .jpg, ne „%1“</source>
+        <translation>--export: give a name ending in .png, .bmp or .jpg, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--nodes: uzel se zapisuje „x,y“, ne „%1“</source>
+        <translation>--nodes: a node is &apos;x,y&apos;, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--nodes: zadejte %1 až %2 uzlů, ne %3</source>
+        <translation>--nodes: give %1 to %2 nodes, not %3</translation>
+    </message>
+    <message>
+        <source>%1: neznámá položka „%2“</source>
+        <translation>%1: unknown item &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 patří k laboratoři uzlů: přidejte --lab</source>
+        <translation>%1 belongs to the node lab: give --lab too</translation>
+    </message>
+    <message>
+        <source>zadejte --export SOUBOR.png nebo --csv SOUBOR</source>
+        <translation>give --export FILE.png or --csv FILE</translation>
+    </message>
+    <message>
+        <source>soubor „%1“ nelze zapsat: chybí kodér %2</source>
+        <translation>cannot write &apos;%1&apos;: no %2 encoder</translation>
+    </message>
+    <message>
+        <source>%1: zadejte celé číslo od %2 do %3, ne „%4“</source>
+        <translation>%1: give a whole number from %2 to %3, not &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>%1: neznámá rodina „%2“</source>
+        <translation>%1: unknown family &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--methods: neznámá metoda „%1“</source>
+        <translation>--methods: unknown method &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--slopes: zadejte obě krajní derivace jako „A,B“, ne „%1“</source>
+        <translation>--slopes: give the two end slopes as &apos;A,B&apos;, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--compare: zadejte rodinu generovaných uzlů</source>
+        <translation>--compare: give a family of generated nodes</translation>
+    </message>
+    <message>
+        <source>--families: vlastní uzly (custom) nemají počet, který by se měnil</source>
+        <translation>--families: custom nodes have no count to vary</translation>
+    </message>
+    <message>
+        <source>--format: zadejte png, svg nebo pdf, ne „%1“</source>
+        <translation>--format: give png, svg or pdf, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--scale: zadejte číslo od 0,5 do 4, ne „%1“</source>
+        <translation>--scale: give a number from 0.5 to 4, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--legend: zadejte auto, right, below, top-left, top-right, bottom-left, bottom-right nebo none, ne „%1“</source>
+        <translation>--legend: give auto, right, below, top-left, top-right, bottom-left, bottom-right or none, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1: zadejte soubor s příponou .tex, .md nebo .json, ne „%2“</source>
+        <translation>%1: give a file ending in .tex, .md or .json, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--newton-order: zadejte given nebo sorted, ne „%1“</source>
+        <translation>--newton-order: give given or sorted, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 není volba laboratoře uzlů</source>
+        <translation>%1 is not an option of the node lab</translation>
+    </message>
+    <message>
+        <source>--formula: prázdný vzorec znamená data bez f; zadejte je volbou --nodes &quot;x,y;...&quot;</source>
+        <translation>--formula: an empty formula is data without f; give the data with --nodes &quot;x,y;...&quot;</translation>
+    </message>
+    <message>
+        <source>--compare: srovnávaná rodina leží na grafu f; zadejte --formula</source>
+        <translation>--compare: the family compared with lies on the graph of f; give --formula</translation>
+    </message>
+    <message>
+        <source>--slopes se nepoužije: v --methods chybí clamped</source>
+        <translation>--slopes is left out: --methods has no clamped</translation>
+    </message>
+    <message>
+        <source>--film prochází počty uzlů n jedné rodiny; vlastní uzly žádné n k procházení nemají</source>
+        <translation>--film runs n over a family of nodes; custom nodes have no n to run</translation>
+    </message>
+    <message>
+        <source>--nodes zadává vlastní uzly; vynechte --family, nebo zadejte --family custom</source>
+        <translation>--nodes gives custom nodes; leave out --family or give --family custom</translation>
+    </message>
+    <message>
+        <source>--family custom potřebuje --nodes &quot;x,y;x,y;...&quot;</source>
+        <translation>--family custom needs --nodes &quot;x,y;x,y;...&quot;</translation>
+    </message>
+    <message>
+        <source>--count se nepoužije: počet uzlů dává --nodes (%1)</source>
+        <translation>--count is left out: the %1 nodes of --nodes are the count</translation>
+    </message>
+    <message>
+        <source>--compare: uzly už jsou z rodiny %1; zadejte jinou rodinu</source>
+        <translation>--compare: the nodes are %1 already; give another family</translation>
+    </message>
+    <message>
+        <source>--at udává bod řešení: zadejte i --solution</source>
+        <translation>--at gives the point of --solution</translation>
+    </message>
+    <message>
+        <source>--steps staví polynom uzel po uzlu: přidejte lagrange do --methods</source>
+        <translation>--steps builds the polynomial node by node: add lagrange to --methods</translation>
+    </message>
+    <message>
+        <source>--orders: polynom nemá řád v h; zadejte v --methods spline, notaknot, clamped nebo linear</source>
+        <translation>--orders: the polynomial has no order in h; give spline, notaknot, clamped or linear in --methods</translation>
+    </message>
+    <message>
+        <source>--export: zadejte soubor s příponou .png, .svg nebo .pdf, ne „%1“</source>
+        <translation>--export: give a file ending in .png, .svg or .pdf, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>film nelze zapsat do „%1“: %2</source>
+        <translation>cannot write the film into &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>soubor „%1“ nelze zapsat: obrázek se nepodařilo zakódovat</source>
+        <translation>cannot write &apos;%1&apos;: the figure could not be encoded</translation>
+    </message>
+    <message>
+        <source>okna se nemají kde otevřít: není displej (proměnná DISPLAY není nastavena); co běží bez displeje, ukáže interpolace --help</source>
+        <translation>no display to open the windows on (DISPLAY is not set); interpolace --help shows what runs without one</translation>
+    </message>
+    <message>
+        <source>okna nelze otevřít: %1; co běží bez displeje, ukáže interpolace --help</source>
+        <translation>cannot open the windows: %1; interpolace --help shows what runs without one</translation>
+    </message>
+    <message>
+        <source>%1 není volba sady příkladů; ta bere --exercises N, --seed S, --separate-solutions a soubor</source>
+        <translation>%1 is not an option of an exercise sheet, which takes --exercises N, --seed S, --separate-solutions and a file</translation>
+    </message>
+    <message>
+        <source>--exercises: zadejte soubor, kam se sada zapíše: SOUBOR.tex, SOUBOR.md, SOUBOR.json nebo -</source>
+        <translation>--exercises needs a file to write: FILE.tex, FILE.md, FILE.json or -</translation>
+    </message>
+    <message>
+        <source>--exercises zapisuje jeden soubor, ne „%1“ a „%2“</source>
+        <translation>--exercises writes one file, not &apos;%1&apos; and &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--separate-solutions potřebuje soubor .tex nebo .md, podle kterého pojmenuje soubor řešení</source>
+        <translation>--separate-solutions needs a .tex or .md file to name the solutions&apos; file after</translation>
+    </message>
+</context>
+<context>
     <name>Figure</name>
     <message>
         <source>šum zaokrouhlení</source>
@@ -164,6 +383,36 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Není to obyčejný soubor (nahrazují se jen obyčejné soubory)</source>
+        <translation>Not a regular file (only regular files are replaced)</translation>
+    </message>
+    <message>
+        <source>Symbolický odkaz na chybějící soubor</source>
+        <translation>A symbolic link to a missing file</translation>
+    </message>
+</context>
+<context>
+    <name>Film</name>
+    <message>
+        <source>vlastní uzly nemají n, které by film procházel</source>
+        <translation>custom nodes have no n to run</translation>
+    </message>
+    <message>
+        <source>nejsou žádné uzly</source>
+        <translation>there are no nodes</translation>
+    </message>
+    <message>
+        <source>snímek pro n = %1 se nepodařilo zakódovat</source>
+        <translation>the frame of n = %1 could not be encoded</translation>
+    </message>
+    <message>
+        <source>složku nelze vytvořit</source>
+        <translation>cannot make the folder</translation>
+    </message>
+</context>
+<context>
     <name>LabCommand</name>
     <message>
         <source>--export: bez grafů, pro které v obrázku %1 × %2 není místo: %3 (zvětšete --size nebo zmenšete --scale)</source>
@@ -174,20 +423,28 @@
         <translation>--orders: %1 on %2 nodes has no order: %3</translation>
     </message>
     <message>
-        <source>%1: soubor &apos;%2&apos; se nezapíše: %3</source>
-        <translation>%1: file &apos;%2&apos; is not written: %3</translation>
-    </message>
-    <message>
         <source>chyby se měří proti funkci f, a ta není zadaná (jen data)</source>
         <translation>errors are measured against f, and no f is given (data alone)</translation>
     </message>
     <message>
-        <source>--film: ve složce &apos;%1&apos; zůstaly snímky dřívějšího filmu za n = %2 (%3 až %4); nepatří k tomuto filmu</source>
+        <source>--export: bez chyb, konvergence a odhadu chyby: %1</source>
+        <translation>--export: without errors, convergence and error bound: %1</translation>
+    </message>
+    <message>
+        <source>%1: soubor „%2“ se nezapíše: %3</source>
+        <translation>%1: file &apos;%2&apos; is not written: %3</translation>
+    </message>
+    <message>
+        <source>--film: ve složce „%1“ zůstaly snímky dřívějšího filmu za n = %2 (%3 až %4); nepatří k tomuto filmu</source>
         <translation>--film: the folder &apos;%1&apos; still holds frames of an earlier film beyond n = %2 (%3 to %4); they are not of this film</translation>
     </message>
     <message>
-        <source>--export: bez chyb, konvergence a odhadu chyby: %1</source>
-        <translation>--export: without errors, convergence and error bound: %1</translation>
+        <source>nejsou uzly, v nichž by se chyby měřily</source>
+        <translation>there are no nodes to measure</translation>
+    </message>
+    <message>
+        <source>nejsou uzly, pro které by se úloha řešila</source>
+        <translation>there are no nodes to solve for</translation>
     </message>
 </context>
 <context>
