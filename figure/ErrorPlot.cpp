@@ -20,23 +20,26 @@ struct TErrorLine {
 };
 
 // Each pixel column shows the measured error nearest its middle, and every
-// node's: the readouts' own numbers, nothing evaluated again.
-TErrorLine MeasuredLine(const TPlotFrame& frame, const TErrorCurve& curve, const TNodeSet* nodes, TErrorLine line)
+// node's: the readouts' own numbers, nothing evaluated again. Which samples
+// those are depends on the samples and the nodes alone, the same for every
+// method of a family: 1 nearest a column's middle, 2 a node.
+std::vector<char> ShownSamples(const TPlotFrame& frame, const std::vector<double>& t, const TNodeSet* nodes)
 {
-    const std::size_t count = curve.T.size();
-    // 1 nearest a column's middle, 2 a node (both sorted, walked together).
+    const std::size_t count = t.size();
     std::vector<char> keep(count, 0);
     const double scale = frame.Area.Width / (frame.X2 - frame.X1);
     std::size_t node = 0;
     for (std::size_t k = 0; k < count;) {
-        const double column = std::floor(frame.Area.Left + (curve.T[k] - frame.X1) * scale);
+        const double column = std::floor(frame.Area.Left + (t[k] - frame.X1) * scale);
         std::size_t nearest = k;
         double distance = std::numeric_limits<double>::infinity();
+        // t ascends (both are sorted, walked together): the column ends
+        // where the pixel reaches the next one.
         for (; k < count; ++k) {
-            const double pixel = frame.Area.Left + (curve.T[k] - frame.X1) * scale;
-            if (std::floor(pixel) != column) break;
-            while (nodes && node < nodes->X.size() && nodes->X[node] < curve.T[k]) ++node;
-            if (nodes && node < nodes->X.size() && nodes->X[node] == curve.T[k]) keep[k] = 2;
+            const double pixel = frame.Area.Left + (t[k] - frame.X1) * scale;
+            if (pixel >= column + 1) break;
+            while (nodes && node < nodes->X.size() && nodes->X[node] < t[k]) ++node;
+            if (nodes && node < nodes->X.size() && nodes->X[node] == t[k]) keep[k] = 2;
             const double off = std::fabs(pixel - column - 0.5);
             if (off < distance) {
                 distance = off;
@@ -45,7 +48,12 @@ TErrorLine MeasuredLine(const TPlotFrame& frame, const TErrorCurve& curve, const
         }
         keep[nearest] = std::max<char>(keep[nearest], 1);
     }
-    for (std::size_t k = 0; k < count; ++k) {
+    return keep;
+}
+
+TErrorLine MeasuredLine(const TErrorCurve& curve, const std::vector<char>& keep, TErrorLine line)
+{
+    for (std::size_t k = 0; k < keep.size(); ++k) {
         // A node of its own where it is exact says nothing the columns do not.
         if (!keep[k] || (keep[k] == 2 && curve.Error[k] == 0)) continue;
         line.X.push_back(curve.T[k]);
@@ -130,10 +138,21 @@ void BuildErrorPlot(const TFigureContext& context, TPlotItem& plot)
     SetLowerRange(context, frame, TPlotKind::Errors);
     const bool measured = SamplesFillColumns(frame, session);
     std::vector<TErrorLine> lines;
+    const TNodeSet* keptFor = nullptr;
+    const std::vector<double>* keptAt = nullptr;
+    std::vector<char> keep;
     ForEachShownCurve(session, [&](const TMethodCurve& curve, const TNodeSet* nodes) {
         TErrorLine line{curve.Interpolant.Method(), FamilyLineStyle(session, nodes->Family), {}, {}};
-        lines.push_back(measured ? MeasuredLine(frame, curve.Error, nodes, std::move(line))
-                                 : EvaluatedLine(session, frame, curve, nodes, std::move(line)));
+        if (!measured) {
+            lines.push_back(EvaluatedLine(session, frame, curve, nodes, std::move(line)));
+            return;
+        }
+        if (nodes != keptFor || !keptAt || *keptAt != curve.Error.T) {
+            keep = ShownSamples(frame, curve.Error.T, nodes);
+            keptFor = nodes;
+            keptAt = &curve.Error.T;
+        }
+        lines.push_back(MeasuredLine(curve.Error, keep, std::move(line)));
     });
     if (const TSampledFunction* sampled = session.Sampled(); sampled && session.Nodes() && Extrapolates(*session.Nodes(), sampled->Domain)) {
         // With the moving parts: the nodes' span changes as they are dragged.

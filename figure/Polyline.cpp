@@ -125,9 +125,12 @@ std::vector<TPolyline> CurveRuns(const TPlotFrame& frame, std::span<const double
     const double left = frame.Area.Left, xScale = frame.Area.Width / (frame.X2 - frame.X1);
     const double top = frame.Area.Top, yScale = frame.Area.Height / (frame.Y2 - frame.Y1);
     const std::size_t count = std::min(x.size(), y.size());
+    // A pixel needs no last bit of the logarithm: the natural one scaled (to
+    // an ulp or two) costs the C library less than log10.
+    constexpr double kLog10OfE = 0.43429448190325182765;
     for (std::size_t k = 0; k < count; ++k) {
         double py = std::numeric_limits<double>::quiet_NaN();
-        if (std::isfinite(y[k]) && (!frame.LogY || y[k] > 0)) py = top + (frame.Y2 - (frame.LogY ? std::log10(y[k]) : y[k])) * yScale;
+        if (std::isfinite(y[k]) && (!frame.LogY || y[k] > 0)) py = top + (frame.Y2 - (frame.LogY ? std::log(y[k]) * kLog10OfE : y[k])) * yScale;
         const double px = left + (x[k] - frame.X1) * xScale;
         if (std::isnan(py) || !std::isfinite(px)) {
             flush();
