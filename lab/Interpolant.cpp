@@ -396,12 +396,15 @@ double TInterpolant::PiecewiseLebesgueConstant() const
             rightWeight[3 * k + p] = bend * (1 + theta);
         }
     }
-    std::vector<double> sum(3 * pieces, 0.0), slope(pieces);
+    std::vector<double> sum(3 * pieces, 0.0), slope(pieces, 0.0), rhs;
+    // One matrix for all the cardinal functions: eliminated once.
+    const TMomentElimination<double> elimination(MomentSystem<double>(method_, h, slope));
     for (std::size_t i = 0; i < n; ++i) {
         // The cardinal function of node i: y = 1 there and 0 elsewhere, and
         // for the clamped kind flat ends (f' enters beside the y, not through them).
         for (std::size_t k = 0; k < pieces; ++k) slope[k] = k == i ? -1 / h[k] : k + 1 == i ? 1 / h[k] : 0.0;
-        const std::vector<double> moments = SolveMoments(MomentSystem<double>(method_, h, slope));
+        MomentRhs<double>(method_, slope, 0.0, 0.0, rhs);
+        const std::vector<double> moments = elimination.Solve(rhs);
         for (std::size_t k = 0; k < pieces; ++k) {
             for (std::size_t p = 0; p < 3; ++p) {
                 const std::size_t at = 3 * k + p;

@@ -48,6 +48,21 @@ struct TMomentSystem {
     }
 };
 
+// The right-hand sides of the system's rows (the matrix depends on the
+// widths alone, these on the slopes): one place for both the system and the
+// many systems of one matrix that the Lebesgue constant of a spline solves.
+template <class T>
+void MomentRhs(TMethod method, std::span<const T> s, const T& first, const T& last, std::vector<T>& rhs)
+{
+    const std::size_t m = s.size(), n = m + 1;
+    rhs.assign(n, T(0));
+    for (std::size_t i = 1; i + 1 < n; ++i) rhs[i] = T(6) * (s[i] - s[i - 1]);
+    if (method == TMethod::Clamped) {
+        rhs[0] = T(6) * (s[0] - first);
+        rhs[n - 1] = T(6) * (last - s[m - 1]);
+    }
+}
+
 // The system for n = h.size() + 1 nodes, widths h and slopes s of each piece;
 // first and last are f' at the outer nodes, read by the clamped kind only.
 // Lagrange and Linear are taken as natural.
@@ -58,13 +73,12 @@ TMomentSystem<T> MomentSystem(TMethod method, std::span<const T> h, std::span<co
     const std::size_t m = h.size(), n = m + 1;
     TMomentSystem<T> system;
     system.Rows.resize(n);
-    for (std::size_t i = 1; i + 1 < n; ++i)
-        system.Rows[i] = {i - 1, {h[i - 1], T(2) * (h[i - 1] + h[i]), h[i]}, T(6) * (s[i] - s[i - 1])};
+    for (std::size_t i = 1; i + 1 < n; ++i) system.Rows[i] = {i - 1, {h[i - 1], T(2) * (h[i - 1] + h[i]), h[i]}, T(0)};
     TMomentRow<T>& head = system.Rows[0];
     TMomentRow<T>& tail = system.Rows[n - 1];
     if (method == TMethod::Clamped) {
-        head = {0, {T(2) * h[0], h[0], T(0)}, T(6) * (s[0] - first)};
-        tail = {n - 2, {h[m - 1], T(2) * h[m - 1], T(0)}, T(6) * (last - s[m - 1])};
+        head = {0, {T(2) * h[0], h[0], T(0)}, T(0)};
+        tail = {n - 2, {h[m - 1], T(2) * h[m - 1], T(0)}, T(0)};
     } else if (method == TMethod::NotAKnot && n >= 4) {
         head = {0, {h[1], -(h[0] + h[1]), h[0]}, T(0)};
         tail = {n - 3, {h[m - 1], -(h[m - 2] + h[m - 1]), h[m - 2]}, T(0)};
@@ -75,59 +89,97 @@ TMomentSystem<T> MomentSystem(TMethod method, std::span<const T> h, std::span<co
         head = {0, {T(1), T(0), T(0)}, T(0)};
         tail = {n - 1, {T(1), T(0), T(0)}, T(0)};
     }
+    std::vector<T> rhs;
+    MomentRhs(method, s, first, last, rhs);
+    for (std::size_t i = 0; i < n; ++i) system.Rows[i].Rhs = std::move(rhs[i]);
     return system;
 }
+
+// The system's matrix eliminated once, for any right-hand sides: each end
+// row is folded into its neighbour and the inner rows are eliminated in
+// order, and Solve does to the right-hand sides what that did to the rows,
+// in the same order, so that the moments are those of the whole system.
+template <class T>
+class TMomentElimination {
+public:
+    explicit TMomentElimination(const TMomentSystem<T>& system) : n_(system.Rows.size())
+    {
+        const auto a = [&](std::size_t row, std::size_t column) { return system.At(row, column); };
+        a00_ = a(0, 0);
+        a01_ = a(0, 1);
+        if (n_ == 2) {
+            factor_.assign(1, a(1, 0) / a00_);
+            pivot_ = a(1, 1) - factor_[0] * a01_;
+            return;
+        }
+        a02_ = a(0, 2);
+        last_ = a(n_ - 1, n_ - 1);
+        lastBefore_ = a(n_ - 1, n_ - 2);
+        lastBefore2_ = n_ >= 4 ? a(n_ - 1, n_ - 3) : T(0);
+        // Row i of the inner system: sub M_i-1 + diag M_i + sup M_i+1 = rhs.
+        std::vector<T> sub(n_, T(0));
+        diag_.assign(n_, T(0));
+        sup_.assign(n_, T(0));
+        for (std::size_t i = 1; i + 1 < n_; ++i) {
+            sub[i] = a(i, i - 1);
+            diag_[i] = a(i, i);
+            sup_[i] = a(i, i + 1);
+        }
+        // M_0 out of row 1 by the first row; its third column is row 1's third.
+        headFactor_ = sub[1] / a00_;
+        diag_[1] -= headFactor_ * a01_;
+        sup_[1] -= headFactor_ * a02_;
+        sub[1] = T(0);
+        // M_n-1 out of row n-2 by the last row, whose first column is n-3 (for
+        // three nodes only the not-a-knot's would reach back to M_0, and that
+        // kind is the parabola there, whose last row does not).
+        const std::size_t i = n_ - 2;
+        tailFactor_ = sup_[i] / last_;
+        diag_[i] -= tailFactor_ * lastBefore_;
+        if (i > 1) sub[i] -= tailFactor_ * lastBefore2_;
+        sup_[i] = T(0);
+        factor_.assign(n_, T(0));
+        for (std::size_t k = 2; k + 1 < n_; ++k) {
+            factor_[k] = sub[k] / diag_[k - 1];
+            diag_[k] -= factor_[k] * sup_[k - 1];
+        }
+    }
+
+    // The moments for right-hand sides rhs, one a row.
+    std::vector<T> Solve(std::span<const T> rhs) const
+    {
+        const std::size_t n = n_;
+        std::vector<T> moments(n, T(0));
+        if (n == 2) {
+            moments[1] = (rhs[1] - factor_[0] * rhs[0]) / pivot_;
+            moments[0] = (rhs[0] - a01_ * moments[1]) / a00_;
+            return moments;
+        }
+        std::vector<T> inner(n, T(0));
+        for (std::size_t i = 1; i + 1 < n; ++i) inner[i] = rhs[i];
+        inner[1] -= headFactor_ * rhs[0];
+        inner[n - 2] -= tailFactor_ * rhs[n - 1];
+        for (std::size_t i = 2; i + 1 < n; ++i) inner[i] -= factor_[i] * inner[i - 1];
+        moments[n - 2] = inner[n - 2] / diag_[n - 2];
+        for (std::size_t i = n - 2; i-- > 1;) moments[i] = (inner[i] - sup_[i] * moments[i + 1]) / diag_[i];
+        moments[0] = (rhs[0] - a01_ * moments[1] - a02_ * moments[2]) / a00_;
+        moments[n - 1] = (rhs[n - 1] - lastBefore_ * moments[n - 2] - (n >= 4 ? lastBefore2_ * moments[n - 3] : T(0))) / last_;
+        return moments;
+    }
+
+private:
+    std::size_t n_;
+    T a00_ = T(0), a01_ = T(0), a02_ = T(0), last_ = T(0), lastBefore_ = T(0), lastBefore2_ = T(0);
+    T pivot_ = T(0), headFactor_ = T(0), tailFactor_ = T(0);
+    std::vector<T> factor_, diag_, sup_;
+};
 
 // The moments solving the system.
 template <class T>
 std::vector<T> SolveMoments(const TMomentSystem<T>& system)
 {
-    const std::size_t n = system.Rows.size();
-    const auto a = [&](std::size_t row, std::size_t column) { return system.At(row, column); };
-    std::vector<T> moments(n, T(0));
-    if (n == 2) {
-        const T factor = a(1, 0) / a(0, 0);
-        moments[1] = (system.Rows[1].Rhs - factor * system.Rows[0].Rhs) / (a(1, 1) - factor * a(0, 1));
-        moments[0] = (system.Rows[0].Rhs - a(0, 1) * moments[1]) / a(0, 0);
-        return moments;
-    }
-    // Row i of the inner system: sub M_i-1 + diag M_i + sup M_i+1 = rhs.
-    std::vector<T> sub(n, T(0)), diag(n, T(0)), sup(n, T(0)), rhs(n, T(0));
-    for (std::size_t i = 1; i + 1 < n; ++i) {
-        sub[i] = a(i, i - 1);
-        diag[i] = a(i, i);
-        sup[i] = a(i, i + 1);
-        rhs[i] = system.Rows[i].Rhs;
-    }
-    // M_0 out of row 1 by the first row; its third column is row 1's third.
-    {
-        const T factor = sub[1] / a(0, 0);
-        diag[1] -= factor * a(0, 1);
-        sup[1] -= factor * a(0, 2);
-        rhs[1] -= factor * system.Rows[0].Rhs;
-        sub[1] = T(0);
-    }
-    // M_n-1 out of row n-2 by the last row, whose first column is n-3 (for
-    // three nodes only the not-a-knot's would reach back to M_0, and that
-    // kind is the parabola there, whose last row does not).
-    {
-        const std::size_t i = n - 2;
-        const T factor = sup[i] / a(n - 1, n - 1);
-        diag[i] -= factor * a(n - 1, n - 2);
-        if (i > 1) sub[i] -= factor * a(n - 1, n - 3);
-        rhs[i] -= factor * system.Rows[n - 1].Rhs;
-        sup[i] = T(0);
-    }
-    for (std::size_t i = 2; i + 1 < n; ++i) {
-        const T factor = sub[i] / diag[i - 1];
-        diag[i] -= factor * sup[i - 1];
-        rhs[i] -= factor * rhs[i - 1];
-    }
-    moments[n - 2] = rhs[n - 2] / diag[n - 2];
-    for (std::size_t i = n - 2; i-- > 1;) moments[i] = (rhs[i] - sup[i] * moments[i + 1]) / diag[i];
-    moments[0] = (system.Rows[0].Rhs - a(0, 1) * moments[1] - a(0, 2) * moments[2]) / a(0, 0);
-    moments[n - 1] = (system.Rows[n - 1].Rhs - a(n - 1, n - 2) * moments[n - 2] -
-                      (n >= 4 ? a(n - 1, n - 3) * moments[n - 3] : T(0))) /
-                     a(n - 1, n - 1);
-    return moments;
+    std::vector<T> rhs;
+    rhs.reserve(system.Rows.size());
+    for (const TMomentRow<T>& row : system.Rows) rhs.push_back(row.Rhs);
+    return TMomentElimination<T>(system).Solve(rhs);
 }
