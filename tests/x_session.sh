@@ -12,7 +12,9 @@ on_x_screen() {
   if [ -z "${DISPLAY:-}" ]; then
     local said server number status
     said=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$said" 2>/dev/null &
+    # -noreset: by default the server starts over when its last client goes,
+    # and for that moment refuses the next one (the check below is a client).
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$said" 2>/dev/null &
     server=$!
     for _ in $(seq 100); do
       [ -s "$said" ] && break
