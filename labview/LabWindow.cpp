@@ -300,6 +300,8 @@ QWidget* TLabWindow::BuildControls()
         box->setChecked(std::find(session_->Methods().begin(), session_->Methods().end(), method) !=
                         session_->Methods().end());
         auto* readout = new TReadout(Qt::AlignRight);
+        // The widest a number shows: marked as noise and as extrapolation.
+        readout->SetReserve(QStringLiteral("~%1*").arg(QString::fromStdString(ReaderText(8.88e-300, 3, ProgramLanguage()))));
         MethodBoxes[method] = box;
         MaxErrorLabels[method] = readout;
         methodsLayout->addWidget(box, row, 0);

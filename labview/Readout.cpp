@@ -22,12 +22,13 @@ TReadout::TReadout(Qt::Alignment alignment, QWidget* parent) : QWidget(parent), 
     setSizePolicy(policy);
 }
 
-double TReadout::WordWidth(const QFontMetricsF& metrics, const QString& word) const
+double TReadout::WordWidth(const QFontMetricsF&, const QString& word) const
 {
     auto known = wordWidths_.constFind(word);
     if (known == wordWidths_.cend()) {
         if (wordWidths_.size() >= kMostWords) wordWidths_.clear();
-        known = wordWidths_.insert(word, metrics.horizontalAdvance(word));
+        // As the word is drawn: its glyphs' advances, or Qt's layout where the font lacks one.
+        known = wordWidths_.insert(word, Shaped(word).Width);
     }
     return *known;
 }
@@ -36,7 +37,7 @@ std::vector<QString> TReadout::Wrapped(int width) const
 {
     if (width == wrappedWidth_) return wrapped_;
     const QFontMetricsF metrics(font());
-    const double space = metrics.horizontalAdvance(QLatin1Char(' '));
+    const double space = WordWidth(metrics, QStringLiteral(" "));
     std::vector<QString> lines;
     for (std::size_t k = 0; k < paragraphs_.size(); ++k) {
         // Most readouts fit: measured once, when they were set.
@@ -65,6 +66,37 @@ std::vector<QString> TReadout::Wrapped(int width) const
     return lines;
 }
 
+TReadout::TLine TReadout::Shaped(const QString& text) const
+{
+    if (!raw_.isValid()) {
+        raw_ = QRawFont::fromFont(font());
+        ascent_ = raw_.ascent();
+    }
+    TLine line;
+    const QList<quint32> glyphs = raw_.glyphIndexesForString(text);
+    if (glyphs.contains(0u)) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.prepare(QTransform(), font());
+        line.Width = laid.size().width();
+        line.Laid = std::move(laid);
+        return line;
+    }
+    const QList<QPointF> advances = raw_.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    double x = 0;
+    for (const QPointF& advance : advances) {
+        positions.push_back(QPointF(x, ascent_));
+        x += advance.x();
+    }
+    line.Glyphs.setRawFont(raw_);
+    line.Glyphs.setGlyphIndexes(glyphs);
+    line.Glyphs.setPositions(positions);
+    line.Width = x;
+    return line;
+}
+
 void TReadout::Prepare()
 {
     lines_.clear();
@@ -75,12 +107,7 @@ void TReadout::Prepare()
         lines_ = prepared_;
         return;
     }
-    for (const QString& line : Wrapped(width())) {
-        QStaticText text(line);
-        text.setTextFormat(Qt::PlainText);
-        text.prepare(QTransform(), font());
-        lines_.push_back(text);
-    }
+    for (const QString& line : Wrapped(width())) lines_.push_back(Shaped(line));
 }
 
 void TReadout::setText(const QString& text)
@@ -94,12 +121,10 @@ void TReadout::setText(const QString& text)
     paragraphWidths_.clear();
     prepared_.clear();
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-        QStaticText measured(paragraph);
-        measured.setTextFormat(Qt::PlainText);
-        measured.prepare(QTransform(), font());
+        TLine measured = Shaped(paragraph);
         paragraphs_.push_back(paragraph);
-        paragraphWidths_.push_back(measured.size().width());
-        prepared_.push_back(measured);
+        paragraphWidths_.push_back(measured.Width);
+        prepared_.push_back(std::move(measured));
     }
     Prepare();
     // Laid out again only when it takes another shape.
@@ -107,22 +132,37 @@ void TReadout::setText(const QString& text)
     update();
 }
 
+void TReadout::SetReserve(const QString& widest)
+{
+    reserve_ = widest;
+    reserveWidth_ = Shaped(widest).Width;
+    updateGeometry();
+}
+
+// The room of the widest word, or the reserve: the sidebar's width is its
+// own, the readouts' column takes what is left of it, and a longer text
+// wraps there. A wider text of more words (a message with numbers that
+// change as a node is dragged) thus does not lay the sidebar out again.
 QSize TReadout::sizeHint() const
 {
-    double widest = 0;
-    for (double width : paragraphWidths_) widest = std::max(widest, width);
+    const double widest = std::max(reserveWidth_, WidestWord());
     return {static_cast<int>(std::ceil(widest)) + 2,
             static_cast<int>(std::ceil(QFontMetricsF(font()).lineSpacing())) * static_cast<int>(std::max<std::size_t>(1, paragraphs_.size()))};
 }
 
 QSize TReadout::minimumSizeHint() const
 {
+    return {static_cast<int>(std::ceil(WidestWord())) + 2, static_cast<int>(std::ceil(QFontMetricsF(font()).lineSpacing()))};
+}
+
+double TReadout::WidestWord() const
+{
     const QFontMetricsF metrics(font());
     double widest = 0;
     for (const QString& paragraph : paragraphs_) {
         for (const QString& word : paragraph.split(QLatin1Char(' '))) widest = std::max(widest, WordWidth(metrics, word));
     }
-    return {static_cast<int>(std::ceil(widest)) + 2, static_cast<int>(std::ceil(metrics.lineSpacing()))};
+    return widest;
 }
 
 int TReadout::heightForWidth(int width) const
@@ -169,10 +209,12 @@ void TReadout::paintEvent(QPaintEvent*)
     if (ground_.isValid()) painter.fillRect(rect(), ground_);
     const double line = std::ceil(QFontMetricsF(font()).lineSpacing());
     double y = 0;
-    for (const QStaticText& text : lines_) {
-        const double width = text.size().width();
-        const double x = alignment_.testFlag(Qt::AlignRight) ? this->width() - width : 0;
-        painter.drawStaticText(QPointF(x, y + (line - text.size().height()) / 2), text);
+    const QFontMetricsF metrics(font());
+    for (const TLine& text : lines_) {
+        const double x = alignment_.testFlag(Qt::AlignRight) ? this->width() - text.Width : 0;
+        const QPointF at(x, y + (line - metrics.height()) / 2);
+        if (text.Laid) painter.drawStaticText(at, *text.Laid);
+        else painter.drawGlyphRun(at, text.Glyphs);
         y += line;
     }
 }
@@ -207,6 +249,8 @@ void TReadout::changeEvent(QEvent* event)
     }
     if (event->type() == QEvent::FontChange) {
         wordWidths_.clear();
+        raw_ = QRawFont();
+        if (!reserve_.isEmpty()) SetReserve(reserve_);
         const QString text = text_;
         text_.clear();
         setText(text);

@@ -2,10 +2,13 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QStaticText>
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 // A readout of the sidebar: lines of text, wrapped at their spaces where the
@@ -19,6 +22,10 @@ public:
 
     QString text() const { return text_; }
     void setText(const QString& text);
+    // The widest text the readout is to show (a number's widest form): asked
+    // for that room from the start, so that a new number as a node is dragged
+    // does not lay the sidebar out again.
+    void SetReserve(const QString& widest);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -36,6 +43,7 @@ private:
     // The text's lines as they wrap at width.
     std::vector<QString> Wrapped(int width) const;
     double WordWidth(const QFontMetricsF& metrics, const QString& word) const;
+    double WidestWord() const;
     void Prepare();
     // What lies behind the readout, when it is one colour: the readout then
     // paints it itself, and a new text does not repaint the group box round
@@ -47,14 +55,27 @@ private:
     QString text_;
     Qt::Alignment alignment_;
     std::vector<QString> paragraphs_;
-    std::vector<QStaticText> prepared_; // each paragraph, shaped
+    // A line as the font's glyphs side by side: a readout's new number costs
+    // a text layout several times what its glyphs cost. A text with a
+    // character the font lacks is laid out by Qt, which finds another font.
+    struct TLine {
+        QGlyphRun Glyphs;
+        std::optional<QStaticText> Laid;
+        double Width = 0;
+    };
+    TLine Shaped(const QString& text) const;
+    std::vector<TLine> prepared_; // each paragraph
     std::vector<double> paragraphWidths_;
-    std::vector<QStaticText> lines_; // at the present width
+    std::vector<TLine> lines_; // at the present width
+    mutable QRawFont raw_; // of font(), made when first needed
+    mutable double ascent_ = 0;
     // The last wrapping: the layout asks for it again at the same width.
     mutable int wrappedWidth_ = -1;
     mutable std::vector<QString> wrapped_;
     // Words measured: only the numbers among them change from step to step.
     mutable QHash<QString, double> wordWidths_;
+    QString reserve_;
+    double reserveWidth_ = 0;
     QColor ground_;
     bool learning_ = false;
 };

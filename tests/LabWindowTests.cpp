@@ -11,6 +11,8 @@
 #include "labview/FigureView.h"
 #include "labview/QtFigure.h"
 #include "labview/Readout.h"
+
+#include <QScrollArea>
 #include "labview/LabWindow.h"
 #include "labview/SolutionPanel.h"
 #include "labview/TheoryControls.h"
@@ -134,6 +136,46 @@ private slots:
             QApplication::processEvents();
             QVERIFY(readout->testAttribute(Qt::WA_OpaquePaintEvent));
         }
+    }
+
+    // New numbers in the readouts as a node is dragged (the extrapolation's
+    // long message among them) do not lay their group out again, and so the
+    // sidebar: that was most of the sidebar's share of a drag step.
+    void readoutsKeepTheirRoomWhileANodeIsDragged()
+    {
+        TLabSettings settings = ThreeCustomNodes();
+        settings.CustomNodes = {{-0.5, 0.8}, {0, 1}, {0.5, 0.8}, {0.7, 0.1}}; // inside D(f): errors include extrapolation
+        Open(settings);
+        QVERIFY(window->ExtrapolationLabel->isVisible());
+        struct TCounter : QObject {
+            QWidget* Within;
+            int Requests = 0;
+            explicit TCounter(QWidget* within) : Within(within) {}
+            bool eventFilter(QObject* object, QEvent* event) override
+            {
+                if (event->type() == QEvent::LayoutRequest && object->isWidgetType() &&
+                    (object == Within || Within->isAncestorOf(static_cast<QWidget*>(object))))
+                    ++Requests;
+                return false;
+            }
+        } counter(window->ExtrapolationLabel->parentWidget()); // the readouts' group
+        const QPoint from = Pixel(0, 1);
+        QTest::mousePress(Figure(), Qt::LeftButton, Qt::ShiftModifier, from);
+        QApplication::processEvents();
+        qApp->installEventFilter(&counter);
+        QStringList texts;
+        for (int step = 1; step <= 8; ++step) {
+            const QPoint at = from + QPoint(step % 2 ? 3 : -2, 4 * step);
+            QMouseEvent move(QEvent::MouseMove, at, Figure()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+            QApplication::sendEvent(Figure(), &move);
+            QApplication::processEvents();
+            texts << window->ExtrapolationLabel->text();
+        }
+        qApp->removeEventFilter(&counter);
+        QTest::mouseRelease(Figure(), Qt::LeftButton, Qt::ShiftModifier, from + QPoint(0, 32));
+        texts.removeDuplicates();
+        QVERIFY2(texts.size() > 4, "the message's numbers change as the node moves");
+        QCOMPARE(counter.Requests, 0);
     }
 
     void roundingNoiseIsMarkedInTheReadouts_data()
