@@ -29,6 +29,13 @@ bool ClipSegment(TPoint& a, TPoint& b, const TRect& r)
     const TPoint start = a;
     if (enter > 0) a = {start.X + enter * dx, start.Y + enter * dy};
     if (leave < 1) b = {start.X + leave * dx, start.Y + leave * dy};
+    // An end far off (a polynomial's swing of 1e92 pixels across the plot)
+    // leaves the cut point to cancellation, which can put it as far off
+    // again; it belongs on the rectangle's edge.
+    for (TPoint* end : {&a, &b}) {
+        end->X = std::clamp(end->X, r.Left, r.Right());
+        end->Y = std::clamp(end->Y, r.Top, r.Bottom());
+    }
     return true;
 }
 

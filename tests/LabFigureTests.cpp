@@ -781,6 +781,35 @@ TEST(LabFigure, DashesRunOnAcrossSegments)
     EXPECT_EQ(DashPieces(line, fine).size(), 1u);
 }
 
+// A curve swinging far beyond the plot (a polynomial of degree 99 through
+// x^200, ±1e100 from one sample to the next) stays within the band about the
+// plot however it is cut: a cut point left far off made its dashes endless.
+TEST(LabFigure, CurvesFarBeyondThePlotAreCutAtItsEdge)
+{
+    TPlotFrame frame;
+    frame.Area = {27, 5, 207, 155};
+    frame.X1 = -1;
+    frame.X2 = 10;
+    frame.Y1 = 2;
+    frame.Y2 = 100;
+    std::vector<double> x, y;
+    for (int k = 0; k <= 2000; ++k) {
+        x.push_back(-1 + 11.0 * k / 2000);
+        y.push_back((k % 2 ? 1 : -1) * std::pow(10.0, 60 + k % 97) * (1 + 0.37 * (k % 5)));
+    }
+    const TRect band = frame.Area.Grown(4);
+    std::size_t points = 0;
+    const double pattern[] = {6, 3};
+    for (const TPolyline& run : CurveRuns(frame, x, y)) {
+        for (const TPoint& p : run) {
+            ASSERT_TRUE(p.X >= band.Left && p.X <= band.Right() && p.Y >= band.Top && p.Y <= band.Bottom()) << p.X << ", " << p.Y;
+            ++points;
+        }
+        EXPECT_LE(DashPieces(run, pattern).size(), run.size() * 40);
+    }
+    EXPECT_GT(points, 100u); // the curve crosses the plot at every sample
+}
+
 // The range of a logarithmic plot of errors holds every curve's maximum and
 // the bulk of each curve, and reaches down to the rounding floor when that
 // is what a curve shows (the rounding lesson's 10⁻¹⁵).

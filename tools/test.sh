@@ -53,7 +53,10 @@ for ((i = 0; i < ${#targets[@]}; i += jobs)); do
     fuzz "$target" &
     pids+=($!)
   done
-  for pid in "${pids[@]}"; do wait "$pid" || exit 1; done
+  # Both to their end before failing: one left running loses its report.
+  failed=0
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  [ "$failed" -eq 0 ] || exit 1
 done
 echo "fuzzing: no findings"
 stage "fuzzing"
